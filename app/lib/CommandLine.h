@@ -1,0 +1,36 @@
+#pragma once
+// The options of the glamoria command.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Game::App {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;      // empty: the platform's data folder
+    std::string contentDir;   // empty: the content folder next to the binary
+    std::string scriptFile;
+    std::string screenshotFile;
+    std::string remoteConfigFile;
+    std::uint64_t seed = 1;
+    float dt = 1.0f / 60.0f;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    int frames = -1;  // -1: run until quit
+    bool bot = false;
+    bool offline = false;
+    bool engineShowcase = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty on success
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace Game::App

@@ -1,0 +1,33 @@
+#include "app/lib/Run.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+namespace Game::App {
+
+namespace {
+// Headless: a fixed time step for a set number of frames, or until something quits.
+int RunHeadless(const Options& options, Engine::World& world) {
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        world.Step(options.dt);
+        if (world.QuitRequested()) break;
+    }
+    return 0;
+}
+}  // namespace
+
+int Run(const Options& options) {
+    Engine::Random::InitState(options.seed);
+    Engine::World world;
+    if (!options.headless) {
+        Engine::Log::Warning("no window backend is built into this binary yet; running headless");
+    }
+    Options run = options;
+    if (!options.headless && run.frames < 0) run.frames = 600;
+    return RunHeadless(run, world);
+}
+
+}  // namespace Game::App

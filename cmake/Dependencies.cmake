@@ -1,0 +1,10 @@
+# Debian packages installed by scripts/setup.
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+if(GLAMORIA_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)

@@ -1,0 +1,20 @@
+# Every target of ours links this to get the project's warning and sanitizer flags.
+add_library(glamoria_flags INTERFACE)
+target_compile_options(glamoria_flags INTERFACE -Wall -Wextra)
+if(GLAMORIA_WERROR)
+  target_compile_options(glamoria_flags INTERFACE -Werror)
+endif()
+if(GLAMORIA_SANITIZE)
+  target_compile_options(glamoria_flags INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(glamoria_flags INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(glamoria_flags INTERFACE ${PROJECT_SOURCE_DIR})
+
+# Adds a library made of every .cpp below DIR (one idea per file, so new files need
+# no build edit).
+function(glamoria_library name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC glamoria_flags)
+endfunction()
