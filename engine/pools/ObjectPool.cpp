@@ -36,9 +36,8 @@ Transform* ObjectPool::Spawn(const Template& source, Vector3 position, Quaternio
 
 Transform* ObjectPool::Reuse(const Template& source, Vector3 position, Quaternion rotation,
                              Transform* parent) {
-    auto kept = std::ranges::find_if(instances_, [&](const Instance& i) {
-        return !i.spawned && i.templateName == source.name;
-    });
+    auto kept = std::ranges::find_if(
+        instances_, [&](const Instance& i) { return !i.spawned && i.templateName == source.name; });
     if (kept == instances_.end()) return nullptr;
     Instance instance = std::move(*kept);
     instances_.erase(kept);

@@ -19,7 +19,7 @@ class GameObject;
 class Transform;
 
 class ObjectPool : public Component {
-public:
+  public:
     explicit ObjectPool(std::string poolName) : poolName_(std::move(poolName)) {}
 
     const std::string& PoolName() const { return poolName_; }
@@ -39,10 +39,10 @@ public:
     // Every instance the pool holds, out or kept.
     int Count() const;
 
-protected:
+  protected:
     bool WantsFrameCalls() const override { return false; }
 
-private:
+  private:
     struct Instance {
         std::string templateName;
         Ref<Transform> transform;
@@ -51,7 +51,8 @@ private:
 
     void ForgetDestroyed();
     Instance* Entry(const Transform* instance);
-    Transform* Reuse(const Template& source, Vector3 position, Quaternion rotation, Transform* parent);
+    Transform* Reuse(const Template& source, Vector3 position, Quaternion rotation,
+                     Transform* parent);
 
     std::string poolName_;
     std::vector<Instance> instances_;  // kept ones first, then spawned ones in spawn order

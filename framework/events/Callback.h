@@ -28,13 +28,14 @@ class Callback {
     static_assert((!std::is_rvalue_reference_v<Args> && ...),
                   "every handler receives the same argument values, so none may be moved from");
 
-public:
+  public:
     Callback() = default;
 
     template <class Target, class Owner>
-        requires std::derived_from<Target, Owner>
-    Callback(Target* target, void (Owner::*method)(Args...)) {
-        if (!target || !method) throw std::invalid_argument("a handler needs a target and a method");
+    requires std::derived_from<Target, Owner> Callback(Target* target,
+                                                       void (Owner::*method)(Args...)) {
+        if (!target || !method)
+            throw std::invalid_argument("a handler needs a target and a method");
         Entry entry;
         entry.target = static_cast<Owner*>(target);
         StoreBits(entry.method, method);
@@ -100,7 +101,7 @@ public:
         return a.Count() == 0 || RunMatches(*a.list_, 0, *b.list_);
     }
 
-private:
+  private:
     friend class Messenger;
 
     // Member-function pointers are two words on the ABIs we build for.

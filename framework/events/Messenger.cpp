@@ -44,7 +44,9 @@ std::string ReadableName(const std::type_info& type) {
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
-void SceneLoadedCallback(Engine::Scene*, Engine::LoadSceneMode) { Messenger::Cleanup(); }
+void SceneLoadedCallback(Engine::Scene*, Engine::LoadSceneMode) {
+    Messenger::Cleanup();
+}
 
 }  // namespace
 
@@ -70,7 +72,8 @@ void Messenger::MarkAsPermanent(Game::GameEvent gameEvent) {
 void Messenger::Cleanup() {
     Bus& bus = TheBus();
     for (int number = 0; number < Game::kGameEventCount; ++number) {
-        if (std::ranges::find(bus.permanentMessages, number) != bus.permanentMessages.end()) continue;
+        if (std::ranges::find(bus.permanentMessages, number) != bus.permanentMessages.end())
+            continue;
         bus.eventTable[static_cast<std::size_t>(number)] = {};
     }
 }

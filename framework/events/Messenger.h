@@ -22,7 +22,7 @@ namespace LFramework {
 
 // A handler or broadcast whose form differs from the handlers stored for its event.
 class HandlerTypeMismatch : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
@@ -35,7 +35,7 @@ struct BusSlot {
 }  // namespace detail
 
 class Messenger {
-public:
+  public:
     Messenger() = delete;
 
     template <class... Args>
@@ -65,13 +65,14 @@ public:
     // finished scene load of the current world runs Cleanup.
     static void RuntimeInit();
 
-private:
+  private:
     template <class... Args>
     static Callback<Args...> Current(Game::GameEvent gameEvent) {
         using Handler = Callback<Args...>;
         const detail::BusSlot& slot = SlotOf(gameEvent);
         if (!slot.list) return {};
-        if (*slot.type != typeid(Handler)) ThrowTypeMismatch(gameEvent, *slot.type, typeid(Handler));
+        if (*slot.type != typeid(Handler))
+            ThrowTypeMismatch(gameEvent, *slot.type, typeid(Handler));
         return Handler(std::static_pointer_cast<const typename Handler::List>(slot.list));
     }
 
@@ -83,7 +84,8 @@ private:
 
     static const detail::BusSlot& SlotOf(Game::GameEvent gameEvent);
     static void SetSlot(Game::GameEvent gameEvent, detail::BusSlot slot);
-    [[noreturn]] static void ThrowTypeMismatch(Game::GameEvent gameEvent, const std::type_info& stored,
+    [[noreturn]] static void ThrowTypeMismatch(Game::GameEvent gameEvent,
+                                               const std::type_info& stored,
                                                const std::type_info& used);
 };
 

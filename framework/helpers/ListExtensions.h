@@ -69,22 +69,29 @@ std::vector<T> MixAndSub(const std::vector<T>& list, int size) {
     return mixed;
 }
 
-// Fisher-Yates from the end. Each index is a cryptographic random byte taken modulo
-// n, redrawn while it is at or above n × (255 / n) so that every index is equally
-// likely; bytes limit the list to 255 elements.
-template <class T>
-void Shuffle(std::vector<T>& list) {
+namespace detail {
+// Fisher-Yates from the end. Each index is a random byte taken modulo n, redrawn
+// while it is at or above n × (255 / n) so that every index is equally likely.
+template <class T, class NextByte>
+void ShuffleWithBytes(std::vector<T>& list, NextByte&& nextByte) {
     if (list.size() > 255) throw std::invalid_argument("Shuffle takes at most 255 elements");
     int n = static_cast<int>(list.size());
     while (n > 1) {
         const int limit = n * (255 / n);
-        std::uint8_t byte = CryptoRandomByte();
-        while (byte >= limit) byte = CryptoRandomByte();
+        std::uint8_t byte = nextByte();
+        while (byte >= limit) byte = nextByte();
         const int k = byte % n;
         --n;
         using std::swap;
         swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
     }
+}
+}  // namespace detail
+
+// Shuffles in place with cryptographic random bytes; lists of at most 255 elements.
+template <class T>
+void Shuffle(std::vector<T>& list) {
+    detail::ShuffleWithBytes(list, CryptoRandomByte);
 }
 
 // The element at index clamped into [0, count - 1].

@@ -7,7 +7,8 @@
 
 namespace LFramework::SceneObjectExtensions {
 
-inline Engine::GameObject* Create(const Engine::Template& source, Engine::Transform* parent = nullptr,
+inline Engine::GameObject* Create(const Engine::Template& source,
+                                  Engine::Transform* parent = nullptr,
                                   bool worldPositionStays = false) {
     return Engine::Instantiate(source, parent, worldPositionStays);
 }

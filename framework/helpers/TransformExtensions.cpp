@@ -12,7 +12,9 @@ void SetScale(Engine::Transform& transform, float scale) {
     transform.SetLocalScale(Engine::Vector3(scale));
 }
 
-void SetScale(Engine::Transform& transform, Engine::Vector3 scale) { transform.SetLocalScale(scale); }
+void SetScale(Engine::Transform& transform, Engine::Vector3 scale) {
+    transform.SetLocalScale(scale);
+}
 
 void SetScaleXY(Engine::Transform& transform, float x, float y) {
     transform.SetLocalScale(Engine::Vector3(x, y, transform.LocalScale().z));

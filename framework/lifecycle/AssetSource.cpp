@@ -19,9 +19,13 @@ std::filesystem::path& TheFolder() {
 const Engine::StaticState::Registration kReset{[] { TheFolder() = kDefaultFolder; }};
 }  // namespace
 
-void SetFolder(std::filesystem::path folder) { TheFolder() = std::move(folder); }
+void SetFolder(std::filesystem::path folder) {
+    TheFolder() = std::move(folder);
+}
 
-const std::filesystem::path& Folder() { return TheFolder(); }
+const std::filesystem::path& Folder() {
+    return TheFolder();
+}
 
 std::filesystem::path FileFor(std::string_view resourcePath) {
     return TheFolder() / (std::string(resourcePath) + ".json");

@@ -19,7 +19,9 @@ void LGameMaster::Init() {
     // Vibration set-up joins here once the settings block and the haptics switch exist.
 }
 
-void LGameMaster::ClearData() { OnClearData.Raise(); }
+void LGameMaster::ClearData() {
+    OnClearData.Raise();
+}
 
 void LGameMaster::Awake() {
     Engine::DontDestroyOnLoad(&gameObject());
@@ -31,8 +33,12 @@ void LGameMaster::OnDestroy() {
     Engine::World::Current().scenes().activeSceneChanged.Unsubscribe(sceneChangedConnection_);
 }
 
-void LGameMaster::OnApplicationPause(bool paused) { OnGamePaused.Raise(paused); }
+void LGameMaster::OnApplicationPause(bool paused) {
+    OnGamePaused.Raise(paused);
+}
 
-void LGameMaster::OnApplicationQuit() { OnGameQuit.Raise(); }
+void LGameMaster::OnApplicationQuit() {
+    OnGameQuit.Raise();
+}
 
 }  // namespace LFramework

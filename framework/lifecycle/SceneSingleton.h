@@ -12,7 +12,7 @@ namespace LFramework {
 
 template <class T>
 class SceneSingleton : public Engine::Component {
-public:
+  public:
     // Set on the scene object: the object survives scene loads.
     bool dontDestroyOnLoad = false;
 
@@ -30,7 +30,7 @@ public:
         return instance.Get();
     }
 
-protected:
+  protected:
     void Awake() override {
         Engine::Ref<T>& instance = Remembered();
         T* self = static_cast<T*>(this);
@@ -38,15 +38,16 @@ protected:
             instance = self;
             if (dontDestroyOnLoad) Engine::DontDestroyOnLoad(&gameObject());
         } else if (instance.Get() != self) {
-            Engine::Log::Warning("[SINGLETON] There is more than one instance of class {} in the scene!",
-                                 T::kFullTypeName);
+            Engine::Log::Warning(
+                "[SINGLETON] There is more than one instance of class {} in the scene!",
+                T::kFullTypeName);
             Engine::Destroy(&gameObject());
         }
     }
 
     void OnDestroy() override { Remembered().Reset(); }
 
-private:
+  private:
     static Engine::Ref<T>& Remembered() {
         static Engine::Ref<T> instance;
         static const Engine::StaticState::Registration reset{[] { Remembered().Reset(); }};

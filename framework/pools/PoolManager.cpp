@@ -19,7 +19,8 @@ void PoolManager::Start() {
 }
 
 Engine::ObjectPool& PoolManager::Pool() {
-    if (!pool) throw std::logic_error("PoolManager: no object pool to use (none started, or none found)");
+    if (!pool)
+        throw std::logic_error("PoolManager: no object pool to use (none started, or none found)");
     return *pool;
 }
 
@@ -28,7 +29,9 @@ Engine::Transform* PoolManager::Spawn(const Engine::Template& source, Engine::Ve
     return Pool().Spawn(source, position, rotation, parent ? parent : selfTransform.Get());
 }
 
-void PoolManager::Despawn(Engine::Transform* instance) { Pool().Despawn(instance); }
+void PoolManager::Despawn(Engine::Transform* instance) {
+    Pool().Despawn(instance);
+}
 
 void PoolManager::Despawn(Engine::GameObject* instance) {
     Pool().Despawn(instance ? &instance->transform() : nullptr);

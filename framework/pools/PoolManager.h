@@ -17,12 +17,13 @@
 namespace LFramework {
 
 class PoolManager : public Engine::Component {
-public:
+  public:
     // Set on the object: the name of the pool to use.
     std::string poolName;
 
     static Engine::Transform* Spawn(const Engine::Template& source, Engine::Vector3 position,
-                                    Engine::Quaternion rotation, Engine::Transform* parent = nullptr);
+                                    Engine::Quaternion rotation,
+                                    Engine::Transform* parent = nullptr);
 
     // The spawned instance's T, or none when it has no T.
     template <class T>
@@ -53,10 +54,10 @@ public:
         return found;
     }
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     // The pool found at the start; using the manager without one is a programming error.
     static Engine::ObjectPool& Pool();
 

@@ -20,11 +20,11 @@ namespace LFramework {
 
 template <class T>
 class StateMachine {
-public:
+  public:
     using Action = std::function<void()>;
 
     class State {
-    public:
+      public:
         State(T label, Action onStart, Action onUpdate, Action onStop)
             : label(std::move(label)),
               onStart(std::move(onStart)),
@@ -59,7 +59,9 @@ public:
     void AddState(T label, std::shared_ptr<StateMachine<U>> subMachine, U subMachineStartState) {
         AddState(
             std::move(label),
-            [subMachine, start = std::move(subMachineStartState)] { subMachine->SetCurrentState(start); },
+            [subMachine, start = std::move(subMachineStartState)] {
+                subMachine->SetCurrentState(start);
+            },
             [subMachine] { subMachine->Update(); });
     }
 
@@ -98,7 +100,7 @@ public:
 
     Event<StateMachine> OnStateChanged;
 
-private:
+  private:
     static const State& Require(const std::shared_ptr<const State>& state) {
         if (!state) throw std::logic_error("the state machine has not entered a state yet");
         return *state;

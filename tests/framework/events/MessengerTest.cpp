@@ -24,17 +24,23 @@ struct Listener {
     void OnShowUI(bool value) { calls->push_back(fmt::format("{}:ShowUI {}", name, value)); }
     void OnSlider(float value) { calls->push_back(fmt::format("{}:Slider {}", name, value)); }
     void OnSelectPattern(int id) { calls->push_back(fmt::format("{}:SelectPattern {}", name, id)); }
-    void OnStep(Step step) { calls->push_back(fmt::format("{}:Step {}", name, static_cast<int>(step))); }
+    void OnStep(Step step) {
+        calls->push_back(fmt::format("{}:Step {}", name, static_cast<int>(step)));
+    }
     void OnSelectPaint(int type, float colorID, bool right) {
         calls->push_back(fmt::format("{}:SelectPaint {} {} {}", name, type, colorID, right));
     }
 };
 
-Callback<bool> ShowUI(Listener& l) { return {&l, &Listener::OnShowUI}; }
-Callback<float> Slider(Listener& l) { return {&l, &Listener::OnSlider}; }
+Callback<bool> ShowUI(Listener& l) {
+    return {&l, &Listener::OnShowUI};
+}
+Callback<float> Slider(Listener& l) {
+    return {&l, &Listener::OnSlider};
+}
 
 class MessengerTest : public Testing::TestWorld {
-protected:
+  protected:
     Calls calls;
     Listener a{"a", &calls}, b{"b", &calls};
 };
@@ -58,7 +64,8 @@ TEST_F(MessengerTest, HandlersRunInRegistrationOrderWithTheSameArguments) {
     EXPECT_EQ(calls, (Calls{"b:ShowUI false"}));
 
     calls.clear();
-    Messenger::AddListener<int, float, bool>(GameEvent::SelectPaint, {&a, &Listener::OnSelectPaint});
+    Messenger::AddListener<int, float, bool>(GameEvent::SelectPaint,
+                                             {&a, &Listener::OnSelectPaint});
     Messenger::Broadcast(GameEvent::SelectPaint, 2, 0.5f, true);
     EXPECT_EQ(calls, (Calls{"a:SelectPaint 2 0.5 true"}));
 }
@@ -196,18 +203,21 @@ TEST_F(MessengerTest, AnExceptionEndsTheBroadcastAndLeavesTheBusIntact) {
 }
 
 TEST_F(MessengerTest, EventsOutsideTheListAreRejected) {
-    EXPECT_THROW(Messenger::Broadcast(static_cast<GameEvent>(Game::kGameEventCount)), std::out_of_range);
+    EXPECT_THROW(Messenger::Broadcast(static_cast<GameEvent>(Game::kGameEventCount)),
+                 std::out_of_range);
     EXPECT_THROW(Messenger::MarkAsPermanent(static_cast<GameEvent>(-1)), std::out_of_range);
 }
 
 // A scene component whose handler outlives it unless the bus notices.
 class Forgetful : public Engine::Component {
-public:
+  public:
     Calls* calls = nullptr;
     void OnShowUI(bool) { calls->push_back("forgetful"); }
 
-protected:
-    void Awake() override { Messenger::AddListener<bool>(GameEvent::ShowUI, {this, &Forgetful::OnShowUI}); }
+  protected:
+    void Awake() override {
+        Messenger::AddListener<bool>(GameEvent::ShowUI, {this, &Forgetful::OnShowUI});
+    }
 };
 
 TEST_F(MessengerTest, HandlersOfDestroyedObjectsAreSkipped) {

@@ -15,14 +15,16 @@ namespace {
 using Calls = std::vector<std::string>;
 Calls* gCalls = nullptr;
 
-void Record(const std::string& who, bool value) { gCalls->push_back(fmt::format("{} {}", who, value)); }
+void Record(const std::string& who, bool value) {
+    gCalls->push_back(fmt::format("{} {}", who, value));
+}
 
 // Subscribes at creation time, as a component's Awake would.
 class AwakeListener : public Engine::Component {
-public:
+  public:
     void OnShowUI(bool value) { Record(gameObject().Name(), value); }
 
-protected:
+  protected:
     void Awake() override {
         Messenger::AddListener<bool>(GameEvent::ShowUI, {this, &AwakeListener::OnShowUI});
     }
@@ -30,7 +32,7 @@ protected:
 
 // Subscribes when it starts and unsubscribes when destroyed.
 class StartListener : public Game::MessengerBehaviour {
-public:
+  public:
     void AddListener() override {
         Messenger::AddListener<bool>(GameEvent::ShowUI, {this, &StartListener::OnShowUI});
     }
@@ -59,7 +61,7 @@ bool SlotIsEmpty(GameEvent gameEvent) {
 }
 
 class SceneLoadCleanupTest : public Testing::TestWorld {
-protected:
+  protected:
     SceneLoadCleanupTest() {
         gCalls = &calls;
         Messenger::RuntimeInit();
@@ -125,7 +127,8 @@ TEST_F(SceneLoadCleanupTest, PermanentEventsKeepTheirHandlersThroughEveryLoadMod
     StepFrames(1);
     EXPECT_TRUE(SlotIsEmpty(GameEvent::Slider));
     StepFrames(1);
-    EXPECT_EQ(Broadcast(true), (Calls{"plain true", "next true", "awake true", "start true", "kept true"}))
+    EXPECT_EQ(Broadcast(true),
+              (Calls{"plain true", "next true", "awake true", "start true", "kept true"}))
         << "a permanent event keeps even the subscriptions made at creation time";
 }
 
