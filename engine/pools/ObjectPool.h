@@ -19,7 +19,7 @@ class GameObject;
 class Transform;
 
 class ObjectPool : public Component {
-  public:
+public:
     explicit ObjectPool(std::string poolName) : poolName_(std::move(poolName)) {}
 
     const std::string& PoolName() const { return poolName_; }
@@ -39,10 +39,10 @@ class ObjectPool : public Component {
     // Every instance the pool holds, out or kept.
     int Count() const;
 
-  protected:
+protected:
     bool WantsFrameCalls() const override { return false; }
 
-  private:
+private:
     struct Instance {
         std::string templateName;
         Ref<Transform> transform;

@@ -28,7 +28,7 @@ class Callback {
     static_assert((!std::is_rvalue_reference_v<Args> && ...),
                   "every handler receives the same argument values, so none may be moved from");
 
-  public:
+public:
     Callback() = default;
 
     template <class Target, class Owner>
@@ -101,7 +101,7 @@ class Callback {
         return a.Count() == 0 || RunMatches(*a.list_, 0, *b.list_);
     }
 
-  private:
+private:
     friend class Messenger;
 
     // Member-function pointers are two words on the ABIs we build for.

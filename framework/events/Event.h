@@ -8,12 +8,12 @@ namespace LFramework {
 
 template <class Owner, class... Args>
 class Event {
-  public:
+public:
     void Add(const Callback<Args...>& handler) { handlers_ += handler; }
     void Remove(const Callback<Args...>& handler) { handlers_ -= handler; }
     bool HasHandlers() const { return static_cast<bool>(handlers_); }
 
-  private:
+private:
     friend Owner;
 
     void Raise(Args... args) const { handlers_(args...); }

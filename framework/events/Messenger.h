@@ -22,7 +22,7 @@ namespace LFramework {
 
 // A handler or broadcast whose form differs from the handlers stored for its event.
 class HandlerTypeMismatch : public std::logic_error {
-  public:
+public:
     using std::logic_error::logic_error;
 };
 
@@ -35,7 +35,7 @@ struct BusSlot {
 }  // namespace detail
 
 class Messenger {
-  public:
+public:
     Messenger() = delete;
 
     template <class... Args>
@@ -65,7 +65,7 @@ class Messenger {
     // finished scene load of the current world runs Cleanup.
     static void RuntimeInit();
 
-  private:
+private:
     template <class... Args>
     static Callback<Args...> Current(Game::GameEvent gameEvent) {
         using Handler = Callback<Args...>;

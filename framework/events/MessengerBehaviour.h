@@ -8,11 +8,11 @@
 namespace Game {
 
 class MessengerBehaviour : public Engine::Component {
-  public:
+public:
     virtual void AddListener() = 0;
     virtual void RemoveListener() = 0;
 
-  protected:
+protected:
     // A subclass that overrides these for its own work calls them too.
     void Start() override { AddListener(); }
     void OnDestroy() override { RemoveListener(); }

@@ -9,7 +9,7 @@
 namespace LFramework {
 
 class CachedComponent : public Engine::Component {
-  public:
+public:
     Engine::Transform& CacheTransform() const { return transform(); }
     Engine::GameObject& CacheGameObject() const { return gameObject(); }
 

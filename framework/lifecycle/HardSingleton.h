@@ -7,7 +7,7 @@ namespace LFramework {
 
 template <class T>
 class HardSingleton : public Singleton<T> {
-  protected:
+protected:
     void Awake() override {
         Singleton<T>::Awake();
         Engine::DontDestroyOnLoad(&this->gameObject());

@@ -14,7 +14,7 @@
 namespace LFramework {
 
 class LGameMaster : public Engine::Component {
-  public:
+public:
     static constexpr std::string_view kFullTypeName = "LFramework.LGameMaster";
 
     // True when the application goes to the background, false when it comes back.
@@ -26,14 +26,14 @@ class LGameMaster : public Engine::Component {
     // Raises OnClearData.
     static void ClearData();
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     bool WantsFrameCalls() const override { return false; }
 
-  private:
+private:
     friend void RuntimeInitializeOnLoad();
 
     // Makes the hub's object in the current world, once.

@@ -12,7 +12,7 @@ namespace LFramework {
 
 template <class T>
 class SceneSingleton : public Engine::Component {
-  public:
+public:
     // Set on the scene object: the object survives scene loads.
     bool dontDestroyOnLoad = false;
 
@@ -30,7 +30,7 @@ class SceneSingleton : public Engine::Component {
         return instance.Get();
     }
 
-  protected:
+protected:
     void Awake() override {
         Engine::Ref<T>& instance = Remembered();
         T* self = static_cast<T*>(this);
@@ -47,7 +47,7 @@ class SceneSingleton : public Engine::Component {
 
     void OnDestroy() override { Remembered().Reset(); }
 
-  private:
+private:
     static Engine::Ref<T>& Remembered() {
         static Engine::Ref<T> instance;
         static const Engine::StaticState::Registration reset{[] { Remembered().Reset(); }};

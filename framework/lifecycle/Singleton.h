@@ -23,7 +23,7 @@ namespace LFramework {
 
 template <class T>
 class Singleton : public CachedComponent {
-  public:
+public:
     // Set on the scene object: the object survives scene loads.
     bool dontDestroy = false;
 
@@ -43,7 +43,7 @@ class Singleton : public CachedComponent {
         return Shared().instance.Get();
     }
 
-  protected:
+protected:
     void Awake() override {
         std::lock_guard lock(Shared().lock);
         if (!Shared().instance) Shared().instance = static_cast<T*>(this);
@@ -55,7 +55,7 @@ class Singleton : public CachedComponent {
         Shared().instance.Reset();
     }
 
-  private:
+private:
     struct State {
         std::recursive_mutex lock;  // lookups may come from another thread
         Engine::Ref<T> instance;

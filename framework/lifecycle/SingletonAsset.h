@@ -26,7 +26,7 @@ namespace LFramework {
 
 template <class T>
 class SingletonAsset {
-  public:
+public:
     static constexpr std::string_view SOSFolderName = "SingletonAssets";
 
     // The loaded asset; none (reported in the log) while it is missing or unreadable.
@@ -40,10 +40,10 @@ class SingletonAsset {
         return fmt::format("{}/{}", SOSFolderName, T::kFullTypeName);
     }
 
-  protected:
+protected:
     SingletonAsset() = default;
 
-  private:
+private:
     static std::unique_ptr<T>& Remembered() {
         static std::unique_ptr<T> instance;
         static const Engine::StaticState::Registration reset{[] { Remembered().reset(); }};

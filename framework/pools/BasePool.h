@@ -17,7 +17,7 @@ namespace LFramework {
 
 template <class T>
 class BasePool {
-  public:
+public:
     // Makes initAtStart items, each deactivated. (The items made here come from
     // BasePool's own SpawnItem and SetActive: a subclass's overrides take effect
     // once construction is over.)
@@ -50,7 +50,7 @@ class BasePool {
 
     const std::vector<Engine::Ref<T>>& Items() const { return _pool; }
 
-  protected:
+protected:
     virtual T* SpawnItem() {
         if (template_) {
             Engine::GameObject* copy = Engine::Instantiate(template_, _root.Get());

@@ -17,7 +17,7 @@
 namespace LFramework {
 
 class PoolManager : public Engine::Component {
-  public:
+public:
     // Set on the object: the name of the pool to use.
     std::string poolName;
 
@@ -54,10 +54,10 @@ class PoolManager : public Engine::Component {
         return found;
     }
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     // The pool found at the start; using the manager without one is a programming error.
     static Engine::ObjectPool& Pool();
 

@@ -4,7 +4,7 @@
 namespace LFramework {
 
 class IStateMachine {
-  public:
+public:
     virtual ~IStateMachine() = default;
     virtual void Init() = 0;
     virtual void OnStart() = 0;

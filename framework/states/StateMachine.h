@@ -20,7 +20,7 @@ namespace LFramework {
 
 template <class T>
 class StateMachine {
-  public:
+public:
     using Action = std::function<void()>;
 
     class State {
@@ -100,7 +100,7 @@ class StateMachine {
 
     Event<StateMachine> OnStateChanged;
 
-  private:
+private:
     static const State& Require(const std::shared_ptr<const State>& state) {
         if (!state) throw std::logic_error("the state machine has not entered a state yet");
         return *state;

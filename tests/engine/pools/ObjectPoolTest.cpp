@@ -14,10 +14,10 @@ namespace {
 
 // Counts how often it is enabled, to show that respawning reuses the object.
 class Star : public Component {
-  public:
+public:
     int enables = 0;
 
-  protected:
+protected:
     void OnEnable() override { ++enables; }
 };
 
@@ -30,7 +30,7 @@ Template Named(std::string name) {
 }
 
 class ObjectPoolTest : public Testing::TestWorld {
-  protected:
+protected:
     ObjectPoolTest()
         : pool(GameObject::Create("pools")->AddComponent<ObjectPool>("Effects")),
           parent(&GameObject::Create("parent")->transform()) {

@@ -40,7 +40,7 @@ Callback<float> Slider(Listener& l) {
 }
 
 class MessengerTest : public Testing::TestWorld {
-  protected:
+protected:
     Calls calls;
     Listener a{"a", &calls}, b{"b", &calls};
 };
@@ -210,11 +210,11 @@ TEST_F(MessengerTest, EventsOutsideTheListAreRejected) {
 
 // A scene component whose handler outlives it unless the bus notices.
 class Forgetful : public Engine::Component {
-  public:
+public:
     Calls* calls = nullptr;
     void OnShowUI(bool) { calls->push_back("forgetful"); }
 
-  protected:
+protected:
     void Awake() override {
         Messenger::AddListener<bool>(GameEvent::ShowUI, {this, &Forgetful::OnShowUI});
     }

@@ -21,10 +21,10 @@ void Record(const std::string& who, bool value) {
 
 // Subscribes at creation time, as a component's Awake would.
 class AwakeListener : public Engine::Component {
-  public:
+public:
     void OnShowUI(bool value) { Record(gameObject().Name(), value); }
 
-  protected:
+protected:
     void Awake() override {
         Messenger::AddListener<bool>(GameEvent::ShowUI, {this, &AwakeListener::OnShowUI});
     }
@@ -32,7 +32,7 @@ class AwakeListener : public Engine::Component {
 
 // Subscribes when it starts and unsubscribes when destroyed.
 class StartListener : public Game::MessengerBehaviour {
-  public:
+public:
     void AddListener() override {
         Messenger::AddListener<bool>(GameEvent::ShowUI, {this, &StartListener::OnShowUI});
     }
@@ -61,7 +61,7 @@ bool SlotIsEmpty(GameEvent gameEvent) {
 }
 
 class SceneLoadCleanupTest : public Testing::TestWorld {
-  protected:
+protected:
     SceneLoadCleanupTest() {
         gCalls = &calls;
         Messenger::RuntimeInit();

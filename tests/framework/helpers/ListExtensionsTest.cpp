@@ -26,7 +26,7 @@ bool IsPermutationOfIota(std::vector<int> list, int count) {
 }
 
 class ListExtensionsTest : public ::testing::Test {
-  protected:
+protected:
     ListExtensionsTest() { Engine::StaticState::ResetAll(); }
     ~ListExtensionsTest() override { Engine::StaticState::ResetAll(); }
 };

@@ -8,7 +8,7 @@ using namespace LFramework;
 namespace {
 
 class TransformExtensionsTest : public Testing::TestWorld {
-  protected:
+protected:
     TransformExtensionsTest() {
         parent.SetPosition({100, 0, 0});
         parent.SetLocalScale({2, 2, 2});

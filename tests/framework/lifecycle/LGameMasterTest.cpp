@@ -28,7 +28,7 @@ struct Saver {
 };
 
 class LGameMasterTest : public Testing::TestWorld {
-  protected:
+protected:
     LGameMasterTest() {
         RuntimeInitializeOnLoad();
         world().scenes().Register(0, "Home", [](Engine::Scene&) {});

@@ -15,7 +15,7 @@ using namespace LFramework;
 namespace {
 
 class ConfigSO : public SingletonAsset<ConfigSO> {
-  public:
+public:
     static constexpr std::string_view kFullTypeName = "Testing.ConfigSO";
 
     static std::unique_ptr<ConfigSO> Load(const nlohmann::json& document) {
@@ -32,7 +32,7 @@ class ConfigSO : public SingletonAsset<ConfigSO> {
 };
 
 class SingletonAssetTest : public Testing::TestWorld {
-  protected:
+protected:
     SingletonAssetTest()
         : folder_(std::filesystem::temp_directory_path() /
                   ("glamoria-assets-" + std::to_string(::getpid()))) {

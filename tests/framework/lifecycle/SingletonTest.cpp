@@ -12,17 +12,17 @@ using namespace LFramework;
 namespace {
 
 class Manager : public Singleton<Manager> {
-  public:
+public:
     static constexpr std::string_view kFullTypeName = "Testing.Manager";
 };
 
 class Service : public HardSingleton<Service> {
-  public:
+public:
     static constexpr std::string_view kFullTypeName = "Testing.Service";
 };
 
 class Ads : public SceneSingleton<Ads> {
-  public:
+public:
     static constexpr std::string_view kFullTypeName = "Testing.Ads";
 };
 
@@ -35,7 +35,7 @@ Manager* AddManager(const std::string& name, bool dontDestroy = false) {
 }
 
 class SingletonTest : public Testing::TestWorld {
-  protected:
+protected:
     SingletonTest() {
         world().scenes().Register(0, "First", [](Engine::Scene&) { AddManager("first"); });
         world().scenes().Register(1, "Second", [](Engine::Scene&) { AddManager("second"); });

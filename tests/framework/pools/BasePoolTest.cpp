@@ -18,7 +18,7 @@ Engine::Template ClipTemplate() {
 }
 
 class BasePoolTest : public Testing::TestWorld {
-  protected:
+protected:
     Engine::Transform* root = &Engine::GameObject::Create("root")->transform();
 };
 

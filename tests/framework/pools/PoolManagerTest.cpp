@@ -21,7 +21,7 @@ Engine::Template WithFlyItem(bool withItem) {
 }
 
 class PoolManagerTest : public Testing::TestWorld {
-  protected:
+protected:
     PoolManagerTest() {
         world().scenes().Register(0, "Home", [](Engine::Scene&) {
             Engine::GameObject::Create("pools")->AddComponent<Engine::ObjectPool>("HomeItems");

@@ -16,10 +16,10 @@ using Calls = std::vector<std::string>;
 enum class Phase { A, B, C };
 
 class StateMachineTest : public ::testing::Test {
-  public:
+public:
     void OnChanged() { calls.push_back("changed"); }
 
-  protected:
+protected:
     // Adds a state whose actions write "<name>.start", "<name>.update", "<name>.stop".
     void AddLogged(StateMachine<Phase>& machine, Phase label, const std::string& name) {
         machine.AddState(
@@ -80,14 +80,14 @@ TEST_F(StateMachineTest, UnknownLabelsAndEarlyReadsAreProgrammingErrors) {
 }
 
 class Door : public IStateMachine {
-  public:
+public:
     explicit Door(Calls& calls) : calls_(calls) {}
     void Init() override { calls_.push_back("door.init"); }
     void OnStart() override { calls_.push_back("door.start"); }
     void OnUpdate() override { calls_.push_back("door.update"); }
     void OnStop() override { calls_.push_back("door.stop"); }
 
-  private:
+private:
     Calls& calls_;
 };
 

@@ -9,7 +9,7 @@
 namespace Testing {
 
 class LogCapture {
-  public:
+public:
     LogCapture()
         : previous_(Engine::Log::SetSink([this](Engine::LogKind kind, std::string_view text) {
               lines_.push_back({kind, std::string(text)});
@@ -21,7 +21,7 @@ class LogCapture {
     std::vector<std::string> Warnings() const { return TextsOf(Engine::LogKind::Warning); }
     std::vector<std::string> Errors() const { return TextsOf(Engine::LogKind::Error); }
 
-  private:
+private:
     struct Line {
         Engine::LogKind kind;
         std::string text;
