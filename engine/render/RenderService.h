@@ -72,8 +72,10 @@ public:
     void AddScreenSpaceLayer(ScreenSpaceLayer& layer);
     void RemoveScreenSpaceLayer(ScreenSpaceLayer& layer);
 
-    // Enabled cameras, in the order they were enabled.
+    // Enabled cameras, renderers and sprite masks, in the order they were enabled.
     const std::vector<Camera*>& Cameras() const { return cameras_; }
+    const std::vector<Renderer*>& Renderers() const { return renderers_; }
+    const std::vector<SpriteMask*>& SpriteMasks() const { return masks_; }
 
     // ---- registration (components call these when enabled and disabled) ----
     void Register(Camera& camera);

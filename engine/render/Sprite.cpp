@@ -27,6 +27,13 @@ std::shared_ptr<Sprite> Sprite::Create(TexturePtr texture) {
     return Create(std::move(texture), Settings{});
 }
 
+std::shared_ptr<Sprite> Sprite::Create(TexturePtr texture, float pixelsPerUnit, Vector2 pivot) {
+    Settings settings;
+    settings.pixelsPerUnit = pixelsPerUnit;
+    settings.pivot = pivot;
+    return Create(std::move(texture), std::move(settings));
+}
+
 Rect Sprite::UvRect() const {
     const float w = static_cast<float>(texture_->Width());
     const float h = static_cast<float>(texture_->Height());

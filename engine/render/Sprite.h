@@ -23,6 +23,9 @@ public:
     static std::shared_ptr<Sprite> Create(TexturePtr texture, Settings settings);
     // The whole texture, pivot in the centre, 100 texels per unit.
     static std::shared_ptr<Sprite> Create(TexturePtr texture);
+    // The whole texture.
+    static std::shared_ptr<Sprite> Create(TexturePtr texture, float pixelsPerUnit,
+                                          Vector2 pivot = {0.5f, 0.5f});
 
     const TexturePtr& texture() const { return texture_; }
     const std::string& Name() const { return name_; }
