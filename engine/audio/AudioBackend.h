@@ -31,7 +31,7 @@ struct TrackStart {
 };
 
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
 
     // Told once about every clip, before it first plays.

@@ -22,7 +22,7 @@ namespace Engine {
 class World;
 
 class AudioSystem {
-  public:
+public:
     static constexpr std::string_view kDefaultController = "PlaylistController";
 
     explicit AudioSystem(World& world);
@@ -59,7 +59,7 @@ class AudioSystem {
     void ResumeAllPlaylists();
     void StopAllPlaylists();
 
-  private:
+private:
     friend class PlaylistController;
     struct InstalledGroup {
         SoundGroup group;

@@ -12,7 +12,7 @@ class AudioSystem;
 enum class PlaylistState { Stopped, Playing, Paused };
 
 class PlaylistController {
-  public:
+public:
     PlaylistController(AudioSystem& audio, std::string name);
 
     const std::string& Name() const { return name_; }
@@ -37,7 +37,7 @@ class PlaylistController {
     float Volume() const { return volume_; }
     void SetVolume(float volume);
 
-  private:
+private:
     friend class AudioSystem;
     // Moves on to the next track when the current one has ended.
     void Tick();

@@ -36,7 +36,7 @@ struct AudioCall {
 };
 
 class RecordingAudioBackend : public AudioBackend {
-  public:
+public:
     const std::vector<AudioCall>& Calls() const { return calls_; }
     // The groups played, in order.
     std::vector<std::string> SoundsPlayed() const;
@@ -54,7 +54,7 @@ class RecordingAudioBackend : public AudioBackend {
     void SetSuspended(bool suspended) override;
     void Advance(float seconds) override;
 
-  private:
+private:
     struct ClipInfo {
         std::string name;
         float seconds = 0;

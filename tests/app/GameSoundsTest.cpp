@@ -95,7 +95,7 @@ double Likeness(const std::vector<double>& a, const std::vector<double>& b) {
 }
 
 class GameSoundsTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { bank_ = new Engine::SoundBank(Game::App::GameSoundBank()); }
     static void TearDownTestSuite() {
         delete bank_;

@@ -8,7 +8,7 @@
 namespace Engine::Synth {
 
 class OnePoleLowPass {
-  public:
+public:
     explicit OnePoleLowPass(float cutoffHz) { SetCutoff(cutoffHz); }
     void SetCutoff(float cutoffHz) {
         a_ = 1.0f - std::exp(-2.0f * 3.14159265f * cutoffHz / kSampleRate);
@@ -18,7 +18,7 @@ class OnePoleLowPass {
         return y_;
     }
 
-  private:
+private:
     float a_ = 1;
     float y_ = 0;
 };
@@ -26,7 +26,7 @@ class OnePoleLowPass {
 // Chamberlin's state-variable filter; stable for centre frequencies up to a sixth of the
 // sample rate, which is all the instruments ask of it.
 class StateVariableFilter {
-  public:
+public:
     struct Output {
         float low, band, high;
     };
@@ -43,7 +43,7 @@ class StateVariableFilter {
         return {low_, band_, high};
     }
 
-  private:
+private:
     float f_ = 0;
     float damping_ = 1;
     float low_ = 0;

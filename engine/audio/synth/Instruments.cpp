@@ -28,7 +28,7 @@ float TailFade(float t, float length) {
 
 // An exponential decay computed by one multiplication per sample.
 class Decay {
-  public:
+public:
     explicit Decay(float seconds) : factor_(std::exp(-1.0f / (seconds * kSampleRate))) {}
     float Next() {
         const float now = level_;
@@ -36,7 +36,7 @@ class Decay {
         return now;
     }
 
-  private:
+private:
     float factor_;
     float level_ = 1;
 };

@@ -6,7 +6,7 @@
 namespace Engine::Synth {
 
 class Noise {
-  public:
+public:
     explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
 
     // Uniform in -1..1.
@@ -19,7 +19,7 @@ class Noise {
     // Uniform in 0..1.
     float Unit() { return (Next() + 1.0f) * 0.5f; }
 
-  private:
+private:
     std::uint32_t state_;
 };
 

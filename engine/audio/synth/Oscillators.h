@@ -31,7 +31,7 @@ inline float Triangle(float cycles) {
 
 // A phase in cycles, kept in 0..1 so it never loses precision.
 class Phase {
-  public:
+public:
     float Next(float hz) {
         const float now = cycles_;
         cycles_ += hz / kSampleRate;
@@ -39,7 +39,7 @@ class Phase {
         return now;
     }
 
-  private:
+private:
     float cycles_ = 0;
 };
 

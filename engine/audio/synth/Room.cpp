@@ -7,7 +7,7 @@ namespace Engine::Synth {
 namespace {
 
 class Comb {
-  public:
+public:
     Comb(int length, float feedback, float damping)
         : line_(static_cast<size_t>(length), 0.0f), feedback_(feedback), damping_(damping) {}
     float Process(float x) {
@@ -18,7 +18,7 @@ class Comb {
         return out;
     }
 
-  private:
+private:
     std::vector<float> line_;
     float feedback_, damping_;
     float held_ = 0;
@@ -26,7 +26,7 @@ class Comb {
 };
 
 class AllPass {
-  public:
+public:
     explicit AllPass(int length) : line_(static_cast<size_t>(length), 0.0f) {}
     float Process(float x) {
         const float delayed = line_[at_];
@@ -35,14 +35,14 @@ class AllPass {
         return delayed - x;
     }
 
-  private:
+private:
     std::vector<float> line_;
     size_t at_ = 0;
 };
 
 // One side of the room; the right side uses slightly longer lines for width.
 class Side {
-  public:
+public:
     Side(int spread, const Room& room) {
         for (int length : {1116, 1188, 1277, 1356})
             combs_.emplace_back(length + spread, room.decay, room.damping);
@@ -55,7 +55,7 @@ class Side {
         return sum * 0.25f;
     }
 
-  private:
+private:
     std::vector<Comb> combs_;
     std::vector<AllPass> allPasses_;
 };

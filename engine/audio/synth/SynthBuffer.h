@@ -13,7 +13,7 @@ namespace Engine::Synth {
 inline constexpr float kSampleRate = static_cast<float>(Pcm::kSampleRate);
 
 class SynthBuffer {
-  public:
+public:
     SynthBuffer(float seconds, bool loops);
 
     int Frames() const { return frames_; }
@@ -39,7 +39,7 @@ class SynthBuffer {
     std::vector<float>& Samples() { return samples_; }
     Pcm TakePcm() { return Pcm{std::move(samples_)}; }
 
-  private:
+private:
     // The buffer frame for frame, or -1 when it falls outside a one-shot buffer.
     int Wrap(int frame) const;
 

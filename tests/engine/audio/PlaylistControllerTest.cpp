@@ -9,7 +9,7 @@ using namespace Engine;
 namespace {
 
 class PlaylistControllerTest : public Testing::TestWorld {
-  protected:
+protected:
     PlaylistControllerTest() {
         Playlist looped = Testing::Tracks("loop", {1.0f});
         looped.volume = 0.5f;

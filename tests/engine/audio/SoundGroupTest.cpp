@@ -14,7 +14,7 @@ using namespace Engine;
 namespace {
 
 class SoundGroupTest : public Testing::TestWorld {
-  protected:
+protected:
     SoundGroupTest() {
         audio().Install({{Testing::Group("button", 0.5f, 1), Testing::Group("sparkle", 1, 3)}, {}});
     }
