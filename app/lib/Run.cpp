@@ -7,6 +7,7 @@
 #include "app/lib/EngineShowcase.h"
 #include "app/lib/FrameLoop.h"
 #include "app/lib/GameSounds.h"
+#include "app/lib/NetworkChoice.h"
 #include "app/lib/Script.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderService.h"
-#include "engine/services/NetworkOsBackend.h"
 #include "engine/storage/DataFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlWindowPlatform.h"
@@ -46,18 +46,18 @@ std::unique_ptr<Engine::Platform> MakePlatform(const Options& options) {
 
 // Sound, network and the scene: what every run sets up once the platform is there.
 void SetUpWorld(Engine::World& world, const Options& options) {
-    if (options.offline) {
-        world.Service<Engine::Network>().SetBackend(
-            std::make_unique<Engine::FixedNetwork>(Engine::NetworkReachability::NotReachable));
-    } else {
-        world.Service<Engine::Network>().SetBackend(std::make_unique<Engine::NetworkOsBackend>());
-    }
+    UseNetwork(world, options.offline);
     Engine::SoundBank bank = GameSoundBank();
     std::vector<std::string> sounds;
     for (const Engine::SoundGroup& group : bank.groups) {
         if (!group.loops) sounds.push_back(group.name);
     }
     world.Service<Engine::AudioSystem>().Install(std::move(bank));
+    if (!options.engineShowcase) {
+        Engine::Log::Message(
+            "glamoria: the game's scenes are not in this build yet; "
+            "showing the engine showcase");
+    }
     BuildEngineShowcase(std::move(sounds));
 }
 

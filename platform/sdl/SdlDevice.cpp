@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/SdlSubsystems.h"
 
 namespace Engine {
 
@@ -23,7 +24,7 @@ SdlDevice::SdlDevice() {
 
 SdlDevice::~SdlDevice() {
     if (haptic_) SDL_HapticClose(haptic_);
-    if (hapticSystem_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    if (hapticSystem_) ReleaseSdlSubsystems(SDL_INIT_HAPTIC);
 }
 
 void SdlDevice::HapticTick() {

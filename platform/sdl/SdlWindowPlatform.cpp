@@ -11,6 +11,7 @@
 #include "engine/render/RenderService.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlSubsystems.h"
 
 namespace Engine {
 
@@ -42,7 +43,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::Open(const WindowSettings&
                          settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        ReleaseSdlSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_Renderer* renderer =
@@ -51,7 +52,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::Open(const WindowSettings&
     if (!renderer) {
         error = SDL_GetError();
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        ReleaseSdlSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     return std::unique_ptr<SdlWindowPlatform>(new SdlWindowPlatform(window, renderer, settings));
@@ -69,7 +70,7 @@ SdlWindowPlatform::~SdlWindowPlatform() {
     if (texture_) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ReleaseSdlSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SdlWindowPlatform::Attach(World& world) {

@@ -23,8 +23,9 @@ class ChildProcess {
 public:
     // env entries are NAME=value and replace the inherited ones of that name. The child
     // inherits every descriptor not marked close-on-exec (a pipe it reports through).
+    // An empty folder: the child starts in the caller's working folder.
     ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
-                 const std::string& outputFile = "/dev/null") {
+                 const std::string& outputFile = "/dev/null", const std::string& folder = {}) {
         std::vector<std::string> environment = env;
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
@@ -44,6 +45,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
         const int failed =
             posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);

@@ -19,6 +19,17 @@ using namespace std::chrono_literals;
 constexpr const char* kFrameSeconds = "0.0166666675";
 constexpr int kFrames = 20;
 
+// In the sanitizer build, the windowed process is checked for memory errors but not for
+// leaks: SDL 2.26's X11 and D-Bus libraries keep allocations for the life of the process
+// (it cannot shut D-Bus down), some inside libraries already unloaded at exit, which the
+// leak checker cannot tell apart from ours. Our own code's leaks are caught by the
+// in-process tests and the headless runs, which keep leak checking.
+std::string WithoutLeakChecks() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (options && *options ? std::string(options) + ":" : "") +
+           "detect_leaks=0";
+}
+
 // The real window on a virtual X display: the frame it presents, read back from the X
 // server, is the frame a headless run renders at the same point.
 TEST(WindowUnderXvfb, PresentedFrameReachesTheWindowAndCloseQuitsCleanly) {
@@ -44,10 +55,11 @@ TEST(WindowUnderXvfb, PresentedFrameReachesTheWindowAndCloseQuitsCleanly) {
         << "{\"action\":\"screenshot\",\"file\":\"" << in("window.png") << "\"}\n"
         << "{\"action\":\"wait\",\"seconds\":600}\n";
     Testing::VirtualDisplay display(800, 1100);
-    Testing::ChildProcess window({GLAMORIA_APP_BINARY, "--window", "540x960", "--dt", kFrameSeconds,
-                                  "--script", in("hold.jsonl"), "--data-dir", in("window-data")},
-                                 {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"},
-                                 in("window.log"));
+    Testing::ChildProcess window(
+        {GLAMORIA_APP_BINARY, "--window", "540x960", "--dt", kFrameSeconds, "--script",
+         in("hold.jsonl"), "--data-dir", in("window-data")},
+        {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy", WithoutLeakChecks()},
+        in("window.log"));
     const auto deadline = std::chrono::steady_clock::now() + 120s;
     while (!std::filesystem::exists(in("window.png")) && window.Running() &&
            std::chrono::steady_clock::now() < deadline) {
