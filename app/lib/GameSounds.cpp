@@ -264,14 +264,15 @@ Engine::SoundBank GameSoundBank() {
     g.push_back(One("correct_1", 0.7f, 0.75f,
                     [](SynthBuffer& b) { CorrectRising(b, Note::E6, Note::G6, Note::C7, 104); }));
     g.push_back(One("correct_2", 0.7f, 0.7f, CorrectMallets));
-    g.push_back(One("wrong", 0.55f, 0.55f, Wrong));
+    // Held tones sound louder than struck ones at the same peak.
+    g.push_back(One("wrong", 0.4f, 0.55f, Wrong));
     g.push_back(One("finish_one", 0.75f, 0.95f, FinishOne));
     g.push_back(One("finish_all", 0.8f, 1.6f, FinishAll));
     g.push_back(One("level_start", 0.75f, 1.0f, LevelStart));
     g.push_back(One("finish_level", 0.8f, 1.8f, FinishLevel));
     g.push_back(One("bonus_01", 0.7f, 0.7f, Bonus));
     g.push_back(One("create_01", 0.7f, 1.0f, Create));
-    g.push_back(One("yoohoo", 0.7f, 0.9f, Yoohoo));
+    g.push_back(One("yoohoo", 0.5f, 0.9f, Yoohoo));
     g.push_back(One("fly", 0.55f, 0.45f, Fly));
     g.push_back(One("move_01", 0.5f, 0.3f, Move));
     g.push_back(One("popup_show", 0.6f, 0.35f, PopupShow));

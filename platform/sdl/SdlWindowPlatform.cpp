@@ -46,6 +46,8 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::Open(const WindowSettings&
         ReleaseSdlSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // The game reads keys, never typed text: no input method pops up over it.
+    SDL_StopTextInput();
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

@@ -1,6 +1,6 @@
 #pragma once
 // A program run by a test or a benchmark: started with extra environment variables, its
-// output sent to a file, waited for with a time limit, signalled, and killed if still
+// output sent to a file, waited for with a time limit, signalled, and stopped if still
 // running when the object goes.
 #include <fcntl.h>
 #include <signal.h>
@@ -9,7 +9,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -51,14 +54,30 @@ public:
         posix_spawn_file_actions_destroy(&actions);
         if (failed) throw std::runtime_error("cannot start " + argv[0]);
     }
+    // A child still running is asked to end (so a server cleans up after itself), and
+    // killed if it has not within two seconds.
     ~ChildProcess() {
-        if (!exitCode_) {
+        if (Poll()) return;
+        kill(pid_, SIGTERM);
+        if (!Wait(std::chrono::seconds(2))) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
     }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // The program on the PATH, or empty when it is not installed.
+    static std::string Find(const std::string& program) {
+        const char* path = std::getenv("PATH");
+        std::stringstream dirs(path ? path : "");
+        std::string dir;
+        while (std::getline(dirs, dir, ':')) {
+            const std::filesystem::path candidate = std::filesystem::path(dir) / program;
+            if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        }
+        return {};
+    }
 
     pid_t Pid() const { return pid_; }
     void Signal(int signal) const { kill(pid_, signal); }

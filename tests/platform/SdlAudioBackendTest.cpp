@@ -48,9 +48,9 @@ protected:
         }
         return playing;
     }
-    // Steps frames in real time until done() or two seconds have passed.
+    // Steps frames in real time until done(), for up to twenty seconds (a busy machine).
     bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

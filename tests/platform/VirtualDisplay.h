@@ -4,10 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -18,16 +15,7 @@ namespace Testing {
 class VirtualDisplay {
 public:
     // The Xvfb program on the PATH, or empty when it is not installed.
-    static std::string FindXvfb() {
-        const char* path = std::getenv("PATH");
-        std::stringstream dirs(path ? path : "");
-        std::string dir;
-        while (std::getline(dirs, dir, ':')) {
-            const std::filesystem::path candidate = std::filesystem::path(dir) / "Xvfb";
-            if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate.string();
-        }
-        return {};
-    }
+    static std::string FindXvfb() { return ChildProcess::Find("Xvfb"); }
 
     VirtualDisplay(int width, int height) {
         const std::string xvfb = FindXvfb();

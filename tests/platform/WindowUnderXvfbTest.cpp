@@ -33,9 +33,9 @@ std::string WithoutLeakChecks() {
 // The real window on a virtual X display: the frame it presents, read back from the X
 // server, is the frame a headless run renders at the same point.
 TEST(WindowUnderXvfb, PresentedFrameReachesTheWindowAndCloseQuitsCleanly) {
-    if (Testing::VirtualDisplay::FindXvfb().empty()) {
-        GTEST_SKIP() << "Xvfb is not installed, so no window can be opened here; "
-                        "scripts/setup installs it (packages xvfb and x11-apps)";
+    if (Testing::VirtualDisplay::FindXvfb().empty() || Testing::ChildProcess::Find("xwd").empty()) {
+        GTEST_SKIP() << "Xvfb or xwd is not installed, so no window can be opened and read back "
+                        "here; scripts/setup installs them (packages xvfb and x11-apps)";
     }
     const Testing::TempFolder folder;
     const auto in = [&](const char* name) { return (folder.Path() / name).string(); };
