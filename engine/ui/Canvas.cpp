@@ -2,9 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicDrawer.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -31,11 +33,25 @@ void CollectGraphics(const Transform& t, bool isRoot, std::vector<Graphic*>& out
 }  // namespace
 
 void Canvas::OnEnable() {
-    World::Current().Service<CanvasRegistry>().Register(*this);
+    World& world = World::Current();
+    world.Service<CanvasRegistry>().Register(*this);
+    world.Service<RenderService>().AddScreenSpaceLayer(*this);
 }
 
 void Canvas::OnDisable() {
-    if (auto* registry = World::Current().FindService<CanvasRegistry>()) registry->Unregister(*this);
+    World& world = World::Current();
+    if (auto* registry = world.FindService<CanvasRegistry>()) registry->Unregister(*this);
+    if (auto* render = world.FindService<RenderService>()) render->RemoveScreenSpaceLayer(*this);
+}
+
+void Canvas::DrawScreenSpace(DrawList& list) {
+    if (!IsRootCanvas()) return;
+    LayOutForScreen({static_cast<float>(list.TargetWidth()), static_cast<float>(list.TargetHeight())});
+    const float reference = ReferencePixelsPerUnit();
+    for (const Graphic* graphic : GraphicsInDrawOrder()) {
+        GraphicDrawer drawer(list, *graphic, scaleFactor_, reference);
+        if (drawer.Visible()) graphic->Draw(drawer);
+    }
 }
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }

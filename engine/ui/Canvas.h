@@ -7,19 +7,23 @@
 // Root canvases draw in ascending sorting order (ties: the order they were enabled), each
 // drawing its graphics in hierarchy order, parents before children and earlier siblings
 // first. A canvas below another one only groups its subtree: disabling it hides that
-// subtree.
+// subtree. Canvases are the render service's screen-space layers.
+//
+// Layout follows the screen size the input system reports; should a frame be drawn at
+// another size, the canvas is laid out for that frame's size before it draws.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/ScreenSpaceLayer.h"
 
 namespace Engine {
 
 class Graphic;
 class RectTransform;
 
-class Canvas : public Component {
+class Canvas : public Component, public ScreenSpaceLayer {
 public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -48,6 +52,9 @@ public:
 
     // Order of enabling among the world's canvases, to break sorting-order ties.
     std::uint64_t EnableSerial() const { return enableSerial_; }
+
+    int SortOrder() const override { return sortingOrder_; }
+    void DrawScreenSpace(DrawList& list) override;
 
 protected:
     void OnEnable() override;

@@ -1,12 +1,17 @@
 #pragma once
-// Base of everything a canvas draws (images, texts): a colour, whether the pointer can
-// hit it (raycast target), and the rectangle it fills.
+// Base of everything a canvas draws (images, texts): a colour, a material (null: the
+// plain UI shader), whether the pointer can hit it (raycast target), and the rectangle
+// it fills.
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 
 namespace Engine {
 
 class Canvas;
+class GraphicDrawer;
 class RectTransform;
 
 class Graphic : public Component {
@@ -18,6 +23,10 @@ public:
     // The colour a control's state lays over the graphic's own (white: none).
     const Color& Tint() const { return tint_; }
     void SetTint(const Color& tint) { tint_ = tint; }
+    // The material is shared with whoever else holds it; give a graphic its own copy to
+    // change it alone.
+    const MaterialPtr& GetMaterial() const { return material_; }
+    void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
 
     RectTransform& rectTransform() const;
     // The nearest canvas above (or on) the graphic's object; null when there is none.
@@ -28,6 +37,9 @@ public:
     // no canvas group above it lets the pointer through.
     bool IsRaycastHit(Vector2 screenPoint) const;
 
+    // Adds the graphic's quads while its canvas draws.
+    virtual void Draw(GraphicDrawer& drawer) const = 0;
+
 protected:
     bool WantsFrameCalls() const override { return false; }
 
@@ -35,6 +47,7 @@ private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
+    MaterialPtr material_;
 };
 
 }  // namespace Engine

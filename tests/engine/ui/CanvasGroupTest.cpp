@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace Engine;
@@ -14,7 +14,7 @@ protected:
     // A 400 x 400 button at the canvas centre that counts its clicks.
     Button* MakeButton(const std::string& name, Transform& parent, int& clicks) {
         RectTransform* rect = MakeRect(name, parent, {400, 400});
-        rect->gameObject().AddComponent<Graphic>();
+        rect->gameObject().AddComponent<Image>();
         auto* button = rect->gameObject().AddComponent<Button>();
         button->onClick.Subscribe([&clicks] { ++clicks; });
         return button;

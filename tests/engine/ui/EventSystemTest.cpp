@@ -6,7 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectMask2D.h"
 #include "tests/engine/ui/UiTestWorld.h"
@@ -38,7 +38,7 @@ protected:
     // A 200 x 200 graphic at a canvas position that records its pointer events.
     GameObject* Box(const std::string& name, Transform& parent, Vector2 at) {
         RectTransform* rect = MakeRect(name, parent, {200, 200}, at);
-        rect->gameObject().AddComponent<Graphic>();
+        rect->gameObject().AddComponent<Image>();
         rect->gameObject().AddComponent<PointerRecorder>(log);
         return &rect->gameObject();
     }
@@ -108,12 +108,12 @@ TEST_F(EventSystemTest, OnlyActiveRaycastTargetsAreHit) {
 TEST_F(EventSystemTest, EventsGoToTheNearestHandlerAbove) {
     Canvas* canvas = MakeCanvas();
     RectTransform* buttonRect = MakeRect("button", canvas->transform(), {300, 100});
-    buttonRect->gameObject().AddComponent<Graphic>();
+    buttonRect->gameObject().AddComponent<Image>();
     auto* button = buttonRect->gameObject().AddComponent<Button>();
     int clicks = 0;
     button->onClick.Subscribe([&] { ++clicks; });
     RectTransform* label = MakeRect("label", *buttonRect, {100, 50});
-    label->gameObject().AddComponent<Graphic>();  // a label on the button, hit first
+    label->gameObject().AddComponent<Image>();  // a label on the button, hit first
 
     TapAt({0, 0});
     EXPECT_EQ(clicks, 1);

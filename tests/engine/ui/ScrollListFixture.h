@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -52,7 +52,7 @@ protected:
     ScrollListFixture() {
         viewport->StretchToParent();
         viewport->gameObject().AddComponent<Engine::RectMask2D>();
-        viewport->gameObject().AddComponent<Engine::Graphic>();  // catches drags between cells
+        viewport->gameObject().AddComponent<Engine::Image>();  // catches drags between cells
         scroll = root->gameObject().AddComponent<Engine::ScrollRect>();
         scroll->SetViewport(viewport);
         scroll->SetContent(content);
@@ -67,7 +67,7 @@ protected:
                                     ++cellsMade;
                                     auto* go = Engine::GameObject::Create<Engine::RectTransform>("Cell");
                                     go->SetLayer(Engine::kUILayer);
-                                    go->AddComponent<Engine::Graphic>();
+                                    go->AddComponent<Engine::Image>();
                                     go->AddComponent<NumberCell>();
                                     return go;
                                 }};

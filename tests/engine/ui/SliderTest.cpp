@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
@@ -18,17 +18,17 @@ class SliderTest : public Testing::UiTestWorld {
 protected:
     SliderTest() {
         RectTransform* root = MakeRect("slider", canvas->transform(), {800, 80});
-        root->gameObject().AddComponent<Graphic>();
+        root->gameObject().AddComponent<Image>();
         slider = root->gameObject().AddComponent<Slider>();
         RectTransform* fillArea = MakeRect("fillArea", *root, {0, 0});
         fillArea->StretchToParent();
         fill = MakeRect("fill", *fillArea, {0, 0});
-        fill->gameObject().AddComponent<Graphic>()->SetRaycastTarget(false);
+        fill->gameObject().AddComponent<Image>()->SetRaycastTarget(false);
         RectTransform* handleArea = MakeRect("handleArea", *root, {0, 0});
         handleArea->StretchToParent();
         handle = MakeRect("handle", *handleArea, {60, 0});
         handle->SetAnchors({0, 0}, {0, 1});
-        handle->gameObject().AddComponent<Graphic>();
+        handle->gameObject().AddComponent<Image>();
         slider->SetFillRect(fill);
         slider->SetHandleRect(handle);
         slider->onValueChanged.Subscribe([this](float v) { values.push_back(v); });
