@@ -51,4 +51,12 @@ void GraphicDrawer::AddQuad(const Rect& local, const Rect& uv, const Rect& objec
     list_.DrawQuad(quad);
 }
 
+Vector2 GraphicDrawer::PixelSnapOffset(Vector2 local) const {
+    const Matrix4& m = localToScreen_;
+    const bool axisAligned = std::abs(m[1][0]) < 1e-6f && std::abs(m[0][1]) < 1e-6f;
+    if (!axisAligned || m[0][0] == 0 || m[1][1] == 0) return {0, 0};
+    const Vector4 screen = m * Vector4(local, 0, 1);
+    return {(std::round(screen.x) - screen.x) / m[0][0], (std::round(screen.y) - screen.y) / m[1][1]};
+}
+
 }  // namespace Engine

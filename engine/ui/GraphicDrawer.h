@@ -32,6 +32,10 @@ public:
     void AddQuad(const Rect& local, const Rect& uv, const Rect& objectUv, const Texture* texture,
                  const Color& color = Color::White());
 
+    // The local offset that moves a local point onto a whole screen pixel, when the
+    // graphic is drawn without rotation (otherwise none): keeps glyphs crisp.
+    Vector2 PixelSnapOffset(Vector2 local) const;
+
 private:
     DrawList& list_;
     Matrix4 localToScreen_;
