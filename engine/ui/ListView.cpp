@@ -178,19 +178,25 @@ void ListView::SetLinearVelocity(float velocity) {
 }
 
 ListCellView* ListView::GetCellView(const Template& cellTemplate) {
+    ListCellView* cell = nullptr;
     for (auto it = recycled_.begin(); it != recycled_.end(); ++it) {
-        ListCellView* cell = it->Get();
-        if (!cell || cell->templateName_ != cellTemplate.name) continue;
+        if (!*it || (*it)->templateName_ != cellTemplate.name) continue;
+        cell = it->Get();
         recycled_.erase(it);
         cell->gameObject().SetActive(true);
-        return cell;
+        break;
     }
-    GameObject* made = Instantiate(cellTemplate, &Container());
-    auto* cell = made->GetComponent<ListCellView>();
     if (!cell) {
-        throw std::logic_error("cell template '" + cellTemplate.name + "' has no ListCellView on its root");
+        GameObject* made = Instantiate(cellTemplate, &Container());
+        cell = made->GetComponent<ListCellView>();
+        if (!cell) {
+            throw std::logic_error("cell template '" + cellTemplate.name + "' has no ListCellView on its root");
+        }
+        cell->templateName_ = cellTemplate.name;
     }
-    cell->templateName_ = cellTemplate.name;
+    // The data source refreshes the cell before handing it back: let it know its place.
+    cell->dataIndex_ = requestedDataIndex_;
+    cell->cellIndex_ = requestedCellIndex_;
     return cell;
 }
 
@@ -289,7 +295,10 @@ void ListView::UpdateVisibleCells() {
                                        [&](const ActiveCell& a) { return a.place == place; });
         if (shown) continue;
         const int dataIndex = DataIndexOf(place);
+        requestedDataIndex_ = dataIndex;
+        requestedCellIndex_ = static_cast<int>(place);
         ListCellView* cell = source->GetCellView(*this, dataIndex, static_cast<int>(place));
+        requestedDataIndex_ = requestedCellIndex_ = -1;
         if (!cell) {
             Log::Error("list view '{}': the data source gave no cell for data index {}", gameObject().Name(),
                        dataIndex);

@@ -44,6 +44,10 @@ TEST_F(ListViewTest, LiveCellsAreExactlyTheOnesInViewWhileScrolling) {
             EXPECT_EQ(live, OverlappingCells(list->ScrollPosition(), viewport, size, 100))
                 << "at " << list->ScrollPosition();
             EXPECT_LE(live, mostInView + 2);
+            for (ListCellView* cell : list->ActiveCellViews()) {
+                EXPECT_EQ(static_cast<Testing::NumberCell*>(cell)->shown, cell->DataIndex())
+                    << "a reused cell is refreshed for its new data index";
+            }
         };
         check();
 

@@ -13,11 +13,15 @@
 
 namespace Testing {
 
-// A cell that counts how often it was refreshed.
+// A cell that counts how often it was refreshed and remembers what it showed.
 class NumberCell : public Engine::ListCellView {
 public:
     int refreshes = 0;
-    void RefreshCellView() override { ++refreshes; }
+    int shown = -1;
+    void RefreshCellView() override {
+        ++refreshes;
+        shown = DataIndex();
+    }
 };
 
 class NumberSource : public Engine::Component, public Engine::IListViewDataSource {
