@@ -12,9 +12,6 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 bool Beyond(double a, double b, int dir) {
     return dir > 0 ? a > b : a < b;
 }
-bool IsMirrored(const TweenRecord& r, int loop) {
-    return r.loopType == LoopType::Yoyo && loop % 2 != 0;
-}
 }  // namespace
 
 // ---- the playhead ---------------------------------------------------------------------
@@ -191,7 +188,7 @@ bool TweenPlayback::MoveSequence(TweenRecord& r, const Spot& to, int dir, Mode m
 
 bool TweenPlayback::RunSegment(TweenRecord& r, double from, double to, int dir, Mode mode,
                                std::uint32_t revision) {
-    const bool mirrored = IsMirrored(r, r.loop);
+    const bool mirrored = r.IsMirroredLoop(r.loop);
     const double d = r.duration;
     const auto inner = [&](double p) { return mirrored ? d - p : p; };  // its own inverse
     const int innerDir = mirrored ? -dir : dir;
@@ -271,7 +268,7 @@ double TweenPlayback::NextLocalEvent(const TweenRecord& r, double elapsed, int d
                                    0.0, double(loops - 1));
     double best = dir > 0 ? (loop + 1) * d : loop * d;
     if (hasInner) {
-        const bool mirrored = IsMirrored(r, static_cast<int>(loop));
+        const bool mirrored = r.IsMirroredLoop(static_cast<int>(loop));
         const double p = elapsed - loop * d;
         const double inner = NextInnerEvent(r, mirrored ? d - p : p, mirrored ? -dir : dir);
         if (std::isfinite(inner)) {

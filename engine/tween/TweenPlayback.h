@@ -85,7 +85,7 @@ class TweenPlayback {
         float t = 0;
         if (!r.rewound) {
             t = r.duration > 0 ? r.position / r.duration : 1.0f;
-            if (r.loopType == LoopType::Yoyo && r.loop % 2 != 0) t = 1 - t;
+            if (r.IsMirroredLoop(r.loop)) t = 1 - t;
         }
         const int offset = r.loopType == LoopType::Incremental && !r.rewound ? r.loop : 0;
         r.value->Apply(EaseValue(r.ease, t, r.easeShape), offset);

@@ -87,6 +87,8 @@ struct TweenRecord {
     // Loops as played: zero-length tweens play once.
     int EffectiveLoops() const { return duration > 0 ? loops : 1; }
     bool LoopsForever() const { return EffectiveLoops() < 0; }
+    // Yoyo plays every other loop backwards.
+    bool IsMirroredLoop(int index) const { return loopType == LoopType::Yoyo && index % 2 != 0; }
     double FullDuration() const {
         return LoopsForever() ? std::numeric_limits<double>::infinity()
                               : double(duration) * EffectiveLoops();

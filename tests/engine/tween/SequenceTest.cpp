@@ -78,6 +78,28 @@ TEST_F(SequenceTest, FramesSampleTheTimeline) {
     EXPECT_NEAR(b, 1, 1e-3);
 }
 
+TEST_F(SequenceTest, NestedTweensPlayTheirOwnLoopsAndGotoJumpsEitherWay) {
+    float x = 0, y = 0;
+    Sequence s = Sequence::Create().SetAutoKill(false);
+    Tween bounce = Linear(x, 1, 0.5f).SetLoops(2, LoopType::Yoyo);
+    int steps = 0;
+    bounce.OnStepComplete([&] { ++steps; });
+    s.Append(bounce).Append(Linear(y, 1, 1));
+    EXPECT_FLOAT_EQ(s.Duration(), 2);
+    StepSeconds(0.75f);
+    EXPECT_NEAR(x, 0.5f, 1e-3);
+    EXPECT_EQ(steps, 1);
+
+    s.Goto(1.5f);
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_FLOAT_EQ(x, 0);
+    EXPECT_NEAR(y, 0.5f, 1e-5);
+    s.Goto(0.25f);
+    EXPECT_NEAR(x, 0.5f, 1e-5);
+    EXPECT_EQ(y, 0) << "jumping back puts the later tween to its start";
+    EXPECT_EQ(steps, 1) << "jumps fire no step callbacks";
+}
+
 TEST_F(SequenceTest, DelayPrependAndPrependIntervalShiftPlaces) {
     float a = 0, b = 0;
     Sequence s = Sequence::Create();

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/tween/DelayedCall.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
