@@ -18,7 +18,9 @@ struct Font::Face {
 };
 
 namespace {
-float FromFixed(FT_Pos value) { return static_cast<float>(value) / 64.0f; }
+float FromFixed(FT_Pos value) {
+    return static_cast<float>(value) / 64.0f;
+}
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
@@ -80,7 +82,8 @@ Font::GlyphBitmap Font::Render(unsigned glyphIndex, int pixelSize) {
     const FT_GlyphSlot slot = face_->face->glyph;
     out.advance = FromFixed(slot->advance.x);
     const FT_Bitmap& bitmap = slot->bitmap;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) return out;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0)
+        return out;
     out.width = static_cast<int>(bitmap.width);
     out.height = static_cast<int>(bitmap.rows);
     out.left = slot->bitmap_left;
@@ -88,7 +91,8 @@ Font::GlyphBitmap Font::Render(unsigned glyphIndex, int pixelSize) {
     out.coverage.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
     for (int row = 0; row < out.height; ++row) {
         const unsigned char* src = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        std::copy(src, src + out.width, out.coverage.begin() + static_cast<std::ptrdiff_t>(row) * out.width);
+        std::copy(src, src + out.width,
+                  out.coverage.begin() + static_cast<std::ptrdiff_t>(row) * out.width);
     }
     return out;
 }

@@ -12,9 +12,9 @@ namespace Engine {
 class Font {
 public:
     struct LineMetrics {
-        float ascender = 0;   // pixels above the baseline
-        float descender = 0;  // pixels below it, negative
-        float lineHeight = 0; // baseline to baseline
+        float ascender = 0;    // pixels above the baseline
+        float descender = 0;   // pixels below it, negative
+        float lineHeight = 0;  // baseline to baseline
     };
     struct GlyphBitmap {
         int width = 0, height = 0;

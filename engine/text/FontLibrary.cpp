@@ -7,10 +7,14 @@ namespace Engine {
 namespace {
 const char* WeightName(FontWeight weight) {
     switch (weight) {
-        case FontWeight::Light: return "Light";
-        case FontWeight::Regular: return "Regular";
-        case FontWeight::Medium: return "Medium";
-        case FontWeight::Bold: return "Bold";
+        case FontWeight::Light:
+            return "Light";
+        case FontWeight::Regular:
+            return "Regular";
+        case FontWeight::Medium:
+            return "Medium";
+        case FontWeight::Bold:
+            return "Bold";
     }
     return "Regular";
 }
@@ -18,7 +22,9 @@ const char* WeightName(FontWeight weight) {
 
 FontLibrary::FontLibrary(World& /*world*/) {}
 
-FontLibrary& FontLibrary::Current() { return World::Current().Service<FontLibrary>(); }
+FontLibrary& FontLibrary::Current() {
+    return World::Current().Service<FontLibrary>();
+}
 
 FontPtr FontLibrary::Load(const std::string& path) {
     if (auto it = fonts_.find(path); it != fonts_.end()) return it->second;

@@ -12,7 +12,9 @@ namespace {
 constexpr int kGap = 1;  // texels between glyphs, so bilinear reads never bleed
 
 // A coverage value as a premultiplied white texel.
-Pixel32 WhiteWithAlpha(std::uint8_t a) { return static_cast<Pixel32>(a) * 0x01010101u; }
+Pixel32 WhiteWithAlpha(std::uint8_t a) {
+    return static_cast<Pixel32>(a) * 0x01010101u;
+}
 }  // namespace
 
 size_t GlyphCache::KeyHash::operator()(const Key& k) const {
@@ -61,7 +63,8 @@ bool GlyphCache::Allocate(int width, int height, int& page, RectInt& where) {
     }
     if (static_cast<int>(pages_.size()) >= maxPages_) return false;
     AtlasPage fresh;
-    fresh.texture = Texture::Create(pageSize_, pageSize_, "GlyphAtlas" + std::to_string(pages_.size()));
+    fresh.texture =
+        Texture::Create(pageSize_, pageSize_, "GlyphAtlas" + std::to_string(pages_.size()));
     pages_.push_back(std::move(fresh));
     if (!AllocateIn(pages_.back(), width, height, where)) return false;
     page = static_cast<int>(pages_.size()) - 1;
@@ -82,8 +85,10 @@ const GlyphEntry* GlyphCache::Get(Font& font, unsigned glyphIndex, int pixelSize
         Texture& texture = *pages_[static_cast<size_t>(entry.page)].texture;
         // Pages keep the bottom row first; the bitmap comes top row first.
         for (int row = 0; row < bitmap.height; ++row) {
-            Pixel32* out = texture.MutableRow(entry.texels.y + bitmap.height - 1 - row) + entry.texels.x;
-            const std::uint8_t* in = bitmap.coverage.data() + static_cast<size_t>(row) * bitmap.width;
+            Pixel32* out =
+                texture.MutableRow(entry.texels.y + bitmap.height - 1 - row) + entry.texels.x;
+            const std::uint8_t* in =
+                bitmap.coverage.data() + static_cast<size_t>(row) * bitmap.width;
             for (int x = 0; x < bitmap.width; ++x) out[x] = WhiteWithAlpha(in[x]);
         }
         texture.MarkModified(entry.texels);

@@ -20,10 +20,10 @@ namespace Engine {
 class Font;
 
 struct GlyphEntry {
-    int page = -1;    // -1: nothing to draw (a space)
-    RectInt texels;   // where the picture sits in its page
-    int left = 0;     // from the pen to the picture's left edge, pixels
-    int top = 0;      // from the baseline up to its top edge, pixels
+    int page = -1;   // -1: nothing to draw (a space)
+    RectInt texels;  // where the picture sits in its page
+    int left = 0;    // from the pen to the picture's left edge, pixels
+    int top = 0;     // from the baseline up to its top edge, pixels
     float advance = 0;
 };
 
@@ -42,7 +42,9 @@ public:
 
     int PageSize() const { return pageSize_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    const TexturePtr& Page(int index) const { return pages_.at(static_cast<size_t>(index)).texture; }
+    const TexturePtr& Page(int index) const {
+        return pages_.at(static_cast<size_t>(index)).texture;
+    }
     size_t GlyphCount() const { return entries_.size(); }
 
 private:

@@ -27,13 +27,17 @@ struct Placed {
 
 struct Line {
     std::vector<Placed> items;
-    float pen = 0;    // where the next glyph goes
-    float width = 0;  // up to the end of the last glyph that is not a space
-    bool cut = false; // glyphs past the box's edge were left out
+    float pen = 0;     // where the next glyph goes
+    float width = 0;   // up to the end of the last glyph that is not a space
+    bool cut = false;  // glyphs past the box's edge were left out
 };
 
-int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
-int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
+int Column(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}
+int Row(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}
 
 class Typesetter {
 public:
@@ -50,12 +54,14 @@ public:
         const Font::LineMetrics m = font_.Metrics(style_.pixelSize);
         const float advance = m.lineHeight * style_.lineSpacing;
         const float extent = m.ascender - m.descender;
-        for (const Line& line : lines_) result.contentSize.x = std::max(result.contentSize.x, line.width);
+        for (const Line& line : lines_)
+            result.contentSize.x = std::max(result.contentSize.x, line.width);
         result.contentSize.y = static_cast<float>(lines_.size() - 1) * advance + extent;
 
         size_t kept = lines_.size();
         if (style_.overflow != TextOverflow::Overflow) {
-            while (kept > 1 && static_cast<float>(kept - 1) * advance + extent > box_.y + 0.5f) --kept;
+            while (kept > 1 && static_cast<float>(kept - 1) * advance + extent > box_.y + 0.5f)
+                --kept;
             for (size_t i = 0; i < kept; ++i) CutAtRightEdge(lines_[i]);
         }
         const bool linesDropped = kept < lines_.size();
@@ -64,7 +70,8 @@ public:
             Line& line = lines_[i];
             result.truncated = result.truncated || line.cut;
             const bool last = i + 1 == kept;
-            if (style_.overflow == TextOverflow::Ellipsis && (line.cut || (last && linesDropped))) Ellipsize(line);
+            if (style_.overflow == TextOverflow::Ellipsis && (line.cut || (last && linesDropped)))
+                Ellipsize(line);
         }
         result.lineCount = static_cast<int>(kept);
 
@@ -78,7 +85,9 @@ public:
             const float baseline = firstBaseline - std::round(static_cast<float>(i) * advance);
             const int column = Column(style_.alignment);
             const float free = box_.x - line.width;
-            const float lineX = column == 0 ? 0 : column == 1 ? std::round(free * 0.5f) : std::round(free);
+            const float lineX = column == 0   ? 0
+                                : column == 1 ? std::round(free * 0.5f)
+                                              : std::round(free);
             for (const Placed& p : line.items) {
                 const GlyphEntry* e = p.item.entry;
                 if (!e || e->page < 0) continue;
@@ -86,11 +95,12 @@ public:
                 const auto h = static_cast<float>(e->texels.height);
                 const float x = lineX + std::round(p.x) + static_cast<float>(e->left);
                 const float y = baseline + static_cast<float>(e->top) - h;
-                result.glyphs.push_back({{x, y, w, h},
-                                         {static_cast<float>(e->texels.x) / pageSize,
-                                          static_cast<float>(e->texels.y) / pageSize, w / pageSize, h / pageSize},
-                                         e->page,
-                                         p.item.codepoint});
+                result.glyphs.push_back(
+                    {{x, y, w, h},
+                     {static_cast<float>(e->texels.x) / pageSize,
+                      static_cast<float>(e->texels.y) / pageSize, w / pageSize, h / pageSize},
+                     e->page,
+                     p.item.codepoint});
             }
         }
         return result;
@@ -119,7 +129,8 @@ private:
         return line.items.empty() ? 0 : line.pen + Kern(line, next);
     }
     static bool HasGlyphs(const Line& line) {
-        return std::any_of(line.items.begin(), line.items.end(), [](const Placed& p) { return !p.item.space; });
+        return std::any_of(line.items.begin(), line.items.end(),
+                           [](const Placed& p) { return !p.item.space; });
     }
     void Append(Line& line, const Item& item) const {
         const float x = StartOf(line, item);
@@ -174,7 +185,8 @@ private:
                 if (wordWidth > width) {
                     // Too long for any line: break it between letters.
                     for (size_t k = i; k < end; ++k) {
-                        if (HasGlyphs(line) && StartOf(line, items[k]) + items[k].advance > width) Finish(line);
+                        if (HasGlyphs(line) && StartOf(line, items[k]) + items[k].advance > width)
+                            Finish(line);
                         Append(line, items[k]);
                     }
                     i = end;
@@ -234,8 +246,9 @@ TextLayoutResult LayoutText(std::string_view utf8, Font& font, const TextStyle& 
     Typesetter second(font, style, box, glyphs);
     result = second.Run(text);
     if (second.atlasFull) {
-        Log::Warning("text of {} glyphs at {} px does not fit the glyph atlas; some glyphs are left out",
-                     text.size(), style.pixelSize);
+        Log::Warning(
+            "text of {} glyphs at {} px does not fit the glyph atlas; some glyphs are left out",
+            text.size(), style.pixelSize);
     }
     return result;
 }

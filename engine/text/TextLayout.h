@@ -17,18 +17,18 @@ class Font;
 class GlyphCache;
 
 struct LaidOutGlyph {
-    Rect rect;      // pixels, from the box's lower-left corner
-    Rect uv;        // in its atlas page
+    Rect rect;  // pixels, from the box's lower-left corner
+    Rect uv;    // in its atlas page
     int page = 0;
     char32_t codepoint = 0;
 };
 
 struct TextLayoutResult {
     std::vector<LaidOutGlyph> glyphs;
-    int lineCount = 0;              // lines shown
-    Vector2 contentSize{0, 0};      // what the whole text needs: widest line, all lines
-    bool truncated = false;         // overflow left something out
-    std::uint64_t generation = 0;   // the glyph cache's generation the quads belong to
+    int lineCount = 0;             // lines shown
+    Vector2 contentSize{0, 0};     // what the whole text needs: widest line, all lines
+    bool truncated = false;        // overflow left something out
+    std::uint64_t generation = 0;  // the glyph cache's generation the quads belong to
 };
 
 TextLayoutResult LayoutText(std::string_view utf8, Font& font, const TextStyle& style, Vector2 box,

@@ -33,7 +33,8 @@ std::u32string DecodeUtf8(std::string_view text) {
             cp = (cp << 6) | (next & 0x3F);
             ++taken;
         }
-        const bool valid = taken == length && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        const bool valid =
+            taken == length && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
         out.push_back(valid ? cp : kReplacementCharacter);
         i += static_cast<size_t>(taken);
     }

@@ -16,7 +16,8 @@ class Texture;
 
 class GraphicDrawer {
 public:
-    GraphicDrawer(DrawList& list, const Graphic& graphic, float canvasScale, float referencePixelsPerUnit);
+    GraphicDrawer(DrawList& list, const Graphic& graphic, float canvasScale,
+                  float referencePixelsPerUnit);
 
     // Screen pixels per canvas unit.
     float CanvasScale() const { return canvasScale_; }

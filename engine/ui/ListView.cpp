@@ -14,10 +14,11 @@ namespace Engine {
 void ListView::Awake() {
     scrollRect_ = GetComponent<ScrollRect>();
     if (!scrollRect_) {
-        throw std::logic_error("list view '" + gameObject().Name() + "' needs a ScrollRect on its object");
+        throw std::logic_error("list view '" + gameObject().Name() +
+                               "' needs a ScrollRect on its object");
     }
-    scrollConnection_ =
-        scrollRect_->onValueChanged.Subscribe([this](Vector2 normalized) { OnScrollRectChanged(normalized); });
+    scrollConnection_ = scrollRect_->onValueChanged.Subscribe(
+        [this](Vector2 normalized) { OnScrollRectChanged(normalized); });
     SetScrollAxis();
     ConfigureContent();
 }
@@ -27,7 +28,8 @@ void ListView::OnDestroy() {
 }
 
 ScrollRect& ListView::scrollRect() const {
-    if (!scrollRect_) throw std::logic_error("list view '" + gameObject().Name() + "' has no ScrollRect");
+    if (!scrollRect_)
+        throw std::logic_error("list view '" + gameObject().Name() + "' has no ScrollRect");
     return *scrollRect_;
 }
 
@@ -37,7 +39,9 @@ RectTransform& ListView::Container() const {
     return *content;
 }
 
-IListViewDataSource* ListView::DataSource() const { return dataSourceOwner_ ? dataSource_ : nullptr; }
+IListViewDataSource* ListView::DataSource() const {
+    return dataSourceOwner_ ? dataSource_ : nullptr;
+}
 
 void ListView::SetScrollDirection(ScrollDirection direction) {
     direction_ = direction;
@@ -112,7 +116,8 @@ float ListView::CellStart(long long place) const {
     if (!Looping()) return offsets_[static_cast<size_t>(place)];
     const long long n = static_cast<long long>(sizes_.size());
     const long long round = place >= 0 ? place / n : -((-place + n - 1) / n);
-    return static_cast<float>(round) * cycleLength_ + offsets_[static_cast<size_t>(place - round * n)];
+    return static_cast<float>(round) * cycleLength_ +
+           offsets_[static_cast<size_t>(place - round * n)];
 }
 
 int ListView::DataIndexOf(long long place) const {
@@ -166,7 +171,9 @@ float ListView::NormalizedScrollPosition() const {
     return size > 0 ? ScrollPosition() / size : 0;
 }
 
-float ListView::ViewportSize() const { return scrollRect().ViewRect().Size()[Axis()]; }
+float ListView::ViewportSize() const {
+    return scrollRect().ViewRect().Size()[Axis()];
+}
 
 float ListView::LinearVelocity() const {
     const Vector2 v = scrollRect().Velocity();
@@ -190,7 +197,8 @@ ListCellView* ListView::GetCellView(const Template& cellTemplate) {
         GameObject* made = Instantiate(cellTemplate, &Container());
         cell = made->GetComponent<ListCellView>();
         if (!cell) {
-            throw std::logic_error("cell template '" + cellTemplate.name + "' has no ListCellView on its root");
+            throw std::logic_error("cell template '" + cellTemplate.name +
+                                   "' has no ListCellView on its root");
         }
         cell->templateName_ = cellTemplate.name;
     }
@@ -249,7 +257,8 @@ void ListView::WrapIntoFirstRound() {
     if (rounds == 0) return;
     const float shift = rounds * cycleLength_;
     scrollRect().ShiftContent(Axis() == 0 ? Vector2(shift, 0) : Vector2(0, -shift));
-    const long long placeShift = static_cast<long long>(rounds) * static_cast<long long>(sizes_.size());
+    const long long placeShift =
+        static_cast<long long>(rounds) * static_cast<long long>(sizes_.size());
     for (ActiveCell& a : active_) {
         a.place -= placeShift;
         if (ListCellView* cell = a.cell.Get()) Place(*cell, a.place);
@@ -270,7 +279,8 @@ void ListView::UpdateVisibleCells() {
     long long last = -1;
     if (Looping()) {
         first = 0;
-        while (CellStart(first) + sizes_[static_cast<size_t>(DataIndexOf(first))] <= position) ++first;
+        while (CellStart(first) + sizes_[static_cast<size_t>(DataIndexOf(first))] <= position)
+            ++first;
         last = first;
         while (CellStart(last + 1) < position + viewport) ++last;
     } else {
@@ -300,8 +310,8 @@ void ListView::UpdateVisibleCells() {
         ListCellView* cell = source->GetCellView(*this, dataIndex, static_cast<int>(place));
         requestedDataIndex_ = requestedCellIndex_ = -1;
         if (!cell) {
-            Log::Error("list view '{}': the data source gave no cell for data index {}", gameObject().Name(),
-                       dataIndex);
+            Log::Error("list view '{}': the data source gave no cell for data index {}",
+                       gameObject().Name(), dataIndex);
             continue;
         }
         cell->dataIndex_ = dataIndex;

@@ -39,7 +39,7 @@ public:
     Signal<ListView&, Vector2, float> scrollerScrolled;
 
     template <class T>
-        requires std::derived_from<T, Component> && std::derived_from<T, IListViewDataSource>
+    requires std::derived_from<T, Component> && std::derived_from<T, IListViewDataSource>
     void SetDataSource(T* source) {
         dataSourceOwner_ = source;
         dataSource_ = source;

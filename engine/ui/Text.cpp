@@ -13,8 +13,8 @@ namespace Engine {
 bool Text::LayoutKey::operator==(const LayoutKey& o) const {
     return text == o.text && font == o.font && style.pixelSize == o.style.pixelSize &&
            style.alignment == o.style.alignment && style.wrap == o.style.wrap &&
-           style.overflow == o.style.overflow && style.lineSpacing == o.style.lineSpacing && box == o.box &&
-           generation == o.generation;
+           style.overflow == o.style.overflow && style.lineSpacing == o.style.lineSpacing &&
+           box == o.box && generation == o.generation;
 }
 
 float Text::CanvasScale() const {
@@ -22,7 +22,9 @@ float Text::CanvasScale() const {
     return c ? c->ScaleFactor() : 1.0f;
 }
 
-const TextLayoutResult& Text::Layout() const { return LayoutAt(CanvasScale()); }
+const TextLayoutResult& Text::Layout() const {
+    return LayoutAt(CanvasScale());
+}
 
 const TextLayoutResult& Text::LayoutAt(float canvasScale) const {
     FontLibrary& library = FontLibrary::Current();
@@ -35,7 +37,8 @@ const TextLayoutResult& Text::LayoutAt(float canvasScale) const {
     key.box = rectTransform().Size() * canvasScale;
     key.generation = library.Glyphs().Generation();
     if (key == key_) return layout_;
-    layout_ = font ? LayoutText(text_, *font, key.style, key.box, library.Glyphs()) : TextLayoutResult{};
+    layout_ =
+        font ? LayoutText(text_, *font, key.style, key.box, library.Glyphs()) : TextLayoutResult{};
     key.generation = layout_.generation;  // laying out may have started the atlas afresh
     key_ = std::move(key);
     return layout_;
@@ -54,10 +57,10 @@ void Text::Draw(GraphicDrawer& drawer) const {
     const GlyphCache& glyphs = FontLibrary::Current().Glyphs();
     const Vector2 origin = Vector2(r.x, r.y) + drawer.PixelSnapOffset({r.x, r.y});
     for (const LaidOutGlyph& g : layout.glyphs) {
-        const Rect local{origin.x + g.rect.x / scale, origin.y + g.rect.y / scale, g.rect.width / scale,
-                         g.rect.height / scale};
-        const Rect objectUv{(local.x - r.x) / r.width, (local.y - r.y) / r.height, local.width / r.width,
-                            local.height / r.height};
+        const Rect local{origin.x + g.rect.x / scale, origin.y + g.rect.y / scale,
+                         g.rect.width / scale, g.rect.height / scale};
+        const Rect objectUv{(local.x - r.x) / r.width, (local.y - r.y) / r.height,
+                            local.width / r.width, local.height / r.height};
         drawer.AddQuad(local, g.uv, objectUv, glyphs.Page(g.page).get());
     }
 }

@@ -22,11 +22,16 @@ Tween AnchorAxis(RectTransform& rect, int axis, float end, float duration) {
 }  // namespace
 
 Tween DOAnchorPos(RectTransform& rect, Vector2 end, float duration) {
-    return Tween::To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end, duration);
+    return Tween::To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                     end, duration);
 }
 
-Tween DOAnchorPosX(RectTransform& rect, float end, float duration) { return AnchorAxis(rect, 0, end, duration); }
-Tween DOAnchorPosY(RectTransform& rect, float end, float duration) { return AnchorAxis(rect, 1, end, duration); }
+Tween DOAnchorPosX(RectTransform& rect, float end, float duration) {
+    return AnchorAxis(rect, 0, end, duration);
+}
+Tween DOAnchorPosY(RectTransform& rect, float end, float duration) {
+    return AnchorAxis(rect, 1, end, duration);
+}
 
 Tween DOSizeDelta(RectTransform& rect, Vector2 end, float duration) {
     return Tween::To(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, end, duration);

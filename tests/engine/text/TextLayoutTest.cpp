@@ -57,7 +57,8 @@ TEST_F(TextLayoutTest, TheDefaultFontIsQuicksand) {
     EXPECT_TRUE(fonts.DefaultFont(FontWeight::Bold));
 
     std::vector<std::string> lines;
-    const Log::Sink previous = Log::SetSink([&](LogKind, std::string_view line) { lines.emplace_back(line); });
+    const Log::Sink previous =
+        Log::SetSink([&](LogKind, std::string_view line) { lines.emplace_back(line); });
     EXPECT_FALSE(fonts.Load("/nonexistent/font.ttf"));
     EXPECT_FALSE(fonts.Load("/nonexistent/font.ttf"));
     Log::SetSink(previous);
@@ -108,7 +109,8 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesAndTheBlock) {
 
 TEST_F(TextLayoutTest, WrappingBreaksBetweenWordsAndInsideWordsTooLong) {
     const float lineHeight = font->Metrics(40).lineHeight;
-    const TextLayoutResult one = Set("polish pattern sticker", Style(40, TextAnchor::UpperLeft, false), {300, 400});
+    const TextLayoutResult one =
+        Set("polish pattern sticker", Style(40, TextAnchor::UpperLeft, false), {300, 400});
     EXPECT_EQ(one.lineCount, 1) << "without wrapping the line runs on";
     EXPECT_GT(one.contentSize.x, 300);
 
@@ -134,12 +136,14 @@ TEST_F(TextLayoutTest, OverflowTruncatesOrEndsInAnEllipsis) {
     EXPECT_GT(all.lineCount, 2);
     EXPECT_FALSE(all.truncated);
 
-    const TextLayoutResult cut = Set(text, Style(40, TextAnchor::UpperLeft, true, TextOverflow::Truncate), box);
+    const TextLayoutResult cut =
+        Set(text, Style(40, TextAnchor::UpperLeft, true, TextOverflow::Truncate), box);
     EXPECT_EQ(cut.lineCount, 2);
     EXPECT_TRUE(cut.truncated);
     for (const LaidOutGlyph& g : cut.glyphs) EXPECT_GE(g.rect.y, -1);
 
-    const TextLayoutResult dots = Set(text, Style(40, TextAnchor::UpperLeft, true, TextOverflow::Ellipsis), box);
+    const TextLayoutResult dots =
+        Set(text, Style(40, TextAnchor::UpperLeft, true, TextOverflow::Ellipsis), box);
     EXPECT_EQ(dots.lineCount, 2);
     ASSERT_FALSE(dots.glyphs.empty());
     EXPECT_EQ(dots.glyphs.back().codepoint, U'\u2026');
@@ -151,7 +155,8 @@ TEST_F(TextLayoutTest, OverflowTruncatesOrEndsInAnEllipsis) {
     EXPECT_EQ(longLine.glyphs.back().codepoint, U'\u2026');
     EXPECT_LE(longLine.glyphs.back().rect.XMax(), 262);
 
-    const TextLayoutResult tiny = Set("Hello", Style(40, TextAnchor::UpperLeft, true, TextOverflow::Truncate), {400, 20});
+    const TextLayoutResult tiny =
+        Set("Hello", Style(40, TextAnchor::UpperLeft, true, TextOverflow::Truncate), {400, 20});
     EXPECT_EQ(tiny.glyphs.size(), 5u) << "the first line always shows";
 }
 
@@ -182,9 +187,11 @@ TEST_F(TextLayoutTest, GlyphsAreCachedOncePerSizeInPremultipliedWhite) {
 TEST_F(TextLayoutTest, AFullAtlasStartsAfreshAndTheTextStillSets) {
     GlyphCache small(64, 1);  // room for a handful of large glyphs
     const std::string text = "ABCDEFGHIJ";
-    const TextLayoutResult first = LayoutText(text.substr(0, 5), *font, Style(30), {1000, 100}, small);
+    const TextLayoutResult first =
+        LayoutText(text.substr(0, 5), *font, Style(30), {1000, 100}, small);
     EXPECT_EQ(first.glyphs.size(), 5u);
-    const TextLayoutResult second = LayoutText(text.substr(5), *font, Style(30), {1000, 100}, small);
+    const TextLayoutResult second =
+        LayoutText(text.substr(5), *font, Style(30), {1000, 100}, small);
     EXPECT_EQ(second.glyphs.size(), 5u);
     EXPECT_GT(second.generation, first.generation) << "the atlas was cleared";
     EXPECT_EQ(small.GlyphCount(), 5u);

@@ -15,8 +15,12 @@ TEST(Utf8Test, DecodesAndReplacesMalformedSequences) {
     const char32_t R = kReplacementCharacter;
     const Case cases[] = {
         {"ascii", "01:00:05", U"01:00:05"},
-        {"two, three and four bytes", "\xC3\xA9\xE2\x80\xA6\xF0\x9F\x92\x85", U"\u00E9\u2026\U0001F485"},
-        {"stray continuation", "a\x80" "b", {U'a', R, U'b'}},
+        {"two, three and four bytes", "\xC3\xA9\xE2\x80\xA6\xF0\x9F\x92\x85",
+         U"\u00E9\u2026\U0001F485"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         {U'a', R, U'b'}},
         {"truncated sequence", "\xE2\x80", {R}},
         {"interrupted sequence", "\xE2\x80x", {R, U'x'}},
         {"overlong slash", "\xC0\xAF", {R}},

@@ -28,7 +28,8 @@ protected:
                 if (v > best && brightest) *brightest = c;
                 best = std::max(best, v);
                 if (v < 0.5f) continue;
-                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1),
+                y1 = std::max(y1, y + 1);
             }
         }
         return x1 > x0 ? RectInt::FromEdges(x0, y0, x1, y1) : RectInt{};
@@ -38,7 +39,8 @@ protected:
 };
 
 TEST_F(TextDrawTest, TextDrawsInsideItsRectangleInItsColour) {
-    RectTransform* rect = MakeRect("time", canvas->transform(), {600, 200});  // x 120..420, y 430..530
+    RectTransform* rect =
+        MakeRect("time", canvas->transform(), {600, 200});  // x 120..420, y 430..530
     auto* text = rect->gameObject().AddComponent<Text>();
     text->SetText("01:00:05");
     text->SetFontSize(120);  // 60 screen pixels

@@ -28,15 +28,18 @@ Color Rgb(int hex) {
 
 // A rounded rectangle picture for 9-slicing: fill, an outline of `border` texels, soft
 // edges.
-SpritePtr RoundedSprite(int width, int height, float radius, float border, Color fill, Color outline) {
+SpritePtr RoundedSprite(int width, int height, float radius, float border, Color fill,
+                        Color outline) {
     auto texture = Texture::Create(width, height, "rounded");
     const Vector2 half{static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             // Signed distance to the rounded rectangle's edge (negative inside).
-            const Vector2 p = glm::abs(Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - half);
+            const Vector2 p = glm::abs(
+                Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - half);
             const Vector2 q = p - (half - Vector2(radius));
-            const float outside = glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+            const float outside =
+                glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
             const float coverage = std::clamp(0.5f - outside, 0.0f, 1.0f);
             const float inner = std::clamp(-outside - border + 0.5f, 0.0f, 1.0f);
             Color c = Lerp(outline, fill, inner);
@@ -91,7 +94,8 @@ protected:
         image->SetType(type);
         return image;
     }
-    Text* AddText(RectTransform& rect, const std::string& s, float size, Color color, FontWeight weight) {
+    Text* AddText(RectTransform& rect, const std::string& s, float size, Color color,
+                  FontWeight weight) {
         auto* text = rect.gameObject().AddComponent<Text>();
         text->SetText(s);
         text->SetFontSize(size);
@@ -180,7 +184,8 @@ TEST_F(UiScreenRenderTest, DrawsAPanelABarATextAButtonAndAList) {
     ListCellView* twelve = list->GetCellViewAtDataIndex(12);
     ASSERT_NE(twelve, nullptr);
     EXPECT_EQ(list->ActiveCellViews().front(), twelve);
-    EXPECT_NEAR(RectTransformOf(*twelve).GetWorldCorners()[0].x, viewport->GetWorldCorners()[0].x, 0.01f);
+    EXPECT_NEAR(RectTransformOf(*twelve).GetWorldCorners()[0].x, viewport->GetWorldCorners()[0].x,
+                0.01f);
 
     render.RenderFrameNow();
     const Texture& shot = render.Framebuffer().color();
