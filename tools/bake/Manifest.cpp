@@ -188,7 +188,7 @@ void LoadSprites(const Context& base, const json& doc) {
             spec.origin = fs::relative(ctx.file, ctx.root).string() + ": " + spec.name;
             ApplySettings(ctx, entry, defaults, params, spec);
             const fs::path svgPath =
-                fs::relative(ctx.file.parent_path(), ctx.root) / entry["svg"].get<std::string>();
+                fs::relative(ctx.file.parent_path(), ctx.root) / Substitute(entry["svg"].get<std::string>(), params);
             spec.svg = Substitute(ResolveIncludes(ctx, ctx.Read(svgPath)), params);
             base.set->sprites.push_back(std::move(spec));
         }
@@ -246,7 +246,10 @@ void LoadPuppets(const Context& base, const json& doc) {
         ctx.where = item.is_string() ? item.get<std::string>() : "(puppet)";
         if (!item.is_string()) ctx.Fail("'puppets' lists puppet files");
         const fs::path path = fs::relative(ctx.file.parent_path(), ctx.root) / item.get<std::string>();
-        PuppetSpec spec{path.stem().string(), path.string(), {}};
+        // "mascot.puppet.json" bakes to "puppets/mascot.json".
+        std::string stem = path.stem().string();
+        if (stem.ends_with(".puppet")) stem.resize(stem.size() - 7);
+        PuppetSpec spec{stem, path.string(), {}};
         try {
             spec.document = json::parse(ctx.Read(path));
         } catch (const json::parse_error& e) {
