@@ -28,6 +28,10 @@ struct Context {
     [[noreturn]] void Fail(const std::string& what) const {
         throw ContentError(fs::relative(file, root).string() + ": " + where + ": " + what);
     }
+    // A file named in the manifest, relative to the art folder.
+    fs::path Beside(const std::string& name) const {
+        return (fs::relative(file.parent_path(), root) / name).lexically_normal();
+    }
     std::string Read(const fs::path& relative) const {
         const fs::path path = root / relative;
         auto text = ReadFile(path);
@@ -187,8 +191,7 @@ void LoadSprites(const Context& base, const json& doc) {
             spec.name = Substitute(entry["name"].get<std::string>(), params);
             spec.origin = fs::relative(ctx.file, ctx.root).string() + ": " + spec.name;
             ApplySettings(ctx, entry, defaults, params, spec);
-            const fs::path svgPath =
-                fs::relative(ctx.file.parent_path(), ctx.root) / Substitute(entry["svg"].get<std::string>(), params);
+            const fs::path svgPath = ctx.Beside(Substitute(entry["svg"].get<std::string>(), params));
             spec.svg = Substitute(ResolveIncludes(ctx, ctx.Read(svgPath)), params);
             base.set->sprites.push_back(std::move(spec));
         }
@@ -222,8 +225,7 @@ void LoadColorTables(const Context& base, const json& doc) {
         ctx.where = entry.value("name", std::string("(unnamed)"));
         if (!entry.contains("name") || !entry.contains("palette"))
             ctx.Fail("a colour table needs 'name' and 'palette'");
-        const fs::path palettePath = fs::relative(ctx.file.parent_path(), ctx.root) /
-                                     entry["palette"].get<std::string>();
+        const fs::path palettePath = ctx.Beside(entry["palette"].get<std::string>());
         json palette;
         try {
             palette = json::parse(ctx.Read(palettePath));
@@ -245,7 +247,7 @@ void LoadPuppets(const Context& base, const json& doc) {
         Context ctx = base;
         ctx.where = item.is_string() ? item.get<std::string>() : "(puppet)";
         if (!item.is_string()) ctx.Fail("'puppets' lists puppet files");
-        const fs::path path = fs::relative(ctx.file.parent_path(), ctx.root) / item.get<std::string>();
+        const fs::path path = ctx.Beside(item.get<std::string>());
         // "mascot.puppet.json" bakes to "puppets/mascot.json".
         std::string stem = path.stem().string();
         if (stem.ends_with(".puppet")) stem.resize(stem.size() - 7);
