@@ -144,6 +144,16 @@ TEST_F(Bake, BrokenArtFailsWithItsNameAndWritesNothing) {
     }
 }
 
+TEST(BakeNames, NamesThatCouldLeaveTheContentFolderAreRefused) {
+    for (const char* name : {"../up", "a//b", "/root", "a/", "dot.png", "sp ace", "a/b@3x"}) {
+        ArtFolder art;
+        art.Write("s.svg", SquareSvg("#fff", 4));
+        art.Write("m.art.json", std::string(R"({"sprites": [{"name": ")") + name + R"(", "svg": "s.svg", "size": [4, 4]}]})");
+        EXPECT_THROW(art.Bake(), std::runtime_error) << name;
+        EXPECT_FALSE(fs::exists(art.Content() / "sprites.json")) << name;
+    }
+}
+
 TEST(SpriteIndex, WritesAndReadsBackEveryField) {
     Tools::Bake::SpriteIndex index;
     index.textures["atlas/ui_0.png"] = {512, 256, "clamp"};

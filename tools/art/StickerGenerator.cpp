@@ -384,6 +384,26 @@ const std::vector<Kind>& Kinds() {
     return kinds;
 }
 
+// The sticker's family, which the collection boards group by.
+std::string Theme(const std::string& id) {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> themes{
+        {"gems", {"diamond", "heart-gem", "emerald", "pearl", "crown"}},
+        {"hearts", {"heart"}},
+        {"stars", {"star", "sparkle"}},
+        {"flowers", {"daisy", "sakura", "tulip", "sunflower", "rose", "hibiscus", "clover", "leaf"}},
+        {"fruit", {"strawberry", "cherries", "lemon", "orange", "watermelon", "peach", "apple", "grapes", "pineapple", "avocado", "banana"}},
+        {"bows", {"bow"}},
+        {"animals", {"kitty", "bunny", "bear", "panda", "chick", "frog", "piggy", "fox", "whale", "unicorn", "paw"}},
+        {"sky", {"moon", "rainbow", "cloud", "sun", "lightning", "snowflake", "raindrop", "planet", "butterfly"}},
+        {"sweets", {"lollipop", "cupcake", "ice-cream", "donut", "candy", "macaron", "cookie", "cake", "popsicle", "bubble-tea"}},
+    };
+    for (const auto& [theme, words] : themes)
+        for (const auto& w : words)
+            if (id == w || id.starts_with(w + "-") || id.find("-" + w) != std::string::npos)
+                return theme;
+    return "extras";
+}
+
 }  // namespace
 
 std::vector<GeneratedArt> GenerateStickers(int width, int height) {
@@ -393,7 +413,8 @@ std::vector<GeneratedArt> GenerateStickers(int width, int height) {
     const std::string open = "<g transform=\"scale(" + N(width / 256.0) + " " + N(height / 256.0) +
                              ")\"><g filter=\"url(#rim)\" transform=\"translate(128 128) scale(0.82) translate(-128 -128)\">";
     for (const auto& kind : Kinds())
-        out.push_back({kind.id, Document(width, height, defs, open + kind.draw(kind.hue) + "</g></g>")});
+        out.push_back({kind.id, Document(width, height, defs, open + kind.draw(kind.hue) + "</g></g>"),
+                       {{"theme", Theme(kind.id)}}});
     return out;
 }
 

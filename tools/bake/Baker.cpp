@@ -1,12 +1,12 @@
 #include "tools/bake/Baker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <mutex>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -72,9 +72,26 @@ json ReadJsonOr(const fs::path& file, json fallback) {
     return parsed.is_discarded() || !parsed.is_object() ? fallback : parsed;
 }
 
+// Names become file paths, so they may only be words of letters, digits, '_' and '-'
+// joined by '/', with an optional "@2x" at the end: nothing that climbs out of a folder.
+bool ValidName(std::string name) {
+    if (name.ends_with("@2x")) name.resize(name.size() - 3);
+    bool wordStarted = false;
+    for (char c : name) {
+        if (c == '/') {
+            if (!wordStarted) return false;
+            wordStarted = false;
+        } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-') {
+            wordStarted = true;
+        } else {
+            return false;
+        }
+    }
+    return wordStarted;
+}
+
 void CheckName(const std::string& name, const std::string& origin) {
-    static const std::regex valid("[A-Za-z0-9_\\-]+(/[A-Za-z0-9_\\-]+)*(@2x)?");
-    if (!std::regex_match(name, valid))
+    if (!ValidName(name))
         throw std::runtime_error(origin + ": name '" + name +
                                  "' must be words of letters, digits, _ and - joined by /");
 }

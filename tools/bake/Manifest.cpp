@@ -175,7 +175,8 @@ void LoadSprites(const Context& base, const json& doc) {
                 } catch (const std::invalid_argument& e) {
                     ctx.Fail(e.what());
                 }
-                for (auto& item : items) {
+                for (size_t order = 0; order < items.size(); ++order) {
+                    auto& item = items[order];
                     Params p = params;
                     p["id"] = item.id;
                     SpriteSpec spec = probe;
@@ -183,6 +184,7 @@ void LoadSprites(const Context& base, const json& doc) {
                     spec.origin = fs::relative(ctx.file, ctx.root).string() + ": " + spec.name;
                     spec.svg = std::move(item.svg);
                     spec.meta.update(item.meta);
+                    spec.meta["order"] = order;  // the generator's own order, a default catalog order
                     base.set->sprites.push_back(std::move(spec));
                 }
                 continue;
