@@ -10,6 +10,7 @@
 #include "tools/bake/Files.h"
 #include "tools/bake/LabelFont.h"
 #include "tools/bake/PuppetPose.h"
+#include "tools/bake/RecipePreview.h"
 #include "tools/bake/SpriteIndex.h"
 
 namespace Tools::Bake {
@@ -179,6 +180,12 @@ int RenderContactSheets(const ContactSheetOptions& options) {
     for (const auto& [name, sprite] : index.sprites)
         families[Family(name)].push_back({name, &textures.at(sprite.texture), sprite.rect});
     for (const auto& [family, cells] : families) sheets.Write(family, cells);
+
+    const auto looks = RecipePreviews(index, textures);
+    std::vector<Cell> lookCells;
+    for (const auto& [label, image] : looks)
+        lookCells.push_back({label, &image, {0, 0, image.Width(), image.Height()}});
+    if (!lookCells.empty()) sheets.Write("looks", lookCells);
 
     const auto poses = PuppetPoses(options.contentDir, index, textures, options.cellSize * 2);
     std::vector<Cell> poseCells;
