@@ -186,11 +186,11 @@ std::vector<GeneratedArt> GenerateMapBackgrounds(uint32_t seed, int width, int h
             const double y = Ground(x, width, height, m) + 10;
             const Hue& h = hues[(i + m) % hues.size()];
             switch (m) {
-                case 0: props += Bottle(x, y, rng.Uniform(0.9f, 1.4f), h); break;
-                case 1: props += Tree(x, y, rng.Uniform(0.8f, 1.2f), h); break;
-                case 2: if (i == 3) props += House(width / 2.0, Ground(width / 2.0, width, height, m) + 10, 1.0); else if (i % 2) props += Tree(x, y, 0.8, h); break;
-                case 3: props += Lolly(x, y, rng.Uniform(0.7f, 1.1f), h); break;
-                default: props += "<g transform=\"translate(" + N(x) + " " + N(y - 420) + ")\"><path d=\"" + Motif::Star(40) + "\" fill=\"" + h.base + "\"/></g>"; break;
+                case 0: props += Bottle(x, y, rng.Uniform(1.8f, 2.6f), h); break;
+                case 1: props += Tree(x, y, rng.Uniform(1.5f, 2.1f), h); break;
+                case 2: if (i == 3) props += House(width / 2.0, Ground(width / 2.0, width, height, m) + 10, 1.7); else if (i % 2) props += Tree(x, y, 1.5, h); break;
+                case 3: props += Lolly(x, y, rng.Uniform(1.3f, 1.9f), h); break;
+                default: props += "<g transform=\"translate(" + N(x) + " " + N(y - rng.Uniform(380, 760)) + ")\"><path d=\"" + Motif::Star(rng.Uniform(50, 80)) + "\" fill=\"" + h.base + "\" stroke=\"#ffffff\" stroke-width=\"10\" stroke-linejoin=\"round\"/></g>"; break;
             }
         }
         if (m == 4) {
