@@ -14,7 +14,7 @@
 namespace Testing {
 
 class ArtFolder {
-public:
+  public:
     ArtFolder() {
         static std::atomic<int> counter{0};
         root_ = std::filesystem::temp_directory_path() /
@@ -32,7 +32,9 @@ public:
         std::ofstream(path, std::ios::binary) << text;
     }
     std::filesystem::path Art() const { return root_ / "art"; }
-    std::filesystem::path Content(const std::string& name = "content") const { return root_ / name; }
+    std::filesystem::path Content(const std::string& name = "content") const {
+        return root_ / name;
+    }
 
     Tools::Bake::BakeOptions Options(const std::string& name = "content") const {
         Tools::Bake::BakeOptions o;
@@ -46,7 +48,7 @@ public:
         return Tools::Bake::Bake(Options(name));
     }
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

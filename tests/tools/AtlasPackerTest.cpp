@@ -44,7 +44,8 @@ TEST(AtlasPacker, PicturesKeepTheirMarginsAndStayOnThePage) {
             const auto& b = placed[j].rect;
             const bool apart = a.x + a.w + 2 * kMargin <= b.x || b.x + b.w + 2 * kMargin <= a.x ||
                                a.y + a.h + 2 * kMargin <= b.y || b.y + b.h + 2 * kMargin <= a.y;
-            EXPECT_TRUE(apart) << "pictures " << j << " and " << i << " are closer than the margins";
+            EXPECT_TRUE(apart) << "pictures " << j << " and " << i
+                               << " are closer than the margins";
         }
     }
     EXPECT_GT(placed.back().page, 0) << "160 pictures of up to 300x300 need more than one page";

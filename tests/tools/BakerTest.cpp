@@ -17,14 +17,16 @@ using Testing::SquareSvg;
 using Tools::Bake::ReadSpriteIndex;
 
 class Bake : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         art.Write("a/red.svg", SquareSvg("#ff0000", 32, 8));
         art.Write("a/blue.svg", SquareSvg("#0000ff", 32));
         art.Write("a/panel.svg", SquareSvg("#00ff00", 48));
         art.Write("a/tile.svg", SquareSvg("#ffffff", 16));
         art.Write("a/palette.json", R"({"bands": ["#ff0000", ["#000000", "#ffffff"]]})");
-        art.Write("a/puppet.json", R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "body"}],
+        art.Write(
+            "a/puppet.json",
+            R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "body"}],
                                        "skins": {"default": {"body": "kit/red"}}, "clips": {}})");
         art.Write("a/a.art.json", R"({
           "defaults": {"atlas": "kit", "ppu": 32},
@@ -42,7 +44,8 @@ protected:
     std::map<fs::path, std::string> Files(const fs::path& dir) const {
         std::map<fs::path, std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(dir))
-            if (e.is_regular_file()) files[fs::relative(e.path(), dir)] = *Tools::Bake::ReadFile(e.path());
+            if (e.is_regular_file())
+                files[fs::relative(e.path(), dir)] = *Tools::Bake::ReadFile(e.path());
         return files;
     }
 
@@ -103,7 +106,7 @@ TEST_F(Bake, OnlyChangedPicturesAreDrawnAndWrittenAgain) {
     const auto tileBefore = fs::last_write_time(art.Content() / "textures/tile.png");
     art.Write("a/blue.svg", SquareSvg("#00ffff", 32));
     const auto changed = art.Bake();
-    EXPECT_EQ(changed.rendered, 2);  // blue and blue@2x
+    EXPECT_EQ(changed.rendered, 2);         // blue and blue@2x
     EXPECT_EQ(changed.texturesWritten, 2);  // the two atlas pages that hold them
     EXPECT_EQ(fs::last_write_time(art.Content() / "textures/tile.png"), tileBefore);
 }
@@ -111,7 +114,9 @@ TEST_F(Bake, OnlyChangedPicturesAreDrawnAndWrittenAgain) {
 TEST_F(Bake, ARemovedPictureLeavesNoStaleFile) {
     art.Bake();
     ASSERT_TRUE(fs::exists(art.Content() / "textures/tile.png"));
-    art.Write("a/a.art.json", R"({"sprites": [{"name": "kit/red", "svg": "red.svg", "size": [32, 32], "atlas": "kit"}]})");
+    art.Write(
+        "a/a.art.json",
+        R"({"sprites": [{"name": "kit/red", "svg": "red.svg", "size": [32, 32], "atlas": "kit"}]})");
     const auto report = art.Bake();
     EXPECT_FALSE(fs::exists(art.Content() / "textures/tile.png"));
     EXPECT_FALSE(fs::exists(art.Content() / "puppets/puppet.json"));
@@ -125,13 +130,17 @@ TEST_F(Bake, BrokenArtFailsWithItsNameAndWritesNothing) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"a/blue.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect", "a/a.art.json: kit/blue: SVG does not parse"},
-        {"a/red.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4 4\"/>", "kit/red: draws nothing"},
-        {"a/puppet.json", R"({"skins": {"default": {"body": "kit/green"}}})", "no baked sprite \"kit/green\""},
+        {"a/blue.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect",
+         "a/a.art.json: kit/blue: SVG does not parse"},
+        {"a/red.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4 4\"/>",
+         "kit/red: draws nothing"},
+        {"a/puppet.json", R"({"skins": {"default": {"body": "kit/green"}}})",
+         "no baked sprite \"kit/green\""},
     };
     for (const auto& c : cases) {
         ArtFolder broken;
-        for (const char* f : {"a/red.svg", "a/blue.svg", "a/panel.svg", "a/tile.svg", "a/palette.json", "a/puppet.json", "a/a.art.json"})
+        for (const char* f : {"a/red.svg", "a/blue.svg", "a/panel.svg", "a/tile.svg",
+                              "a/palette.json", "a/puppet.json", "a/a.art.json"})
             broken.Write(f, *Tools::Bake::ReadFile(art.Art() / f));
         broken.Write(c.file, c.text);
         try {
@@ -148,7 +157,8 @@ TEST(BakeNames, NamesThatCouldLeaveTheContentFolderAreRefused) {
     for (const char* name : {"../up", "a//b", "/root", "a/", "dot.png", "sp ace", "a/b@3x"}) {
         ArtFolder art;
         art.Write("s.svg", SquareSvg("#fff", 4));
-        art.Write("m.art.json", std::string(R"({"sprites": [{"name": ")") + name + R"(", "svg": "s.svg", "size": [4, 4]}]})");
+        art.Write("m.art.json", std::string(R"({"sprites": [{"name": ")") + name +
+                                    R"(", "svg": "s.svg", "size": [4, 4]}]})");
         EXPECT_THROW(art.Bake(), std::runtime_error) << name;
         EXPECT_FALSE(fs::exists(art.Content() / "sprites.json")) << name;
     }

@@ -12,7 +12,9 @@ using namespace Engine::ColorTable;
 
 const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
 
-Band Solid(Rgba c) { return Band{{{0, c}}}; }
+Band Solid(Rgba c) {
+    return Band{{{0, c}}};
+}
 
 TEST(ColorTable, ThreeColoursFillTheTopFifteenRowsAndLeaveTheRest) {
     const Image table = MakeColor({Solid(kRed), Solid(kGreen), Solid(kBlue)});
@@ -48,9 +50,11 @@ TEST(ColorTable, ColorIdPicksItsRowFromTheTop) {
     struct Case {
         float id;
         int row;
-    } cases[] = {{0.0f, 0}, {0.5f, 256}, {0.01f, 5}, {0.999f, 511}, {1.0f, 511}, {2.0f, 511}, {-0.3f, 0}};
+    } cases[] = {{0.0f, 0},   {0.5f, 256}, {0.01f, 5}, {0.999f, 511},
+                 {1.0f, 511}, {2.0f, 511}, {-0.3f, 0}};
     for (const auto& c : cases) EXPECT_EQ(RowOfColorID(c.id), c.row) << c.id;
-    for (int band = 0; band < kBandCount; ++band) EXPECT_EQ(BandOfColorID(ColorIDOfBand(band)), band);
+    for (int band = 0; band < kBandCount; ++band)
+        EXPECT_EQ(BandOfColorID(ColorIDOfBand(band)), band);
     // Two-decimal identifiers, as the level tools store them, land on band floor(1.024 k).
     EXPECT_EQ(BandOfColorID(0.07f), 7);
     EXPECT_EQ(BandOfColorID(0.42f), 43);
@@ -59,7 +63,8 @@ TEST(ColorTable, ColorIdPicksItsRowFromTheTop) {
 TEST(ColorTable, HexColoursParseOrSayWhatIsWrong) {
     EXPECT_EQ(ParseHex("#ff8000"), (Rgba{255, 128, 0, 255}));
     EXPECT_EQ(ParseHex("#FF800080"), (Rgba{255, 128, 0, 128}));
-    for (const char* bad : {"ff8000", "#ff80", "#gg8000", "#ff800"}) EXPECT_THROW(ParseHex(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"ff8000", "#ff80", "#gg8000", "#ff800"})
+        EXPECT_THROW(ParseHex(bad), std::invalid_argument) << bad;
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ TEST(Generators, SameSeedSameDocumentsAndUniqueIds) {
     struct Case {
         const char* generator;
         size_t atLeast;
-    } cases[] = {{"patterns", 30}, {"sliding-patterns", 8}, {"stickers", 72}, {"ingame-backgrounds", 6},
-                 {"map-backgrounds", 5}, {"board-backgrounds", 6}};
+    } cases[] = {{"patterns", 30},          {"sliding-patterns", 8}, {"stickers", 72},
+                 {"ingame-backgrounds", 6}, {"map-backgrounds", 5},  {"board-backgrounds", 6}};
     for (const auto& c : cases) {
         const auto a = Generate(c.generator, 11, 128, 128), b = Generate(c.generator, 11, 128, 128);
         ASSERT_EQ(a.size(), b.size()) << c.generator;

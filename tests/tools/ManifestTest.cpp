@@ -22,13 +22,16 @@ std::vector<std::string> Names(const Tools::Bake::ArtSet& set) {
 
 TEST(Manifest, EachListsMultiplyAndFillEveryPlaceholder) {
     ArtFolder art;
-    art.Write("kit/dot.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\"><circle r=\"${r}\" fill=\"${color}\"/></svg>");
+    art.Write("kit/dot.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\"><circle r=\"${r}\" "
+              "fill=\"${color}\"/></svg>");
     art.Write("kit/kit.art.json", R"({
       "defaults": {"size": [8, 8], "atlas": "kit", "ppu": 50},
       "sprites": [{"name": "dot/${color}-${r}", "svg": "dot.svg", "meta": {"tone": "${color}"},
                    "each": [[{"color": "red"}, {"color": "blue"}], [{"r": "2"}, {"r": "3"}]]}]})");
     const auto set = LoadArt(art.Art());
-    EXPECT_EQ(Names(set), (std::vector<std::string>{"dot/red-2", "dot/red-3", "dot/blue-2", "dot/blue-3"}));
+    EXPECT_EQ(Names(set),
+              (std::vector<std::string>{"dot/red-2", "dot/red-3", "dot/blue-2", "dot/blue-3"}));
     const auto& blue3 = set.sprites[3];
     EXPECT_NE(blue3.svg.find("r=\"3\" fill=\"blue\""), std::string::npos);
     EXPECT_EQ(blue3.meta.at("tone"), "blue");
@@ -40,17 +43,23 @@ TEST(Manifest, EachListsMultiplyAndFillEveryPlaceholder) {
 TEST(Manifest, IncludesAreResolvedFromTheArtFolder) {
     ArtFolder art;
     art.Write("common/defs.svgfrag", "<linearGradient id=\"g\"/>");
-    art.Write("a/pic.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><!--#include \"common/defs.svgfrag\"--></defs></svg>");
-    art.Write("a/a.art.json", R"({"sprites": [{"name": "pic", "svg": "pic.svg", "size": [4, 4]}]})");
+    art.Write("a/pic.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><!--#include "
+              "\"common/defs.svgfrag\"--></defs></svg>");
+    art.Write("a/a.art.json",
+              R"({"sprites": [{"name": "pic", "svg": "pic.svg", "size": [4, 4]}]})");
     const auto set = LoadArt(art.Art());
     ASSERT_EQ(set.sprites.size(), 1u);
     EXPECT_NE(set.sprites[0].svg.find("<linearGradient id=\"g\"/>"), std::string::npos);
-    EXPECT_TRUE(std::find(set.inputs.begin(), set.inputs.end(), art.Art() / "common/defs.svgfrag") != set.inputs.end());
+    EXPECT_TRUE(std::find(set.inputs.begin(), set.inputs.end(),
+                          art.Art() / "common/defs.svgfrag") != set.inputs.end());
 }
 
 TEST(Manifest, GeneratorsGiveOnePicturePerItemWithItsMetadata) {
     ArtFolder art;
-    art.Write("g.art.json", R"({"sprites": [{"name": "pattern/${id}", "generator": "sliding-patterns", "size": [64, 128]}]})");
+    art.Write(
+        "g.art.json",
+        R"({"sprites": [{"name": "pattern/${id}", "generator": "sliding-patterns", "size": [64, 128]}]})");
     const auto set = LoadArt(art.Art());
     ASSERT_GE(set.sprites.size(), 8u);
     for (const auto& s : set.sprites) {
@@ -65,13 +74,20 @@ TEST(Manifest, BadContentNamesTheFileTheEntryAndTheFault) {
         const char* manifest;
         const char* message;
     } cases[] = {
-        {R"({"sprites": [{"name": "a", "svg": "missing.svg", "size": [4, 4]}]})", "m.art.json: a: cannot read 'missing.svg'"},
-        {R"({"sprites": [{"name": "a", "svg": "s.svg", "size": [0, 4]}]})", "m.art.json: a: 'size' must be"},
-        {R"({"sprites": [{"name": "a", "svg": "s.svg", "size": [4, 4], "atlas": "x", "wrap": "repeat"}]})", "needs its own texture"},
-        {R"({"sprites": [{"name": "a", "size": [4, 4]}]})", "give exactly one of 'svg' and 'generator'"},
-        {R"({"sprites": [{"name": "a", "generator": "teapots", "size": [4, 4]}]})", "unknown generator 'teapots'"},
-        {R"({"sprites": [{"name": "a", "svg": "s.svg", "size": [4, 4], "border": [3, 0, 3, 0]}]})", "'border' is larger"},
-        {R"({"colorTables": [{"name": "t", "palette": "p.json"}]})", "m.art.json: t: colour '#12345' is not"},
+        {R"({"sprites": [{"name": "a", "svg": "missing.svg", "size": [4, 4]}]})",
+         "m.art.json: a: cannot read 'missing.svg'"},
+        {R"({"sprites": [{"name": "a", "svg": "s.svg", "size": [0, 4]}]})",
+         "m.art.json: a: 'size' must be"},
+        {R"({"sprites": [{"name": "a", "svg": "s.svg", "size": [4, 4], "atlas": "x", "wrap": "repeat"}]})",
+         "needs its own texture"},
+        {R"({"sprites": [{"name": "a", "size": [4, 4]}]})",
+         "give exactly one of 'svg' and 'generator'"},
+        {R"({"sprites": [{"name": "a", "generator": "teapots", "size": [4, 4]}]})",
+         "unknown generator 'teapots'"},
+        {R"({"sprites": [{"name": "a", "svg": "s.svg", "size": [4, 4], "border": [3, 0, 3, 0]}]})",
+         "'border' is larger"},
+        {R"({"colorTables": [{"name": "t", "palette": "p.json"}]})",
+         "m.art.json: t: colour '#12345' is not"},
         {R"({"sprites": [)", "m.art.json: manifest: does not parse"},
     };
     for (const auto& c : cases) {

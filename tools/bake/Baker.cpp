@@ -1,8 +1,8 @@
 #include "tools/bake/Baker.h"
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -35,8 +35,8 @@ struct Job {
     const SpriteSpec* spec;
     int scale;
     std::string name;
-    std::string key;      // hex hash of what draws it
-    PixelRect trim;       // of the canvas; the whole canvas when not trimmed
+    std::string key;                      // hex hash of what draws it
+    PixelRect trim;                       // of the canvas; the whole canvas when not trimmed
     std::shared_ptr<const Image> pixels;  // the trimmed picture, loaded when needed
 };
 
@@ -63,7 +63,9 @@ std::string Hex(uint64_t v) {
     return s;
 }
 
-double Round(double v) { return std::round(v * 100000.0) / 100000.0; }
+double Round(double v) {
+    return std::round(v * 100000.0) / 100000.0;
+}
 
 json ReadJsonOr(const fs::path& file, json fallback) {
     const auto text = ReadFile(file);
@@ -186,7 +188,8 @@ void Render(std::vector<Job>& jobs, const BakeOptions& options, json& cacheIndex
 const Image& Pixels(Job& job, const BakeOptions& options) {
     if (!job.pixels) {
         auto image = Image::ReadPng(options.cacheDir / (job.key + ".png"));
-        if (!image) throw std::runtime_error(job.spec->origin + ": the bake cache lost its picture");
+        if (!image)
+            throw std::runtime_error(job.spec->origin + ": the bake cache lost its picture");
         job.pixels = std::make_shared<const Image>(std::move(*image));
     }
     return *job.pixels;
@@ -203,9 +206,9 @@ SpriteRecord MakeRecord(const Job& job) {
     r.pivot = {Round((px - job.trim.x) / job.trim.w), Round(1.0 - (py - job.trim.y) / job.trim.h)};
     for (int i = 0; i < 4; ++i) r.border[i] = spec.border[i] * job.scale;
     for (const auto& [key, a] : spec.anchors)
-        r.anchors[key] = {{Round((a.x * s - px) / r.pixelsPerUnit),
-                           Round((py - a.y * s) / r.pixelsPerUnit)},
-                          a.rotation};
+        r.anchors[key] = {
+            {Round((a.x * s - px) / r.pixelsPerUnit), Round((py - a.y * s) / r.pixelsPerUnit)},
+            a.rotation};
     r.meta = spec.meta;
     return r;
 }
@@ -295,7 +298,8 @@ void AddColorTables(const ArtSet& art, Output& out) {
 void AddPuppets(const ArtSet& art, Output& out) {
     for (const auto& puppet : art.puppets) {
         const json& skins = puppet.document.value("skins", json::object());
-        if (skins.empty()) throw std::runtime_error(puppet.origin + ": skins: the puppet has no skin");
+        if (skins.empty())
+            throw std::runtime_error(puppet.origin + ": skins: the puppet has no skin");
         for (const auto& [skin, attachments] : skins.items())
             for (const auto& [key, sprite] : attachments.items())
                 if (!sprite.is_string() || !out.index.sprites.contains(sprite.get<std::string>()))
@@ -312,10 +316,12 @@ void WriteTextures(Output& out, const BakeOptions& options, json& outputIndex, B
         out.index.textures[plan.file] = {plan.width, plan.height, plan.wrap};
         const std::string hash = plan.Hash();
         next[plan.file] = hash;
-        if (outputIndex.value(plan.file, std::string()) == hash && fs::exists(options.outDir / plan.file))
+        if (outputIndex.value(plan.file, std::string()) == hash &&
+            fs::exists(options.outDir / plan.file))
             continue;
         Image texture(plan.width, plan.height);
-        for (auto& [job, at] : plan.blits) texture.Blit(Pixels(*job, options), at.x, at.y, plan.extrude);
+        for (auto& [job, at] : plan.blits)
+            texture.Blit(Pixels(*job, options), at.x, at.y, plan.extrude);
         texture.WritePng(options.outDir / plan.file);
         ++report.texturesWritten;
     }
@@ -383,10 +389,13 @@ BakeReport Bake(const ArtSet& art, const BakeOptions& options) {
 
     report.pictures = static_cast<int>(out.index.sprites.size());
     report.textures = static_cast<int>(out.index.textures.size());
-    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return report;
 }
 
-BakeReport Bake(const BakeOptions& options) { return Bake(LoadArt(options.artRoot), options); }
+BakeReport Bake(const BakeOptions& options) {
+    return Bake(LoadArt(options.artRoot), options);
+}
 
 }  // namespace Tools::Bake

@@ -28,7 +28,7 @@ struct BakeReport {
     int atlasPages = 0;
     int textures = 0;         // texture files of the bake, atlas pages included
     int texturesWritten = 0;  // of those, composed and written in this bake
-    int removed = 0;   // stale files taken out of the content folder
+    int removed = 0;          // stale files taken out of the content folder
     double seconds = 0;
 };
 

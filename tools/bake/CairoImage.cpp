@@ -20,7 +20,8 @@ Image FromCairo(cairo_surface_t* surface) {
             out[3] = static_cast<uint8_t>(a);
             for (int c = 0; c < 3; ++c) {
                 const uint32_t v = (argb >> (16 - 8 * c)) & 0xff;
-                out[c] = a ? static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a)) : 0;
+                out[c] =
+                    a ? static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a)) : 0;
             }
         }
     }

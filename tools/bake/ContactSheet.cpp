@@ -1,8 +1,8 @@
 #include "tools/bake/ContactSheet.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -47,7 +47,8 @@ void Ground(Image& page, const PixelRect& r, const uint32_t (&colors)[2]) {
 
 // Draws `src` scaled by `scale` over the page with its top-left at (ox, oy): each target
 // texel averages the source texels under it (premultiplied), nearest when enlarging.
-void DrawScaled(Image& page, const Image& src, const PixelRect& from, int ox, int oy, double scale) {
+void DrawScaled(Image& page, const Image& src, const PixelRect& from, int ox, int oy,
+                double scale) {
     const int w = std::max(1, static_cast<int>(from.w * scale));
     const int h = std::max(1, static_cast<int>(from.h * scale));
     for (int ty = 0; ty < h; ++ty) {
@@ -74,7 +75,9 @@ void DrawScaled(Image& page, const Image& src, const PixelRect& from, int ox, in
     }
 }
 
-std::string Family(const std::string& name) { return name.substr(0, name.find('/')); }
+std::string Family(const std::string& name) {
+    return name.substr(0, name.find('/'));
+}
 
 struct Cell {
     std::string label;
@@ -145,14 +148,18 @@ std::vector<std::pair<std::string, Image>> PuppetPoses(const fs::path& contentDi
             std::string firstSkin;
             for (const auto& [skin, parts] : puppet.at("skins").items()) {
                 if (firstSkin.empty()) firstSkin = skin;
-                poses.emplace_back(name + " " + skin, RenderPuppetPose(puppet, {skin, "", 0}, index, textures, size));
+                poses.emplace_back(name + " " + skin,
+                                   RenderPuppetPose(puppet, {skin, "", 0}, index, textures, size));
             }
             for (const auto& [clip, data] : puppet.at("clips").items()) {
                 const double duration = data.at("duration").get<double>();
                 for (double f : {0.25, 0.5, 0.75}) {
                     char label[160];
-                    std::snprintf(label, sizeof label, "%s %s %.2fs", name.c_str(), clip.c_str(), duration * f);
-                    poses.emplace_back(label, RenderPuppetPose(puppet, {firstSkin, clip, duration * f}, index, textures, size));
+                    std::snprintf(label, sizeof label, "%s %s %.2fs", name.c_str(), clip.c_str(),
+                                  duration * f);
+                    poses.emplace_back(
+                        label, RenderPuppetPose(puppet, {firstSkin, clip, duration * f}, index,
+                                                textures, size));
                 }
             }
         } catch (const std::exception& e) {

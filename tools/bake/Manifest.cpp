@@ -15,7 +15,7 @@ using Params = std::map<std::string, std::string>;
 namespace {
 
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -102,7 +102,7 @@ std::vector<Params> ExpandEach(const Context& ctx, const json& entry) {
 
 template <typename T>
 T Field(const Context& ctx, const json& entry, const json& defaults, const char* key, T fallback) {
-    const json* value = entry.contains(key) ? &entry[key]
+    const json* value = entry.contains(key)      ? &entry[key]
                         : defaults.contains(key) ? &defaults[key]
                                                  : nullptr;
     if (!value) return fallback;
@@ -145,7 +145,8 @@ void ApplySettings(const Context& ctx, const json& entry, const json& defaults,
     if (spec.pixelsPerUnit <= 0) ctx.Fail("'ppu' must be above 0");
     spec.pivot = Field<std::array<float, 2>>(ctx, entry, defaults, "pivot", {0.5f, 0.5f});
     spec.border = Field<std::array<int, 4>>(ctx, entry, defaults, "border", {0, 0, 0, 0});
-    if (spec.border[0] + spec.border[2] > spec.width || spec.border[1] + spec.border[3] > spec.height)
+    if (spec.border[0] + spec.border[2] > spec.width ||
+        spec.border[1] + spec.border[3] > spec.height)
         ctx.Fail("'border' is larger than the picture");
     spec.anchors = ReadAnchors(ctx, entry, params);
     spec.meta = json::object();
@@ -162,7 +163,8 @@ void LoadSprites(const Context& base, const json& doc) {
         ctx.where = entry.value("name", std::string("(unnamed)"));
         if (!entry.contains("name")) ctx.Fail("every sprite needs a 'name'");
         const bool generated = entry.contains("generator");
-        if (generated == entry.contains("svg")) ctx.Fail("give exactly one of 'svg' and 'generator'");
+        if (generated == entry.contains("svg"))
+            ctx.Fail("give exactly one of 'svg' and 'generator'");
         for (const Params& params : ExpandEach(ctx, entry)) {
             if (generated) {
                 SpriteSpec probe;
@@ -170,8 +172,8 @@ void LoadSprites(const Context& base, const json& doc) {
                 const auto seed = Field<uint32_t>(ctx, entry, defaults, "seed", 1);
                 std::vector<Art::GeneratedArt> items;
                 try {
-                    items = Art::Generate(entry["generator"].get<std::string>(), seed,
-                                          probe.width, probe.height);
+                    items = Art::Generate(entry["generator"].get<std::string>(), seed, probe.width,
+                                          probe.height);
                 } catch (const std::invalid_argument& e) {
                     ctx.Fail(e.what());
                 }
@@ -184,7 +186,8 @@ void LoadSprites(const Context& base, const json& doc) {
                     spec.origin = fs::relative(ctx.file, ctx.root).string() + ": " + spec.name;
                     spec.svg = std::move(item.svg);
                     spec.meta.update(item.meta);
-                    spec.meta["order"] = order;  // the generator's own order, a default catalog order
+                    spec.meta["order"] =
+                        order;  // the generator's own order, a default catalog order
                     base.set->sprites.push_back(std::move(spec));
                 }
                 continue;
@@ -193,7 +196,8 @@ void LoadSprites(const Context& base, const json& doc) {
             spec.name = Substitute(entry["name"].get<std::string>(), params);
             spec.origin = fs::relative(ctx.file, ctx.root).string() + ": " + spec.name;
             ApplySettings(ctx, entry, defaults, params, spec);
-            const fs::path svgPath = ctx.Beside(Substitute(entry["svg"].get<std::string>(), params));
+            const fs::path svgPath =
+                ctx.Beside(Substitute(entry["svg"].get<std::string>(), params));
             spec.svg = Substitute(ResolveIncludes(ctx, ctx.Read(svgPath)), params);
             base.set->sprites.push_back(std::move(spec));
         }

@@ -19,7 +19,7 @@ constexpr double kPi = 3.14159265358979323846;
 struct Affine {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + c y + tx, y' = b x + d y + ty
     Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     static Affine Local(double x, double y, double degrees, double sx, double sy) {
@@ -42,7 +42,8 @@ const json* ClipPart(const json& clip, const char* group, const std::string& nam
 std::string StepAttachment(const json& keys, double time, const std::string& fallback) {
     std::string value = fallback;
     for (const auto& key : keys)
-        if (key.at(0).get<double>() <= time) value = key.at(1).is_null() ? "" : key.at(1).get<std::string>();
+        if (key.at(0).get<double>() <= time)
+            value = key.at(1).is_null() ? "" : key.at(1).get<std::string>();
     return value;
 }
 
@@ -82,14 +83,15 @@ Image RenderPuppetPose(const json& puppet, const PoseRequest& request, const Spr
             const double v = SampleChannel(*keys, request.time, multiply ? 1.0 : 0.0);
             return multiply ? setup * v : setup + v;
         };
-        const Affine local = Affine::Local(
-            channel("x", bone.value("x", 0.0), false), channel("y", bone.value("y", 0.0), false),
-            channel("rotation", bone.value("rotation", 0.0), false),
-            channel("scaleX", bone.value("scaleX", 1.0), true),
-            channel("scaleY", bone.value("scaleY", 1.0), true));
+        const Affine local = Affine::Local(channel("x", bone.value("x", 0.0), false),
+                                           channel("y", bone.value("y", 0.0), false),
+                                           channel("rotation", bone.value("rotation", 0.0), false),
+                                           channel("scaleX", bone.value("scaleX", 1.0), true),
+                                           channel("scaleY", bone.value("scaleY", 1.0), true));
         const std::string parent = bone.value("parent", std::string());
         if (!parent.empty() && !world.contains(parent))
-            throw std::runtime_error("bone '" + name + "' comes before its parent '" + parent + "'");
+            throw std::runtime_error("bone '" + name + "' comes before its parent '" + parent +
+                                     "'");
         world[name] = parent.empty() ? local : world[parent] * local;
     }
 
@@ -105,24 +107,33 @@ Image RenderPuppetPose(const json& puppet, const PoseRequest& request, const Spr
                              (alphaKeys ? SampleChannel(*alphaKeys, request.time, 1.0) : 1.0);
         if (attachment.empty() || alpha <= 0) continue;
         if (!skin.contains(attachment))
-            throw std::runtime_error("slot '" + name + "': no attachment '" + attachment + "' in the skin");
+            throw std::runtime_error("slot '" + name + "': no attachment '" + attachment +
+                                     "' in the skin");
         const auto it = index.sprites.find(skin[attachment].get<std::string>());
         if (it == index.sprites.end())
-            throw std::runtime_error("slot '" + name + "': sprite '" + skin[attachment].dump() + "' is not baked");
+            throw std::runtime_error("slot '" + name + "': sprite '" + skin[attachment].dump() +
+                                     "' is not baked");
         const SpriteRecord& s = it->second;
         const auto offset = slot.value("offset", std::array<double, 2>{0, 0});
         // Texels to sprite-local units: pivot at the origin, y up.
-        const Affine texels{1 / s.pixelsPerUnit, 0, 0, -1 / s.pixelsPerUnit,
+        const Affine texels{1 / s.pixelsPerUnit,
+                            0,
+                            0,
+                            -1 / s.pixelsPerUnit,
                             -s.pivot[0] * s.rect.w / s.pixelsPerUnit,
                             (1 - s.pivot[1]) * s.rect.h / s.pixelsPerUnit};
         const std::string bone = slot.at("bone").get<std::string>();
-        if (!world.contains(bone)) throw std::runtime_error("slot '" + name + "': no bone '" + bone + "'");
-        placed.push_back({&s, world[bone] * Affine::Local(offset[0], offset[1], 0, 1, 1) * texels, alpha});
+        if (!world.contains(bone))
+            throw std::runtime_error("slot '" + name + "': no bone '" + bone + "'");
+        placed.push_back(
+            {&s, world[bone] * Affine::Local(offset[0], offset[1], 0, 1, 1) * texels, alpha});
     }
 
     double minX = std::numeric_limits<double>::max(), minY = minX, maxX = -minX, maxY = -minX;
     for (const Placed& p : placed)
-        for (auto [u, v] : {std::pair{0, 0}, {p.sprite->rect.w, 0}, {0, p.sprite->rect.h},
+        for (auto [u, v] : {std::pair{0, 0},
+                            {p.sprite->rect.w, 0},
+                            {0, p.sprite->rect.h},
                             {p.sprite->rect.w, p.sprite->rect.h}}) {
             double x, y;
             p.transform.Apply(u, v, x, y);
@@ -135,8 +146,12 @@ Image RenderPuppetPose(const json& puppet, const PoseRequest& request, const Spr
         const double margin = size * 0.06;
         const double scale = std::min((size - 2 * margin) / std::max(1e-6, maxX - minX),
                                       (size - 2 * margin) / std::max(1e-6, maxY - minY));
-        const Affine screen{scale, 0, 0, -scale,
-                            size / 2.0 - scale * (minX + maxX) / 2, size / 2.0 + scale * (minY + maxY) / 2};
+        const Affine screen{scale,
+                            0,
+                            0,
+                            -scale,
+                            size / 2.0 - scale * (minX + maxX) / 2,
+                            size / 2.0 + scale * (minY + maxY) / 2};
         for (const Placed& p : placed) {
             auto surface = ToCairo(textures.at(p.sprite->texture), p.sprite->rect);
             const Affine m = screen * p.transform;

@@ -29,18 +29,17 @@ std::string TakeMessage(GError* error) {
 
 Image RasterizeSvg(const std::string& svg, int width, int height, const std::string& layerId) {
     GError* error = nullptr;
-    std::unique_ptr<RsvgHandle, HandleDeleter> handle(rsvg_handle_new_from_data(
-        reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    std::unique_ptr<RsvgHandle, HandleDeleter> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
     if (!handle) throw std::runtime_error("SVG does not parse: " + TakeMessage(error));
 
     CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    const bool ok =
-        layerId.empty()
-            ? rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error)
-            : rsvg_handle_render_layer(handle.get(), cr.get(), ("#" + layerId).c_str(),
-                                       &viewport, &error);
+    const bool ok = layerId.empty()
+                        ? rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error)
+                        : rsvg_handle_render_layer(handle.get(), cr.get(), ("#" + layerId).c_str(),
+                                                   &viewport, &error);
     if (!ok) throw std::runtime_error("SVG does not render: " + TakeMessage(error));
     return FromCairo(surface.get());
 }

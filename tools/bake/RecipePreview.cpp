@@ -16,7 +16,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 class Pictures {
-public:
+  public:
     Pictures(const SpriteIndex& index, const std::map<std::string, Image>& textures)
         : index_(index), textures_(textures) {}
 
@@ -31,7 +31,7 @@ public:
         return it == index_.sprites.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     const SpriteIndex& index_;
     const std::map<std::string, Image>& textures_;
 };
@@ -81,7 +81,9 @@ struct NailLook {
     int patternBand = 0;
 };
 
-int Row(int band) { return Engine::ColorTable::RowOfColorID(Engine::ColorTable::ColorIDOfBand(band)); }
+int Row(int band) {
+    return Engine::ColorTable::RowOfColorID(Engine::ColorTable::ColorIDOfBand(band));
+}
 
 std::optional<Image> Nail(const Pictures& p, const NailLook& look, bool toe) {
     const auto mask = p.Get(look.mask);
@@ -121,8 +123,8 @@ std::optional<Image> Bottle(const Pictures& p, const std::string& shape, const s
     Over(bottle, *fill, &*colors, Row(band), &*mask);
     Over(bottle, *glass, nullptr, 0, nullptr);
     // The cap was trimmed; its pivot still marks the canvas centre the bottle shares.
-    const int cx = static_cast<int>(std::lround(body->pivot[0] * body->rect.w -
-                                                capRecord->pivot[0] * capRecord->rect.w));
+    const int cx = static_cast<int>(
+        std::lround(body->pivot[0] * body->rect.w - capRecord->pivot[0] * capRecord->rect.w));
     const int cy = static_cast<int>(std::lround((1 - body->pivot[1]) * body->rect.h -
                                                 (1 - capRecord->pivot[1]) * capRecord->rect.h));
     Image capped = bottle;
@@ -140,7 +142,8 @@ std::optional<Image> Dressed(const Pictures& p, const std::string& main,
     if (!record || !picture) return std::nullopt;
     CairoSurface target = ToCairo(*picture, {0, 0, picture->Width(), picture->Height()});
     cairo_t* cr = cairo_create(target.get());
-    const double px = record->pivot[0] * record->rect.w, py = (1 - record->pivot[1]) * record->rect.h;
+    const double px = record->pivot[0] * record->rect.w,
+                 py = (1 - record->pivot[1]) * record->rect.h;
     const auto& sizes = record->meta.value("nailSize", nlohmann::json::object());
     for (int i = 0; i < 5; ++i) {
         const std::string key = "nail" + std::to_string(i);
@@ -151,7 +154,8 @@ std::optional<Image> Dressed(const Pictures& p, const std::string& main,
         const auto size = sizes[key].get<std::array<double, 2>>();
         CairoSurface surface = ToCairo(*nail, {0, 0, nail->Width(), nail->Height()});
         cairo_save(cr);
-        cairo_translate(cr, px + a.position[0] * record->pixelsPerUnit, py - a.position[1] * record->pixelsPerUnit);
+        cairo_translate(cr, px + a.position[0] * record->pixelsPerUnit,
+                        py - a.position[1] * record->pixelsPerUnit);
         cairo_rotate(cr, -a.rotation * kPi / 180);
         cairo_scale(cr, size[0] / nail->Width(), size[1] / nail->Height());
         cairo_set_source_surface(cr, surface.get(), -nail->Width() / 2.0, -nail->Height() / 2.0);
@@ -162,7 +166,8 @@ std::optional<Image> Dressed(const Pictures& p, const std::string& main,
     return FromCairo(target.get());
 }
 
-void Add(std::vector<std::pair<std::string, Image>>& out, std::string label, std::optional<Image> image) {
+void Add(std::vector<std::pair<std::string, Image>>& out, std::string label,
+         std::optional<Image> image) {
     if (image) out.emplace_back(std::move(label), std::move(*image));
 }
 
@@ -182,7 +187,8 @@ std::vector<std::pair<std::string, Image>> RecipePreviews(
         Add(out, "bottle gradient band " + std::to_string(i * 5),
             Bottle(p, shapes[i], "gradient", "polish/gradientColor", i * 5, caps[(i + 1) % 4]));
         Add(out, "bottle glitter band " + std::to_string(i * 4 + 2),
-            Bottle(p, shapes[(i + 2) % 4], "glitter", "polish/gradientColor", i * 4 + 2, caps[(i + 2) % 4]));
+            Bottle(p, shapes[(i + 2) % 4], "glitter", "polish/gradientColor", i * 4 + 2,
+                   caps[(i + 2) % 4]));
     }
 
     const Polish solid{"polish/texture/textureSolidDefault", "polish/solidColor", 0};
@@ -192,29 +198,40 @@ std::vector<std::pair<std::string, Image>> RecipePreviews(
         {"nail/mask/coffin", {"polish/texture/textureGlitterDefault", "polish/gradientColor", 5}},
         {"nail/mask/squoval", {solid.texture, solid.table, 9}, "pattern/polka", 30},
         {"nail/mask/stiletto", {solid.texture, solid.table, 3}, "pattern/tip-french", 30},
-        {"nail/mask/square", {"polish/texture/textureGradientDefault", "polish/gradientColor", 20}, "pattern/hearts", 30},
+        {"nail/mask/square",
+         {"polish/texture/textureGradientDefault", "polish/gradientColor", 20},
+         "pattern/hearts",
+         30},
         {"nail/mask/round", {solid.texture, solid.table, 12}, "pattern/daisies", 30},
         {"nail/mask/almond", {solid.texture, solid.table, 6}, "pattern/half-moon", 30},
         {"nail/mask/squoval", {solid.texture, solid.table, 36}, "pattern/stars", 12},
-        {"nail/mask/coffin", {"polish/texture/textureGlitterDefault", "polish/gradientColor", 14}, "pattern/tip-v", 30},
+        {"nail/mask/coffin",
+         {"polish/texture/textureGlitterDefault", "polish/gradientColor", 14},
+         "pattern/tip-v",
+         30},
         {"nail/mask/square", {solid.texture, solid.table, 24}, "pattern/leopard", 37},
         {"nail/mask/round", {solid.texture, solid.table, 18}, "pattern/diagonal-stripes", 30},
     };
     for (const auto& look : nails)
-        Add(out, std::string("nail ") + (look.mask + 10) + (look.pattern ? std::string(" + ") + (look.pattern + 8) : ""),
+        Add(out,
+            std::string("nail ") + (look.mask + 10) +
+                (look.pattern ? std::string(" + ") + (look.pattern + 8) : ""),
             Nail(p, look, false));
 
     const std::vector<NailLook> toes{
         {"toenail/mask/round", {solid.texture, solid.table, 0}},
         {"toenail/mask/round", {solid.texture, solid.table, 9}, "pattern/dots", 30},
-        {"toenail/mask/squoval", {"polish/texture/textureGlitterDefault", "polish/gradientColor", 2}},
+        {"toenail/mask/squoval",
+         {"polish/texture/textureGlitterDefault", "polish/gradientColor", 2}},
     };
     const char* skins[] = {"porcelain", "peach", "caramel", "cocoa"};
     for (int s = 0; s < 4; ++s) {
         std::vector<NailLook> set;
         for (int i = 0; i < 5; ++i) set.push_back(nails[(s * 3 + i) % nails.size()]);
-        Add(out, std::string("hand ") + skins[s], Dressed(p, std::string("hand/") + skins[s] + "/main", set, false));
-        Add(out, std::string("foot ") + skins[s], Dressed(p, std::string("foot/") + skins[s] + "/main", toes, true));
+        Add(out, std::string("hand ") + skins[s],
+            Dressed(p, std::string("hand/") + skins[s] + "/main", set, false));
+        Add(out, std::string("foot ") + skins[s],
+            Dressed(p, std::string("foot/") + skins[s] + "/main", toes, true));
     }
     return out;
 }
