@@ -63,8 +63,6 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::Open(const WindowSettings&
 SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer,
                                      const WindowSettings& settings)
     : window_(window), renderer_(renderer), settings_(settings) {
-    SDL_RendererInfo info;
-    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     lastFrame_ = SDL_GetPerformanceCounter();
 }
 
@@ -115,8 +113,9 @@ void SdlWindowPlatform::PumpEvents(World& world) {
 float SdlWindowPlatform::FrameSeconds() {
     if (events_.Invisible()) {
         SDL_Delay(kIdleMilliseconds);
-    } else if (!vsync_) {
-        // Without a display-paced present, keep to about sixty frames a second.
+    } else {
+        // Keep to about sixty frames a second also where presenting does not wait for the
+        // display (no vertical sync, a virtual display).
         const double left = kTargetFrameSeconds - SecondsSince(lastFrame_);
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     }

@@ -54,7 +54,6 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
-    bool vsync_ = false;
     WindowSettings settings_;
     SdlEventTranslator events_;
     std::uint64_t framesShown_ = 0;  // the render service's count at the last upload
