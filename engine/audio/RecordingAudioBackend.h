@@ -1,0 +1,77 @@
+#pragma once
+// The silent backend of headless runs and tests: it plays nothing and writes down every
+// call with the frame it came in, so a test can ask what was heard and when. It keeps
+// time the way a mixer would (tracks end after their length of frame time, looping
+// ones never; nothing advances while suspended), so playlists move on headless as they
+// do with sound.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace Engine {
+
+enum class AudioCallKind {
+    PlaySound,
+    StopSound,
+    PlayTrack,
+    PauseTrack,
+    ResumeTrack,
+    StopTrack,
+    Suspend,
+    Unsuspend
+};
+
+struct AudioCall {
+    int frame = 0;
+    AudioCallKind kind = AudioCallKind::PlaySound;
+    std::string name;      // the sound group, or the playlist controller
+    std::string playlist;  // tracks only
+    std::string clip;      // plays only
+    int index = 0;         // the variation, or the track
+    float volume = 0;
+    bool loops = false;
+};
+
+class RecordingAudioBackend : public AudioBackend {
+public:
+    const std::vector<AudioCall>& Calls() const { return calls_; }
+    // The groups played, in order.
+    std::vector<std::string> SoundsPlayed() const;
+    int Count(AudioCallKind kind, std::string_view name) const;
+    void Clear() { calls_.clear(); }
+
+    void AddClip(ClipId id, const AudioClip& clip) override;
+    void PlaySound(const SoundStart& start) override;
+    void StopSound(std::string_view group) override;
+    void PlayTrack(const TrackStart& start) override;
+    void PauseTrack(std::string_view controller) override;
+    void ResumeTrack(std::string_view controller) override;
+    void StopTrack(std::string_view controller) override;
+    bool TrackEnded(std::string_view controller) const override;
+    void SetSuspended(bool suspended) override;
+    void Advance(float seconds) override;
+
+private:
+    struct ClipInfo {
+        std::string name;
+        float seconds = 0;
+    };
+    struct Track {
+        double seconds = 0;
+        double elapsed = 0;
+        bool loops = false;
+        bool paused = false;
+    };
+
+    AudioCall& Record(AudioCallKind kind, std::string_view name);
+
+    std::vector<AudioCall> calls_;
+    std::vector<ClipInfo> clips_;  // by clip id
+    std::map<std::string, Track, std::less<>> tracks_;
+    bool suspended_ = false;
+};
+
+}  // namespace Engine
