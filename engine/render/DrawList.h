@@ -86,6 +86,8 @@ public:
 
 private:
     bool SetUpGeometry(const QuadGeometry& g, const std::optional<RectInt>& clip, Command& c) const;
+    // Drops the clears just before the newest command whose pixels it will overwrite.
+    void DropClearsCoveredBy(const RectInt& covered);
 
     int width_;
     int height_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/PixelOps.h"
+#include "engine/render/PixelVectors.h"
 
 namespace Engine {
 
@@ -26,27 +27,62 @@ using Command = DrawList::Command;
 // ---- blending ----------------------------------------------------------------
 
 template <MaskInteraction kMask>
+inline std::uint32_t MaskFactor(const std::uint8_t* mask, int i) {
+    return kMask == MaskInteraction::VisibleInsideMask ? mask[i] : 255u - mask[i];
+}
+
+template <MaskInteraction kMask>
 inline Pixel32 Masked(Pixel32 s, const std::uint8_t* mask, int i) {
     if constexpr (kMask == MaskInteraction::None) {
         return s;
     } else {
-        const std::uint32_t m = kMask == MaskInteraction::VisibleInsideMask ? mask[i] : 255u - mask[i];
-        return m == 255 ? s : PixelOps::Scale(s, m);
+        return PixelOps::Scale(s, MaskFactor<kMask>(mask, i));
     }
+}
+
+template <BlendMode kBlend>
+inline Pixel32 BlendPixel(Pixel32 s, Pixel32 d) {
+    if constexpr (kBlend == BlendMode::Over) {
+        return PixelOps::Over(s, d);
+    } else if constexpr (kBlend == BlendMode::Additive) {
+        return PixelOps::AddSaturate(s, d);
+    } else {
+        return PixelOps::MultiplyBlend(s, d);
+    }
+}
+
+// Over, four pixels at a time; the same arithmetic as PixelOps::Over.
+template <MaskInteraction kMask>
+int OverFours(const Pixel32* src, Pixel32* dst, const std::uint8_t* mask, int count) {
+    namespace V = PixelVectors;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const V::U8x16 s = V::Load4(src + i);
+        if (V::AllZero(s)) continue;
+        V::U16x8 sLow = V::WidenLow(s), sHigh = V::WidenHigh(s);
+        if constexpr (kMask != MaskInteraction::None) {
+            std::uint8_t factors[4];
+            for (int k = 0; k < 4; ++k) factors[k] = static_cast<std::uint8_t>(MaskFactor<kMask>(mask, i + k));
+            V::U16x8 mLow, mHigh;
+            V::SpreadCoverage(factors, mLow, mHigh);
+            sLow = V::MulDiv255(sLow, mLow);
+            sHigh = V::MulDiv255(sHigh, mHigh);
+        }
+        const V::U8x16 d = V::Load4(dst + i);
+        const V::U16x8 low = sLow + V::MulDiv255(V::WidenLow(d), 255 - V::Alphas(sLow));
+        const V::U16x8 high = sHigh + V::MulDiv255(V::WidenHigh(d), 255 - V::Alphas(sHigh));
+        V::Store4(dst + i, V::Narrow(low, high));
+    }
+    return i;
 }
 
 template <BlendMode kBlend, MaskInteraction kMask>
 void BlendSpan(const Pixel32* src, Pixel32* dst, const std::uint8_t* mask, int count) {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    if constexpr (kBlend == BlendMode::Over) i = OverFours<kMask>(src, dst, mask, count);
+    for (; i < count; ++i) {
         const Pixel32 s = Masked<kMask>(src[i], mask, i);
-        if (s == 0) continue;
-        if constexpr (kBlend == BlendMode::Over) {
-            dst[i] = PixelA(s) == 255 ? s : PixelOps::Over(s, dst[i]);
-        } else if constexpr (kBlend == BlendMode::Additive) {
-            dst[i] = PixelOps::AddSaturate(s, dst[i]);
-        } else {
-            dst[i] = PixelOps::MultiplyBlend(s, dst[i]);
-        }
+        if (s != 0) dst[i] = BlendPixel<kBlend>(s, dst[i]);
     }
 }
 
@@ -123,6 +159,10 @@ void DrawQuadRows(const Command& c, RenderTarget& target, int y0, int y1, BandSc
         const Span span = QuadSpan(c, y, c.bounds.x, c.bounds.XMax());
         Pixel32* row = pixels + static_cast<size_t>(y) * width;
         const std::uint8_t* mask = target.MaskRow(y);
+        if (direct && program.anyLength) {
+            if (span.x1 > span.x0) program.span(program, span.x0, y, span.x1 - span.x0, row + span.x0, scratch.kernel);
+            continue;
+        }
         for (int x = span.x0; x < span.x1; x += kSpanChunk) {
             const int n = std::min(kSpanChunk, span.x1 - x);
             if (direct) {

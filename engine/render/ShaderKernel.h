@@ -56,7 +56,7 @@ struct KernelScratch {
 
 struct KernelProgram;
 // Writes the premultiplied source colours of pixels x .. x + count - 1 of row y
-// (count <= kSpanChunk).
+// (count <= kSpanChunk unless the program says it takes any length).
 using SpanFunction = void (*)(const KernelProgram& program, int x, int y, int count,
                               Pixel32* out, KernelScratch& scratch);
 
@@ -67,6 +67,8 @@ struct KernelProgram {
     // True when every pixel the span function writes is fully opaque, so an
     // unmasked Over draw may write straight into the target.
     bool opaque = false;
+    // True when the span function uses no scratch and so takes spans of any length.
+    bool anyLength = false;
     // Kernel-specific switches, set by the shader's prepare function.
     std::uint32_t options = 0;
     // One colour-table row, indexed by a picture's grey level (kernels that tint).

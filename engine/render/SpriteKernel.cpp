@@ -28,12 +28,14 @@ bool PrepareSprite(const KernelInputs& in, KernelProgram& program) {
     const Texture* texture = MainTextureOf(in);
     if (!texture) {
         program.span = Solid;
+        program.anyLength = true;
         program.opaque = PixelA(program.tint) == 255;
         return true;
     }
     program.samplers[0] = BindTexture(*texture, MainTextureUv(in));
     program.opaque = texture->IsOpaque() && PixelA(program.tint) == 255;
     program.span = KernelSteps::SelectByTint<Textured>(program.tint);
+    program.anyLength = true;
     return true;
 }
 
