@@ -14,8 +14,6 @@ namespace Engine {
 
 namespace {
 
-constexpr int kBandRows = 32;
-
 struct BandScratch {
     KernelScratch kernel;
     alignas(64) std::array<Pixel32, kSpanChunk> source;

@@ -42,6 +42,7 @@ int Whole(std::int64_t f) { return static_cast<int>(f >> kFractionBits); }
 // Where results go: whole pixels or only their alpha.
 struct PixelSink {
     Pixel32* out;
+    PixelSink From(int i) const { return {out + i}; }
     void Point(int i, Pixel32 t) const { out[i] = t; }
     void Bilinear(int i, Pixel32 t00, Pixel32 t01, Pixel32 t10, Pixel32 t11, std::uint32_t fx,
                   std::uint32_t fy) const {
@@ -52,6 +53,7 @@ struct PixelSink {
 
 struct AlphaSink {
     std::uint8_t* out;
+    AlphaSink From(int i) const { return {out + i}; }
     void Point(int i, Pixel32 t) const { out[i] = static_cast<std::uint8_t>(PixelA(t)); }
     void Bilinear(int i, Pixel32 t00, Pixel32 t01, Pixel32 t10, Pixel32 t11, std::uint32_t fx,
                   std::uint32_t fy) const {
@@ -121,23 +123,6 @@ void PointRepeat(const TextureSampler& s, SpanStart p, int count, const Sink& si
     p.dx = p.dx % px.length, p.dy = p.dy % py.length;
     for (int i = 0; i < count; ++i) {
         sink.Point(i, s.texels[static_cast<size_t>(Whole(p.fy)) * s.width + Whole(p.fx)]);
-        px.Step(p.fx, p.dx);
-        py.Step(p.fy, p.dy);
-    }
-}
-
-template <class Sink>
-void BilinearRepeat(const TextureSampler& s, SpanStart p, int count, const Sink& sink) {
-    const int w = s.width, h = s.height;
-    const Period px{std::int64_t{w} << kFractionBits}, py{std::int64_t{h} << kFractionBits};
-    p.fx = px.Wrap(p.fx), p.fy = py.Wrap(p.fy);
-    p.dx = p.dx % px.length, p.dy = p.dy % py.length;
-    for (int i = 0; i < count; ++i) {
-        const int x0 = Whole(p.fx), y0 = Whole(p.fy);
-        const int x1 = x0 + 1 == w ? 0 : x0 + 1;
-        const Pixel32* r0 = s.texels + static_cast<size_t>(y0) * w;
-        const Pixel32* r1 = s.texels + static_cast<size_t>(y0 + 1 == h ? 0 : y0 + 1) * w;
-        sink.Bilinear(i, r0[x0], r0[x1], r1[x0], r1[x1], Fraction8(p.fx), Fraction8(p.fy));
         px.Step(p.fx, p.dx);
         py.Step(p.fy, p.dy);
     }
@@ -265,6 +250,34 @@ void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end, con
     InsideAlphas(s, p, begin, end, sink.out);
 }
 
+// Repeat: runs that read whole 2 x 2 blocks go the inside way; the texels where the
+// picture wraps round are read one by one.
+template <class Sink>
+void BilinearRepeat(const TextureSampler& s, SpanStart p, int count, const Sink& sink) {
+    const int w = s.width, h = s.height;
+    const Period px{std::int64_t{w} << kFractionBits}, py{std::int64_t{h} << kFractionBits};
+    p.fx = px.Wrap(p.fx), p.fy = py.Wrap(p.fy);
+    p.dx = p.dx % px.length, p.dy = p.dy % py.length;
+    for (int i = 0; i < count;) {
+        const IndexRange rx = Within(p.fx, p.dx, count - i, w - 2), ry = Within(p.fy, p.dy, count - i, h - 2);
+        const int run = rx.begin == 0 && ry.begin == 0 ? std::min(rx.end, ry.end) : 0;
+        if (run > 0) {
+            Inside(s, p, 0, run, sink.From(i));
+            p.fx = px.Wrap(p.fx + p.dx * run), p.fy = py.Wrap(p.fy + p.dy * run);
+            i += run;
+            continue;
+        }
+        const int x0 = Whole(p.fx), y0 = Whole(p.fy);
+        const int x1 = x0 + 1 == w ? 0 : x0 + 1;
+        const Pixel32* r0 = s.texels + static_cast<size_t>(y0) * w;
+        const Pixel32* r1 = s.texels + static_cast<size_t>(y0 + 1 == h ? 0 : y0 + 1) * w;
+        sink.Bilinear(i, r0[x0], r0[x1], r1[x0], r1[x1], Fraction8(p.fx), Fraction8(p.fy));
+        px.Step(p.fx, p.dx);
+        py.Step(p.fy, p.dy);
+        ++i;
+    }
+}
+
 template <class Sink>
 void Sample(const TextureSampler& s, int x, int y, int count, const Sink& sink) {
     const SpanStart p = StartOf(s, x, y);
@@ -292,6 +305,23 @@ void Sample(const TextureSampler& s, int x, int y, int count, const Sink& sink) 
 }
 
 }  // namespace
+
+bool SameSampling(const TextureSampler& a, const TextureSampler& b) {
+    return a.texels == b.texels && a.width == b.width && a.height == b.height && a.filter == b.filter &&
+           a.wrap == b.wrap && a.txx == b.txx && a.txy == b.txy && a.tx0 == b.tx0 && a.tyx == b.tyx &&
+           a.tyy == b.tyy && a.ty0 == b.ty0;
+}
+
+const std::uint8_t* KernelScratch::CachedAlphaSpan(const TextureSampler& s, int x, int y, int count) {
+    const int row = y % kBandRows, chunk = (x / kSpanChunk) % kCachedChunksPerRow;
+    CachedSpan& slot = cache_[static_cast<size_t>(row * kCachedChunksPerRow + chunk)];
+    if (slot.y != y || slot.x != x || slot.count != count || !SameSampling(slot.sampler, s)) {
+        SampleAlphaSpan(s, x, y, count, slot.alphas.data());
+        slot.sampler = s;
+        slot.x = x, slot.y = y, slot.count = count;
+    }
+    return slot.alphas.data();
+}
 
 void SampleSpan(const TextureSampler& s, int x, int y, int count, Pixel32* out) {
     if (!s.texels) {
