@@ -13,6 +13,7 @@ namespace Engine::PixelVectors {
 using U16x8 = std::uint16_t __attribute__((vector_size(16)));
 using U8x16 = std::uint8_t __attribute__((vector_size(16)));
 using U64x2 = std::uint64_t __attribute__((vector_size(16)));
+using U32x4 = std::uint32_t __attribute__((vector_size(16)));
 
 inline U16x8 Splat(std::uint32_t v) { return U16x8{} + static_cast<std::uint16_t>(v); }
 
@@ -73,16 +74,30 @@ inline void SpreadCoverage(const std::uint8_t* c, U16x8& low, U16x8& high) {
                                                            3, 16, 3, 16, 3, 16));
 }
 
+// 32-bit fixed-point positions (16.16): the 8-bit fractions as 32-bit lanes.
+inline U32x4 Fractions(U32x4 positions) { return (positions >> 8) & 0xFF; }
+// Weight vectors from 32-bit fraction lanes: lane i's fraction in 16-bit lanes 0..3 and
+// lane j's in lanes 4..7.
+template <int I, int J>
+inline U16x8 Weights(U32x4 fractions) {
+    const U32x4 d = __builtin_shufflevector(fractions, fractions, I, I, J, J);
+    return reinterpret_cast<U16x8>(d | (d << 16));
+}
+
 // (a * (256 - w) + b * w + 128) >> 8 lane by lane: the step of every bilinear blend.
 inline U16x8 Lerp(U16x8 a, U16x8 b, U16x8 w) { return (a * (256 - w) + b * w + 128) >> 8; }
 
 // Two pixels' horizontal step: each of va, vb holds a (left, right) pair after the
-// vertical step; wa, wb are their fractions.
-inline U8x16 LerpPairs(U16x8 va, U16x8 vb, std::uint32_t wa, std::uint32_t wb) {
+// vertical step; weights holds the first pixel's fraction in lanes 0..3, the second's in
+// lanes 4..7. The result: both pixels, one channel per lane.
+inline U16x8 LerpColumns(U16x8 va, U16x8 vb, U16x8 weights) {
     const U16x8 left = __builtin_shufflevector(va, vb, 0, 1, 2, 3, 8, 9, 10, 11);
     const U16x8 right = __builtin_shufflevector(va, vb, 4, 5, 6, 7, 12, 13, 14, 15);
+    return Lerp(left, right, weights);
+}
+inline U8x16 LerpPairs(U16x8 va, U16x8 vb, std::uint32_t wa, std::uint32_t wb) {
     const auto a = static_cast<std::uint16_t>(wa), b = static_cast<std::uint16_t>(wb);
-    const U16x8 h = Lerp(left, right, U16x8{a, a, a, a, b, b, b, b});
+    const U16x8 h = LerpColumns(va, vb, U16x8{a, a, a, a, b, b, b, b});
     return Narrow(h, h);
 }
 

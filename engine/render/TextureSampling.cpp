@@ -183,18 +183,25 @@ void InsidePixels(const TextureSampler& s, const SpanStart& p, int begin, int en
         return texels + static_cast<size_t>(fy >> kFractionBits) * w + (fx >> kFractionBits);
     };
     int i = begin;
+    // Two pixels per step; their positions (x, y of the first, x, y of the second) in one
+    // vector, whose 16-bit halves are the texel indices.
+    V::U32x4 positions{q.fx, q.fy, q.fx + q.dx, q.fy + q.dy};
+    const V::U32x4 step{2 * q.dx, 2 * q.dy, 2 * q.dx, 2 * q.dy};
     for (; i + 1 < end; i += 2) {
-        const std::uint32_t fxB = q.fx + q.dx, fyB = q.fy + q.dy;
-        const Pixel32* a = block(q.fx, q.fy);
-        const Pixel32* b = block(fxB, fyB);
+        const V::U16x8 halves = reinterpret_cast<V::U16x8>(positions);
+        const Pixel32* a = texels + static_cast<size_t>(halves[3]) * w + halves[1];
+        const Pixel32* b = texels + static_cast<size_t>(halves[7]) * w + halves[5];
+        const V::U32x4 f = V::Fractions(positions);
         const V::U8x16 top = V::LoadPairs(a, b), bottom = V::LoadPairs(a + w, b + w);
-        const V::U16x8 va = V::Lerp(V::WidenLow(top), V::WidenLow(bottom), V::Splat((q.fy >> 8) & 0xFF));
-        const V::U16x8 vb = V::Lerp(V::WidenHigh(top), V::WidenHigh(bottom), V::Splat((fyB >> 8) & 0xFF));
-        const V::U8x16 two = V::LerpPairs(va, vb, (q.fx >> 8) & 0xFF, (fxB >> 8) & 0xFF);
-        std::memcpy(out + i, &two, 2 * sizeof(Pixel32));
-        q.fx = fxB + q.dx;
-        q.fy = fyB + q.dy;
+        const V::U16x8 va = V::Lerp(V::WidenLow(top), V::WidenLow(bottom), V::Weights<1, 1>(f));
+        const V::U16x8 vb = V::Lerp(V::WidenHigh(top), V::WidenHigh(bottom), V::Weights<3, 3>(f));
+        const V::U16x8 two = V::LerpColumns(va, vb, V::Weights<0, 2>(f));
+        const V::U8x16 bytes = V::Narrow(two, two);
+        std::memcpy(out + i, &bytes, 2 * sizeof(Pixel32));
+        positions += step;
     }
+    q.fx = positions[0];
+    q.fy = positions[1];
     if (i < end) {
         const Pixel32* t = block(q.fx, q.fy);
         out[i] = PixelOps::Bilerp(t[0], t[1], t[w], t[w + 1], (q.fx >> 8) & 0xFF, (q.fy >> 8) & 0xFF);
@@ -227,6 +234,21 @@ bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int
     }
     std::uint32_t fx = q.fx - (static_cast<std::uint32_t>(first) << kFractionBits);
     int i = begin;
+    // Four pixels per step: positions in one vector, whose 16-bit halves are the texel
+    // index (high) and the fraction (high byte of the low half).
+    V::U32x4 positions{fx, fx + q.dx, fx + 2 * q.dx, fx + 3 * q.dx};
+    const V::U32x4 step = V::U32x4{} + 4 * q.dx;
+    for (; i + 3 < end; i += 4) {
+        const V::U16x8 halves = reinterpret_cast<V::U16x8>(positions);
+        const V::U32x4 f = V::Fractions(positions);
+        const V::U8x16 ab = V::LoadPairs(row + halves[1], row + halves[3]);
+        const V::U8x16 cd = V::LoadPairs(row + halves[5], row + halves[7]);
+        const V::U16x8 hAB = V::LerpColumns(V::WidenLow(ab), V::WidenHigh(ab), V::Weights<0, 1>(f));
+        const V::U16x8 hCD = V::LerpColumns(V::WidenLow(cd), V::WidenHigh(cd), V::Weights<2, 3>(f));
+        V::Store4(out + i, V::Narrow(hAB, hCD));
+        positions += step;
+    }
+    fx = positions[0];
     for (; i + 1 < end; i += 2) {
         const std::uint32_t fxB = fx + q.dx;
         const V::U8x16 pairs = V::LoadPairs(row + (fx >> kFractionBits), row + (fxB >> kFractionBits));

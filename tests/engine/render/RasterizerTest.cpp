@@ -45,6 +45,24 @@ TEST(RasterizerTest, CoversExactlyThePixelsWhoseCentresAreInside) {
     EXPECT_EQ(counts, expected);
 }
 
+TEST(RasterizerTest, ClipRectangleKeepsPixelsOutsideUntouched) {
+    RenderTarget target(8, 8);
+    ThreadPool pool(1);
+    DrawList list(8, 8);
+    list.Clear(Color::Black());
+    QuadDraw quad;
+    quad.geometry = {{4, -2}, {6, 6}, {-6, 6}};  // a turned square over the middle
+    quad.clip = RectInt{2, 3, 4, 2};
+    list.DrawQuad(quad);
+    ExecuteDrawList(list, target, pool);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool inClip = x >= 2 && x < 6 && y >= 3 && y < 5;
+            EXPECT_EQ(target.color().GetPixel32(x, y) == PremultipliedPixel(Color::White()), inClip) << x << "," << y;
+        }
+    }
+}
+
 TEST(RasterizerTest, QuadsSharingEdgesDrawEveryPixelOnce) {
     // A turned square cut into a 3 x 3 grid of parallelograms, as 9-slicing does.
     const float angle = 0.3f;
