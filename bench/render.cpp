@@ -46,8 +46,11 @@ TexturePtr Blob(int w, int h, float hue) {
         for (int x = 0; x < w; ++x) {
             const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
             const float d = std::sqrt(dx * dx + dy * dy);
-            const float a = std::clamp((1 - d) * 4, 0.0f, 1.0f) * (0.6f + 0.4f * ((x / 8 + y / 8) % 2));
-            t->SetPixel(x, y, {0.5f + 0.5f * std::sin(hue + dx * 3), 0.5f + 0.5f * std::cos(hue + dy * 2), 0.7f, a});
+            const float a =
+                std::clamp((1 - d) * 4, 0.0f, 1.0f) * (0.6f + 0.4f * ((x / 8 + y / 8) % 2));
+            t->SetPixel(x, y,
+                        {0.5f + 0.5f * std::sin(hue + dx * 3), 0.5f + 0.5f * std::cos(hue + dy * 2),
+                         0.7f, a});
         }
     }
     return t;
@@ -57,7 +60,9 @@ TexturePtr Opaque(int w, int h) {
     auto t = Texture::Create(w, h, "opaque");
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            t->SetPixel(x, y, {static_cast<float>(x % 256) / 255, static_cast<float>(y % 256) / 255, 0.8f, 1});
+            t->SetPixel(
+                x, y,
+                {static_cast<float>(x % 256) / 255, static_cast<float>(y % 256) / 255, 0.8f, 1});
         }
     }
     return t;
@@ -126,7 +131,8 @@ struct Placement {
 
 std::vector<Placement> TwoHundredPlacements(int textureSize) {
     std::mt19937 rng(1234);
-    std::uniform_real_distribution<float> x(0, kScreenW), y(0, kScreenH), scale(0.5f, 1.5f), angle(0, 6.2831853f);
+    std::uniform_real_distribution<float> x(0, kScreenW), y(0, kScreenH), scale(0.5f, 1.5f),
+        angle(0, 6.2831853f);
     std::vector<Placement> out;
     for (int i = 0; i < 200; ++i) {
         const float s = scale(rng) * textureSize, a = angle(rng);
@@ -146,8 +152,11 @@ const TexturePtr& SpriteTexture() {
 
 // Our side: the sprites as a draw list, executed on the pool.
 class OurSprites {
-public:
-    explicit OurSprites(int threads) : placements_(TwoHundredPlacements(kSpriteSize)), target_(kScreenW, kScreenH), pool_(threads) {
+  public:
+    explicit OurSprites(int threads)
+        : placements_(TwoHundredPlacements(kSpriteSize)),
+          target_(kScreenW, kScreenH),
+          pool_(threads) {
         target_.color().Fill(Color::White());
     }
     void Run() {
@@ -162,7 +171,7 @@ public:
         benchmark::DoNotOptimize(target_.color().Pixels().data());
     }
 
-private:
+  private:
     std::vector<Placement> placements_;
     RenderTarget target_;
     ThreadPool pool_;
@@ -171,13 +180,15 @@ private:
 // pixman's side: the same sprites composited OVER, each through its inverse transform,
 // bilinear, over its bounding box.
 class PixmanSprites {
-public:
+  public:
     PixmanSprites()
         : placements_(TwoHundredPlacements(kSpriteSize)),
           dstPixels_(static_cast<size_t>(kScreenW) * kScreenH, 0xFFFFFFFFu),
           srcPixels_(SpriteTexture()->Pixels().begin(), SpriteTexture()->Pixels().end()) {
-        dst_ = pixman_image_create_bits(PIXMAN_a8b8g8r8, kScreenW, kScreenH, dstPixels_.data(), kScreenW * 4);
-        src_ = pixman_image_create_bits(PIXMAN_a8b8g8r8, kSpriteSize, kSpriteSize, srcPixels_.data(), kSpriteSize * 4);
+        dst_ = pixman_image_create_bits(PIXMAN_a8b8g8r8, kScreenW, kScreenH, dstPixels_.data(),
+                                        kScreenW * 4);
+        src_ = pixman_image_create_bits(PIXMAN_a8b8g8r8, kSpriteSize, kSpriteSize,
+                                        srcPixels_.data(), kSpriteSize * 4);
         pixman_image_set_filter(src_, PIXMAN_FILTER_BILINEAR, nullptr, 0);
         pixman_image_set_repeat(src_, PIXMAN_REPEAT_NONE);
     }
@@ -193,10 +204,11 @@ public:
         benchmark::DoNotOptimize(dstPixels_.data());
     }
 
-private:
+  private:
     void Composite(const QuadGeometry& g) {
         const double det = double(g.axisS.x) * g.axisT.y - double(g.axisS.y) * g.axisT.x;
-        const double sx = g.axisT.y / det, sy = -g.axisT.x / det, tx = -g.axisS.y / det, ty = g.axisS.x / det;
+        const double sx = g.axisT.y / det, sy = -g.axisT.x / det, tx = -g.axisS.y / det,
+                     ty = g.axisS.x / det;
         pixman_f_transform f;
         f.m[0][0] = sx * kSpriteSize, f.m[0][1] = sy * kSpriteSize;
         f.m[0][2] = -(sx * g.origin.x + sy * g.origin.y) * kSpriteSize;
@@ -206,13 +218,18 @@ private:
         pixman_transform t;
         pixman_transform_from_pixman_f_transform(&t, &f);
         pixman_image_set_transform(src_, &t);
-        const Vector2 c[4] = {g.origin, g.origin + g.axisS, g.origin + g.axisT, g.origin + g.axisS + g.axisT};
+        const Vector2 c[4] = {g.origin, g.origin + g.axisS, g.origin + g.axisT,
+                              g.origin + g.axisS + g.axisT};
         float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-        for (const Vector2& q : c) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        for (const Vector2& q : c)
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y),
+            y1 = std::max(y1, q.y);
         const int bx0 = std::max(0, int(std::floor(x0))), by0 = std::max(0, int(std::floor(y0)));
-        const int bx1 = std::min(kScreenW, int(std::ceil(x1))), by1 = std::min(kScreenH, int(std::ceil(y1)));
+        const int bx1 = std::min(kScreenW, int(std::ceil(x1))),
+                  by1 = std::min(kScreenH, int(std::ceil(y1)));
         if (bx1 <= bx0 || by1 <= by0) return;
-        pixman_image_composite32(PIXMAN_OP_OVER, src_, nullptr, dst_, bx0, by0, 0, 0, bx0, by0, bx1 - bx0, by1 - by0);
+        pixman_image_composite32(PIXMAN_OP_OVER, src_, nullptr, dst_, bx0, by0, 0, 0, bx0, by0,
+                                 bx1 - bx0, by1 - by0);
     }
 
     std::vector<Placement> placements_;
@@ -251,7 +268,7 @@ void BM_Sprites200_Ours(benchmark::State& state) {
 // A memcpy of the framebuffer's bytes: the yardstick of the frame figures. Timed runs
 // follow an untimed one, so the copy is measured as warm as in a loop of copies.
 class FramebufferCopy {
-public:
+  public:
     FramebufferCopy() : from_(static_cast<size_t>(kScreenW) * kScreenH, 1), to_(from_.size(), 2) {}
     double WarmSeconds() {
         Run();
@@ -263,7 +280,7 @@ public:
         benchmark::ClobberMemory();
     }
 
-private:
+  private:
     std::vector<std::uint32_t> from_, to_;
 };
 
@@ -339,8 +356,9 @@ void BuildGameFrame(const GameFramePictures& p, bool zoomOnFirstNail) {
         const bool zoomed = zoomOnFirstNail && n == 0;
         auto* root = GameObject::Create("nail");
         root->AddComponent<SortingGroup>()->SetSortingOrder(10 + n);
-        root->transform().SetPosition(zoomed ? Vector3{kScreenW / 2.0f, kScreenH / 2.0f, 0}
-                                             : Vector3{200.0f + 170.0f * n, 1000.0f - 40.0f * std::abs(n - 2), 0});
+        root->transform().SetPosition(
+            zoomed ? Vector3{kScreenW / 2.0f, kScreenH / 2.0f, 0}
+                   : Vector3{200.0f + 170.0f * n, 1000.0f - 40.0f * std::abs(n - 2), 0});
         root->transform().SetLocalEulerAngles({0, 0, (n - 2) * 8.0f});
         const Vector3 size = zoomed ? Vector3{720, 1440, 1} : Vector3{110, 165, 1};
         auto layer = [&](MaterialPtr m, int order) {
@@ -422,32 +440,45 @@ void RunGameFrame(benchmark::State& state, bool zoomed) {
     state.counters["vs_memcpy"] = frameTotal / copyTotal;
 }
 
-void BM_GameFrame(benchmark::State& state) { RunGameFrame(state, false); }
-void BM_GameFrameZoomedNail(benchmark::State& state) { RunGameFrame(state, true); }
+void BM_GameFrame(benchmark::State& state) {
+    RunGameFrame(state, false);
+}
+void BM_GameFrameZoomedNail(benchmark::State& state) {
+    RunGameFrame(state, true);
+}
 
 BENCHMARK(BM_Memcpy_Framebuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpaqueBlit_Ours)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Sprites200_Pixman)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Sprites200_Ours)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Sprites200_Ours)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(BM_GameFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_GameFrameZoomedNail)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Keeps each benchmark's ratio counter so the figures can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Iteration) continue;
-            for (const auto& [name, counter] : r.counters) ratios_[r.benchmark_name() + " " + name] = counter.value;
+            for (const auto& [name, counter] : r.counters)
+                ratios_[r.benchmark_name() + " " + name] = counter.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {
-        std::printf("\nRatios (vs_*: ours / peer, lower is better; of_memcpy_bandwidth: higher is better):\n");
-        for (const auto& [name, value] : ratios_) std::printf("  %-66s %7.3f\n", name.c_str(), value);
+        std::printf(
+            "\nRatios (vs_*: ours / peer, lower is better; of_memcpy_bandwidth: higher is "
+            "better):\n");
+        for (const auto& [name, value] : ratios_)
+            std::printf("  %-66s %7.3f\n", name.c_str(), value);
     }
 
-private:
+  private:
     std::map<std::string, double> ratios_;
 };
 

@@ -24,7 +24,8 @@ void BindMaskAndColorTable(const KernelInputs& in, KernelProgram& program);
 inline void ClipToMask(const KernelProgram& p, int x, int y, int count, Pixel32* out,
                        KernelScratch& scratch) {
     if (!(p.options & kMasked)) return;
-    KernelSteps::ApplyCoverage(scratch.CachedAlphaSpan(p.samplers[kMaskSlot], x, y, count), out, count);
+    KernelSteps::ApplyCoverage(scratch.CachedAlphaSpan(p.samplers[kMaskSlot], x, y, count), out,
+                               count);
 }
 
 }  // namespace Engine::NailKernelInputs

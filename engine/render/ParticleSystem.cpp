@@ -10,7 +10,9 @@
 
 namespace Engine {
 
-float RandomRange::Draw() const { return Random::Range(min, max); }
+float RandomRange::Draw() const {
+    return Random::Range(min, max);
+}
 
 void ParticleSystem::Awake() {
     if (settings_.playOnAwake) Play();
@@ -38,9 +40,11 @@ ParticleSystem::Particle ParticleSystem::NewParticle() const {
     const float spread = settings_.spreadDegrees * kDeg2Rad;
     const float turn = Random::Range(-0.5f, 0.5f) * spread;
     const Vector2 d = settings_.direction;
-    const Vector2 local{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+    const Vector2 local{d.x * std::cos(turn) - d.y * std::sin(turn),
+                        d.x * std::sin(turn) + d.y * std::cos(turn)};
     const float length = glm::length(local);
-    const Vector3 world = t.TransformDirection(length > 0 ? Vector3(local / length, 0) : Vector3(0, 1, 0));
+    const Vector3 world =
+        t.TransformDirection(length > 0 ? Vector3(local / length, 0) : Vector3(0, 1, 0));
     Particle p;
     p.position = t.Position();
     p.velocity = world * settings_.startSpeed.Draw();
@@ -52,7 +56,8 @@ ParticleSystem::Particle ParticleSystem::NewParticle() const {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && ParticleCount() < settings_.maxParticles; ++i) particles_.push_back(NewParticle());
+    for (int i = 0; i < count && ParticleCount() < settings_.maxParticles; ++i)
+        particles_.push_back(NewParticle());
 }
 
 // Bursts whose time lies in (from, to], and the steady rate over to - from.
@@ -96,7 +101,9 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 namespace {
-float LifeFraction(const ParticleSystem::Particle& p) { return std::clamp(p.age / p.lifetime, 0.0f, 1.0f); }
+float LifeFraction(const ParticleSystem::Particle& p) {
+    return std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+}
 }  // namespace
 
 Rect ParticleSystem::WorldBounds() const {
@@ -116,17 +123,20 @@ void ParticleSystem::Draw(RenderContext& context) const {
     const MaterialPtr material = sharedMaterial();
     for (const Particle& p : particles_) {
         const float life = LifeFraction(p);
-        const float size = p.size * (settings_.sizeAtBirth + (settings_.sizeAtDeath - settings_.sizeAtBirth) * life);
+        const float size = p.size * (settings_.sizeAtBirth +
+                                     (settings_.sizeAtDeath - settings_.sizeAtBirth) * life);
         const Color over = Lerp(settings_.colorAtBirth, settings_.colorAtDeath, life);
         QuadDraw quad;
-        const Matrix4 placement = glm::scale(glm::translate(Matrix4(1.0f), p.position), Vector3(size, size, 1));
+        const Matrix4 placement =
+            glm::scale(glm::translate(Matrix4(1.0f), p.position), Vector3(size, size, 1));
         quad.geometry = context.LocalRectToTarget(placement, {-0.5f, -0.5f, 1, 1});
         quad.material = material.get();
         if (sprite_) {
             quad.mainTexture = sprite_->texture().get();
             quad.uv = sprite_->UvRect();
         }
-        quad.color = {p.color.r * over.r, p.color.g * over.g, p.color.b * over.b, p.color.a * over.a};
+        quad.color = {p.color.r * over.r, p.color.g * over.g, p.color.b * over.b,
+                      p.color.a * over.a};
         context.AddQuad(quad);
     }
 }

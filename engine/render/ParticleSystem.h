@@ -24,7 +24,7 @@ struct RandomRange {
 };
 
 struct ParticleSettings {
-    float duration = 5;       // length of one emission cycle
+    float duration = 5;  // length of one emission cycle
     bool looping = true;
     bool playOnAwake = true;
     bool unscaledTime = false;
@@ -33,10 +33,10 @@ struct ParticleSettings {
     RandomRange startSpeed{5, 5};  // world units per second
     RandomRange startSize{1, 1};   // world units
     Color startColor = Color::White();
-    Vector2 direction{0, 1};  // in the emitter's local plane; turned with it
-    float spreadDegrees = 25; // directions within +-spread/2 of direction
-    float gravity = 0;        // world units per second squared, towards world -y
-    float rateOverTime = 10;  // particles per second
+    Vector2 direction{0, 1};   // in the emitter's local plane; turned with it
+    float spreadDegrees = 25;  // directions within +-spread/2 of direction
+    float gravity = 0;         // world units per second squared, towards world -y
+    float rateOverTime = 10;   // particles per second
     std::vector<ParticleBurst> bursts;
     // Over a particle's life: size and colour multipliers from birth to death.
     float sizeAtBirth = 1, sizeAtDeath = 1;
@@ -44,7 +44,7 @@ struct ParticleSettings {
 };
 
 class ParticleSystem : public Renderer {
-public:
+  public:
     struct Particle {
         Vector3 position;
         Vector3 velocity;
@@ -86,12 +86,12 @@ public:
     Rect WorldBounds() const override;
     void Draw(RenderContext& context) const override;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     bool WantsFrameCalls() const override { return true; }
 
-private:
+  private:
     void EmitDuring(float from, float to);
     Particle NewParticle() const;
 

@@ -62,7 +62,7 @@ struct KernelScratch {
     // same mask over the same pixels, one after another.
     const std::uint8_t* CachedAlphaSpan(const TextureSampler& s, int x, int y, int count);
 
-private:
+  private:
     struct CachedSpan {
         TextureSampler sampler;
         int x = 0, y = -1, count = 0;
@@ -76,8 +76,8 @@ private:
 struct KernelProgram;
 // Writes the premultiplied source colours of pixels x .. x + count - 1 of row y
 // (count <= kSpanChunk unless the program says it takes any length).
-using SpanFunction = void (*)(const KernelProgram& program, int x, int y, int count,
-                              Pixel32* out, KernelScratch& scratch);
+using SpanFunction = void (*)(const KernelProgram& program, int x, int y, int count, Pixel32* out,
+                              KernelScratch& scratch);
 
 struct KernelProgram {
     SpanFunction span = nullptr;

@@ -24,7 +24,9 @@ constexpr double kPositionLimit = 1e12;
 // Texels a span may pre-blend between two rows (a little more than a chunk's worth).
 constexpr int kRowCache = 2 * kSpanChunk + 8;
 
-std::int64_t ToFixed(double v) { return std::llround(std::clamp(v * kOne, -kPositionLimit, kPositionLimit)); }
+std::int64_t ToFixed(double v) {
+    return std::llround(std::clamp(v * kOne, -kPositionLimit, kPositionLimit));
+}
 
 struct SpanStart {
     std::int64_t fx, fy, dx, dy;
@@ -36,8 +38,12 @@ SpanStart StartOf(const TextureSampler& s, int x, int y) {
             ToFixed(s.txx), ToFixed(s.tyx)};
 }
 
-std::uint32_t Fraction8(std::int64_t f) { return static_cast<std::uint32_t>(f >> 8) & 0xFF; }
-int Whole(std::int64_t f) { return static_cast<int>(f >> kFractionBits); }
+std::uint32_t Fraction8(std::int64_t f) {
+    return static_cast<std::uint32_t>(f >> 8) & 0xFF;
+}
+int Whole(std::int64_t f) {
+    return static_cast<int>(f >> kFractionBits);
+}
 
 // Where results go: whole pixels or only their alpha.
 struct PixelSink {
@@ -48,7 +54,9 @@ struct PixelSink {
                   std::uint32_t fy) const {
         out[i] = PixelOps::Bilerp(t00, t01, t10, t11, fx, fy);
     }
-    void Copy(const Pixel32* from, int count) const { std::memcpy(out, from, count * sizeof(Pixel32)); }
+    void Copy(const Pixel32* from, int count) const {
+        std::memcpy(out, from, count * sizeof(Pixel32));
+    }
 };
 
 struct AlphaSink {
@@ -69,7 +77,8 @@ struct AlphaSink {
 template <class Sink>
 bool TryCopy(const TextureSampler& s, const SpanStart& p, int count, const Sink& sink) {
     if (p.dx != (std::int64_t{1} << kFractionBits) || p.dy != 0) return false;
-    if (s.filter == FilterMode::Bilinear && (Fraction8(p.fx) != 0 || Fraction8(p.fy) != 0)) return false;
+    if (s.filter == FilterMode::Bilinear && (Fraction8(p.fx) != 0 || Fraction8(p.fy) != 0))
+        return false;
     const int ix = Whole(p.fx), iy = Whole(p.fy);
     if (ix < 0 || ix + count > s.width || iy < 0 || iy >= s.height) return false;
     sink.Copy(s.texels + static_cast<size_t>(iy) * s.width + ix, count);
@@ -111,14 +120,17 @@ struct Period {
     }
     void Step(std::int64_t& v, std::int64_t step) const {
         v += step;
-        if (v >= length) v -= length;
-        else if (v < 0) v += length;
+        if (v >= length)
+            v -= length;
+        else if (v < 0)
+            v += length;
     }
 };
 
 template <class Sink>
 void PointRepeat(const TextureSampler& s, SpanStart p, int count, const Sink& sink) {
-    const Period px{std::int64_t{s.width} << kFractionBits}, py{std::int64_t{s.height} << kFractionBits};
+    const Period px{std::int64_t{s.width} << kFractionBits},
+        py{std::int64_t{s.height} << kFractionBits};
     p.fx = px.Wrap(p.fx), p.fy = py.Wrap(p.fy);
     p.dx = p.dx % px.length, p.dy = p.dy % py.length;
     for (int i = 0; i < count; ++i) {
@@ -136,7 +148,9 @@ IndexRange Within(std::int64_t p0, std::int64_t d, int count, int last) {
     if (last < 0) return {0, 0};
     const std::int64_t lo = 0, hi = (std::int64_t{last} + 1) << kFractionBits;  // lo <= p < hi
     if (d == 0) return p0 >= lo && p0 < hi ? IndexRange{0, count} : IndexRange{0, 0};
-    const auto ceilDiv = [](std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); };
+    const auto ceilDiv = [](std::int64_t a, std::int64_t b) {
+        return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+    };
     std::int64_t first, stop;
     if (d > 0) {
         first = ceilDiv(lo - p0, d);
@@ -161,14 +175,16 @@ struct InsidePosition {
           dy(static_cast<std::uint32_t>(p.dy)) {}
 };
 
-void InsideAlphas(const TextureSampler& s, const SpanStart& p, int begin, int end, std::uint8_t* out) {
+void InsideAlphas(const TextureSampler& s, const SpanStart& p, int begin, int end,
+                  std::uint8_t* out) {
     const int w = s.width;
     InsidePosition q(p, begin);
     for (int i = begin; i < end; ++i) {
-        const Pixel32* t = s.texels + static_cast<size_t>(q.fy >> kFractionBits) * w + (q.fx >> kFractionBits);
-        out[i] = static_cast<std::uint8_t>(PixelOps::BilerpByte(PixelA(t[0]), PixelA(t[1]), PixelA(t[w]),
-                                                                PixelA(t[w + 1]), (q.fx >> 8) & 0xFF,
-                                                                (q.fy >> 8) & 0xFF));
+        const Pixel32* t =
+            s.texels + static_cast<size_t>(q.fy >> kFractionBits) * w + (q.fx >> kFractionBits);
+        out[i] = static_cast<std::uint8_t>(
+            PixelOps::BilerpByte(PixelA(t[0]), PixelA(t[1]), PixelA(t[w]), PixelA(t[w + 1]),
+                                 (q.fx >> 8) & 0xFF, (q.fy >> 8) & 0xFF));
         q.fx += q.dx;
         q.fy += q.dy;
     }
@@ -204,16 +220,20 @@ void InsidePixels(const TextureSampler& s, const SpanStart& p, int begin, int en
     q.fy = positions[1];
     if (i < end) {
         const Pixel32* t = block(q.fx, q.fy);
-        out[i] = PixelOps::Bilerp(t[0], t[1], t[w], t[w + 1], (q.fx >> 8) & 0xFF, (q.fy >> 8) & 0xFF);
+        out[i] =
+            PixelOps::Bilerp(t[0], t[1], t[w], t[w + 1], (q.fx >> 8) & 0xFF, (q.fy >> 8) & 0xFF);
     }
 }
 
 // Along a texel row (no rotation): the two rows are blended once per texel, then each
 // pixel blends two neighbours of that row. False when the run covers too many texels.
-bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int end, Pixel32* out) {
+bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int end,
+                     Pixel32* out) {
     const InsidePosition q(p, begin);
-    const int first = static_cast<int>(std::min(q.fx, q.fx + q.dx * static_cast<std::uint32_t>(end - 1 - begin)) >> kFractionBits);
-    const int last = static_cast<int>(std::max(q.fx, q.fx + q.dx * static_cast<std::uint32_t>(end - 1 - begin)) >> kFractionBits);
+    const int first = static_cast<int>(
+        std::min(q.fx, q.fx + q.dx * static_cast<std::uint32_t>(end - 1 - begin)) >> kFractionBits);
+    const int last = static_cast<int>(
+        std::max(q.fx, q.fx + q.dx * static_cast<std::uint32_t>(end - 1 - begin)) >> kFractionBits);
     const int texels = last - first + 2;
     if (texels > kRowCache || texels > 2 * (end - begin) + 4) return false;
     const std::uint32_t fy = (q.fy >> 8) & 0xFF;
@@ -229,7 +249,8 @@ bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int
             V::Store4(blended + k, V::Narrow(V::Lerp(V::WidenLow(a), V::WidenLow(b), w),
                                              V::Lerp(V::WidenHigh(a), V::WidenHigh(b), w)));
         }
-        for (; k < texels; ++k) blended[k] = PixelOps::Bilerp(row0[k], row0[k], row1[k], row1[k], 0, fy);
+        for (; k < texels; ++k)
+            blended[k] = PixelOps::Bilerp(row0[k], row0[k], row1[k], row1[k], 0, fy);
         row = blended;
     }
     std::uint32_t fx = q.fx - (static_cast<std::uint32_t>(first) << kFractionBits);
@@ -251,8 +272,10 @@ bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int
     fx = positions[0];
     for (; i + 1 < end; i += 2) {
         const std::uint32_t fxB = fx + q.dx;
-        const V::U8x16 pairs = V::LoadPairs(row + (fx >> kFractionBits), row + (fxB >> kFractionBits));
-        const V::U8x16 two = V::LerpPairs(V::WidenLow(pairs), V::WidenHigh(pairs), (fx >> 8) & 0xFF, (fxB >> 8) & 0xFF);
+        const V::U8x16 pairs =
+            V::LoadPairs(row + (fx >> kFractionBits), row + (fxB >> kFractionBits));
+        const V::U8x16 two = V::LerpPairs(V::WidenLow(pairs), V::WidenHigh(pairs), (fx >> 8) & 0xFF,
+                                          (fxB >> 8) & 0xFF);
         std::memcpy(out + i, &two, 2 * sizeof(Pixel32));
         fx = fxB + q.dx;
     }
@@ -263,12 +286,14 @@ bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int
     return true;
 }
 
-void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end, const PixelSink& sink) {
+void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end,
+            const PixelSink& sink) {
     if (p.dy == 0 && InsideRowPixels(s, p, begin, end, sink.out)) return;
     InsidePixels(s, p, begin, end, sink.out);
 }
 
-void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end, const AlphaSink& sink) {
+void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end,
+            const AlphaSink& sink) {
     InsideAlphas(s, p, begin, end, sink.out);
 }
 
@@ -281,7 +306,8 @@ void BilinearRepeat(const TextureSampler& s, SpanStart p, int count, const Sink&
     p.fx = px.Wrap(p.fx), p.fy = py.Wrap(p.fy);
     p.dx = p.dx % px.length, p.dy = p.dy % py.length;
     for (int i = 0; i < count;) {
-        const IndexRange rx = Within(p.fx, p.dx, count - i, w - 2), ry = Within(p.fy, p.dy, count - i, h - 2);
+        const IndexRange rx = Within(p.fx, p.dx, count - i, w - 2),
+                         ry = Within(p.fy, p.dy, count - i, h - 2);
         const int run = rx.begin == 0 && ry.begin == 0 ? std::min(rx.end, ry.end) : 0;
         if (run > 0) {
             Inside(s, p, 0, run, sink.From(i));
@@ -329,12 +355,13 @@ void Sample(const TextureSampler& s, int x, int y, int count, const Sink& sink) 
 }  // namespace
 
 bool SameSampling(const TextureSampler& a, const TextureSampler& b) {
-    return a.texels == b.texels && a.width == b.width && a.height == b.height && a.filter == b.filter &&
-           a.wrap == b.wrap && a.txx == b.txx && a.txy == b.txy && a.tx0 == b.tx0 && a.tyx == b.tyx &&
-           a.tyy == b.tyy && a.ty0 == b.ty0;
+    return a.texels == b.texels && a.width == b.width && a.height == b.height &&
+           a.filter == b.filter && a.wrap == b.wrap && a.txx == b.txx && a.txy == b.txy &&
+           a.tx0 == b.tx0 && a.tyx == b.tyx && a.tyy == b.tyy && a.ty0 == b.ty0;
 }
 
-const std::uint8_t* KernelScratch::CachedAlphaSpan(const TextureSampler& s, int x, int y, int count) {
+const std::uint8_t* KernelScratch::CachedAlphaSpan(const TextureSampler& s, int x, int y,
+                                                   int count) {
     const int row = y % kBandRows, chunk = (x / kSpanChunk) % kCachedChunksPerRow;
     CachedSpan& slot = cache_[static_cast<size_t>(row * kCachedChunksPerRow + chunk)];
     if (slot.y != y || slot.x != x || slot.count != count || !SameSampling(slot.sampler, s)) {

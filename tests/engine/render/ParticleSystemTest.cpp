@@ -9,7 +9,7 @@ using namespace Engine;
 namespace {
 
 class ParticleSystemTest : public Testing::RenderFixture {
-protected:
+  protected:
     ParticleSystem* Emitter(ParticleSettings settings) {
         auto* go = GameObject::Create("Sparkles");
         go->SetActive(false);  // settings first, then it wakes and plays
@@ -70,7 +70,8 @@ TEST_F(ParticleSystemTest, ParticlesFlyFallAndFollowTheWorldClock) {
     const ParticleSystem::Particle& p = ps->Particles().at(0);
     const float dt = kDt;
     EXPECT_NEAR(p.position.x, 3 + 2 * 6 * dt, 1e-4f);
-    EXPECT_NEAR(p.position.y, 4 - 10 * dt * dt * (1 + 2 + 3 + 4 + 5 + 6), 1e-4f);  // v first, then p
+    EXPECT_NEAR(p.position.y, 4 - 10 * dt * dt * (1 + 2 + 3 + 4 + 5 + 6),
+                1e-4f);  // v first, then p
     EXPECT_NEAR(p.age, 6 * dt, 1e-5f);
 }
 

@@ -28,8 +28,10 @@ TexturePtr Noise(int w, int h, FilterMode filter, WrapMode wrap) {
 // pixel centre, stepped per pixel, then clamped or wrapped texel by texel.
 Pixel32 Reference(const TextureSampler& s, int x, int y, int i) {
     const double px = x + 0.5, py = y + 0.5;
-    const std::int64_t fx = std::llround((s.txx * px + s.txy * py + s.tx0) * 65536) + i * std::llround(s.txx * 65536);
-    const std::int64_t fy = std::llround((s.tyx * px + s.tyy * py + s.ty0) * 65536) + i * std::llround(s.tyx * 65536);
+    const std::int64_t fx =
+        std::llround((s.txx * px + s.txy * py + s.tx0) * 65536) + i * std::llround(s.txx * 65536);
+    const std::int64_t fy =
+        std::llround((s.tyx * px + s.tyy * py + s.ty0) * 65536) + i * std::llround(s.tyx * 65536);
     const auto texel = [&](std::int64_t tx, std::int64_t ty) {
         if (s.wrap == WrapMode::Repeat) {
             tx = ((tx % s.width) + s.width) % s.width;
@@ -42,8 +44,9 @@ Pixel32 Reference(const TextureSampler& s, int x, int y, int i) {
     };
     const std::int64_t ix = fx >> 16, iy = fy >> 16;
     if (s.filter == FilterMode::Point) return texel(ix, iy);
-    return PixelOps::Bilerp(texel(ix, iy), texel(ix + 1, iy), texel(ix, iy + 1), texel(ix + 1, iy + 1),
-                            static_cast<std::uint32_t>(fx >> 8) & 0xFF, static_cast<std::uint32_t>(fy >> 8) & 0xFF);
+    return PixelOps::Bilerp(texel(ix, iy), texel(ix + 1, iy), texel(ix, iy + 1),
+                            texel(ix + 1, iy + 1), static_cast<std::uint32_t>(fx >> 8) & 0xFF,
+                            static_cast<std::uint32_t>(fy >> 8) & 0xFF);
 }
 
 struct MappingCase {
@@ -73,8 +76,10 @@ TEST_P(SamplingTest, SpansMatchTheSteppedBilinearValue) {
                 SampleAlphaSpan(s, x, y, count, alphas.data());
                 for (int i = 0; i < count; ++i) {
                     const Pixel32 expected = Reference(s, x, y, i);
-                    ASSERT_EQ(pixels[static_cast<size_t>(i)], expected) << "x " << x << " y " << y << " i " << i;
-                    ASSERT_EQ(alphas[static_cast<size_t>(i)], PixelA(expected)) << "x " << x << " y " << y << " i " << i;
+                    ASSERT_EQ(pixels[static_cast<size_t>(i)], expected)
+                        << "x " << x << " y " << y << " i " << i;
+                    ASSERT_EQ(alphas[static_cast<size_t>(i)], PixelA(expected))
+                        << "x " << x << " y " << y << " i " << i;
                 }
             }
         }
@@ -83,16 +88,18 @@ TEST_P(SamplingTest, SpansMatchTheSteppedBilinearValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SamplingTest,
-    ::testing::Values(MappingCase{"Copy", 1, 0, 0, 0, FilterMode::Bilinear, WrapMode::Clamp},
-                      MappingCase{"RowMagnified", 2.7, 0, 0.01, 0.2, FilterMode::Bilinear, WrapMode::Clamp},
-                      MappingCase{"RowMinified", 0.3, 0, 0.3, 0.1, FilterMode::Bilinear, WrapMode::Clamp},
-                      MappingCase{"RowFlipped", 1.6, 3.14159265358979, 0.9, 0.7, FilterMode::Bilinear, WrapMode::Clamp},
-                      MappingCase{"Turned", 1.9, 0.4, 0.2, -0.1, FilterMode::Bilinear, WrapMode::Clamp},
-                      MappingCase{"TurnedSteep", 0.8, 1.9, 0.6, 0.4, FilterMode::Bilinear, WrapMode::Clamp},
-                      MappingCase{"TurnedRepeat", 0.45, 0.7, -3.3, 5.1, FilterMode::Bilinear, WrapMode::Repeat},
-                      MappingCase{"RowRepeat", 3.1, 0, 0.77, -0.4, FilterMode::Bilinear, WrapMode::Repeat},
-                      MappingCase{"PointTurned", 1.3, 0.3, 0.1, 0.1, FilterMode::Point, WrapMode::Clamp},
-                      MappingCase{"PointRepeat", 0.7, -0.5, 2.2, -1.6, FilterMode::Point, WrapMode::Repeat}),
+    ::testing::Values(
+        MappingCase{"Copy", 1, 0, 0, 0, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"RowMagnified", 2.7, 0, 0.01, 0.2, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"RowMinified", 0.3, 0, 0.3, 0.1, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"RowFlipped", 1.6, 3.14159265358979, 0.9, 0.7, FilterMode::Bilinear,
+                    WrapMode::Clamp},
+        MappingCase{"Turned", 1.9, 0.4, 0.2, -0.1, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"TurnedSteep", 0.8, 1.9, 0.6, 0.4, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"TurnedRepeat", 0.45, 0.7, -3.3, 5.1, FilterMode::Bilinear, WrapMode::Repeat},
+        MappingCase{"RowRepeat", 3.1, 0, 0.77, -0.4, FilterMode::Bilinear, WrapMode::Repeat},
+        MappingCase{"PointTurned", 1.3, 0.3, 0.1, 0.1, FilterMode::Point, WrapMode::Clamp},
+        MappingCase{"PointRepeat", 0.7, -0.5, 2.2, -1.6, FilterMode::Point, WrapMode::Repeat}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
