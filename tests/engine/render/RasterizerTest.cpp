@@ -65,6 +65,27 @@ TEST(RasterizerTest, ClipRectangleKeepsPixelsOutsideUntouched) {
     }
 }
 
+// An opaque picture over a clear makes the clear pointless only where it covers it all.
+TEST(RasterizerTest, ClearsUnderOpaquePicturesStayWhereThePictureLeavesARim) {
+    auto opaque = Texture::Create(2, 2);
+    opaque->Fill({0, 0, 1, 1});
+    for (const float width : {8.0f, 7.4f}) {
+        RenderTarget target(8, 4);
+        target.color().Fill({0, 1, 0, 1});
+        ThreadPool pool(1);
+        DrawList list(8, 4);
+        list.Clear({1, 0, 0, 1});
+        QuadDraw quad;
+        quad.geometry = QuadGeometry::FromRect({0, 0, width, 4});
+        quad.mainTexture = opaque.get();
+        list.DrawQuad(quad);
+        ExecuteDrawList(list, target, pool);
+        EXPECT_EQ(list.CommandCount(), width == 8.0f ? 1u : 2u);
+        EXPECT_EQ(target.color().GetPixel32(3, 2), PremultipliedPixel({0, 0, 1, 1}));
+        EXPECT_EQ(target.color().GetPixel32(7, 2), PremultipliedPixel(width == 8.0f ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1}));
+    }
+}
+
 TEST(RasterizerTest, QuadsSharingEdgesDrawEveryPixelOnce) {
     // A turned square cut into a 3 x 3 grid of parallelograms, as 9-slicing does.
     const float angle = 0.3f;
