@@ -62,7 +62,7 @@ struct KernelScratch {
     // same mask over the same pixels, one after another.
     const std::uint8_t* CachedAlphaSpan(const TextureSampler& s, int x, int y, int count);
 
-  private:
+private:
     struct CachedSpan {
         TextureSampler sampler;
         int x = 0, y = -1, count = 0;
