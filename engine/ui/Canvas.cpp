@@ -46,7 +46,8 @@ void Canvas::OnDisable() {
 
 void Canvas::DrawScreenSpace(DrawList& list) {
     if (!IsRootCanvas()) return;
-    LayOutForScreen({static_cast<float>(list.TargetWidth()), static_cast<float>(list.TargetHeight())});
+    LayOutForScreen(
+        {static_cast<float>(list.TargetWidth()), static_cast<float>(list.TargetHeight())});
     const float reference = ReferencePixelsPerUnit();
     for (const Graphic* graphic : GraphicsInDrawOrder()) {
         GraphicDrawer drawer(list, *graphic, scaleFactor_, reference);
@@ -54,7 +55,9 @@ void Canvas::DrawScreenSpace(DrawList& list) {
     }
 }
 
-bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::IsRootCanvas() const {
+    return ParentCanvas(*this) == nullptr;
+}
 
 Canvas& Canvas::RootCanvas() {
     return const_cast<Canvas&>(static_cast<const Canvas*>(this)->RootCanvas());
@@ -66,9 +69,13 @@ const Canvas& Canvas::RootCanvas() const {
     return *root;
 }
 
-RectTransform& Canvas::rectTransform() const { return RectTransformOf(*this); }
+RectTransform& Canvas::rectTransform() const {
+    return RectTransformOf(*this);
+}
 
-float Canvas::ScaleFactor() const { return RootCanvas().scaleFactor_; }
+float Canvas::ScaleFactor() const {
+    return RootCanvas().scaleFactor_;
+}
 
 float Canvas::ReferencePixelsPerUnit() const {
     const auto* scaler = RootCanvas().GetComponent<CanvasScaler>();

@@ -23,7 +23,9 @@ void ForEachGroupUp(const GameObject& object, Fn&& visit) {
 }
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 float CanvasGroup::AlphaAt(const GameObject& object) {
     float alpha = 1;

@@ -13,7 +13,9 @@ CanvasRegistry::CanvasRegistry(World& world) : world_(world) {
     hook_ = world.AddPhaseHook(FramePhase::Input, [this] { LayOutAll(); });
 }
 
-CanvasRegistry::~CanvasRegistry() { world_.RemovePhaseHook(hook_); }
+CanvasRegistry::~CanvasRegistry() {
+    world_.RemovePhaseHook(hook_);
+}
 
 void CanvasRegistry::Register(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
@@ -22,7 +24,9 @@ void CanvasRegistry::Register(Canvas& canvas) {
     canvas.LayOutForScreen(ScreenSize());
 }
 
-void CanvasRegistry::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void CanvasRegistry::Unregister(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
 
 std::vector<Canvas*> CanvasRegistry::RootCanvasesInDrawOrder() const {
     std::vector<Canvas*> roots;

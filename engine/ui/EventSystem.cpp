@@ -18,15 +18,21 @@ EventSystem::EventSystem(World& world) : world_(world) {
     hook_ = world.AddPhaseHook(FramePhase::Input, [this] { ProcessFrame(); });
 }
 
-EventSystem::~EventSystem() { world_.RemovePhaseHook(hook_); }
+EventSystem::~EventSystem() {
+    world_.RemovePhaseHook(hook_);
+}
 
-EventSystem& EventSystem::Current() { return World::Current().Service<EventSystem>(); }
+EventSystem& EventSystem::Current() {
+    return World::Current().Service<EventSystem>();
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> results;
-    const std::vector<Canvas*> canvases = world_.Service<CanvasRegistry>().RootCanvasesInDrawOrder();
+    const std::vector<Canvas*> canvases =
+        world_.Service<CanvasRegistry>().RootCanvasesInDrawOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        for (const GraphicRaycaster* raycaster : (*it)->gameObject().GetComponents<GraphicRaycaster>()) {
+        for (const GraphicRaycaster* raycaster :
+             (*it)->gameObject().GetComponents<GraphicRaycaster>()) {
             if (raycaster->IsActiveAndEnabled()) raycaster->Raycast(screenPoint, results);
         }
     }
@@ -67,14 +73,15 @@ void EventSystem::Press(Vector2 position) {
     GameObject* hit = data_.pointerCurrentRaycast.gameObject;
     data_.rawPointerPress = hit;
 
-    GameObject* pressed = ExecuteUp<IPointerDownHandler>(hit, data_, &IPointerDownHandler::OnPointerDown);
+    GameObject* pressed =
+        ExecuteUp<IPointerDownHandler>(hit, data_, &IPointerDownHandler::OnPointerDown);
     if (!pressed) pressed = FindHandlerUp<IPointerClickHandler>(hit);
     data_.pointerPress = pressed;
 
     GameObject* drag = FindHandlerUp<IDragHandler>(hit);
     data_.pointerDrag = drag;
-    Execute<IInitializePotentialDragHandler>(drag, data_,
-                                             &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    Execute<IInitializePotentialDragHandler>(
+        drag, data_, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::Move(Vector2 position) {
@@ -105,7 +112,8 @@ void EventSystem::Release(Vector2 position) {
     data_.pointerCurrentRaycast = TopmostAt(position);
     GameObject* pressed = data_.pointerPress.Get();
     Execute<IPointerUpHandler>(pressed, data_, &IPointerUpHandler::OnPointerUp);
-    GameObject* clickTarget = FindHandlerUp<IPointerClickHandler>(data_.pointerCurrentRaycast.gameObject);
+    GameObject* clickTarget =
+        FindHandlerUp<IPointerClickHandler>(data_.pointerCurrentRaycast.gameObject);
     if (pressed && pressed == clickTarget && data_.eligibleForClick) {
         Execute<IPointerClickHandler>(pressed, data_, &IPointerClickHandler::OnPointerClick);
     }

@@ -8,9 +8,13 @@
 
 namespace Engine {
 
-RectTransform& Graphic::rectTransform() const { return RectTransformOf(*this); }
+RectTransform& Graphic::rectTransform() const {
+    return RectTransformOf(*this);
+}
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
 bool Graphic::IsRaycastHit(Vector2 screenPoint) const {
     return raycastTarget_ && rectTransform().ContainsScreenPoint(screenPoint) &&

@@ -12,12 +12,15 @@
 namespace Engine {
 
 namespace {
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // The pixels whose centres lie inside the rectangle.
 RectInt PixelsInside(const Rect& r) {
-    return RectInt::FromEdges(static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-                              static_cast<int>(std::lround(r.XMax())), static_cast<int>(std::lround(r.YMax())));
+    return RectInt::FromEdges(
+        static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+        static_cast<int>(std::lround(r.XMax())), static_cast<int>(std::lround(r.YMax())));
 }
 }  // namespace
 
@@ -37,8 +40,8 @@ GraphicDrawer::GraphicDrawer(DrawList& list, const Graphic& graphic, float canva
     visible_ = visible_ && color_.a > 0;
 }
 
-void GraphicDrawer::AddQuad(const Rect& local, const Rect& uv, const Rect& objectUv, const Texture* texture,
-                            const Color& color) {
+void GraphicDrawer::AddQuad(const Rect& local, const Rect& uv, const Rect& objectUv,
+                            const Texture* texture, const Color& color) {
     if (!visible_ || local.width <= 0 || local.height <= 0) return;
     QuadDraw quad;
     quad.geometry = RectToTargetGeometry(localToScreen_, local);
@@ -49,6 +52,15 @@ void GraphicDrawer::AddQuad(const Rect& local, const Rect& uv, const Rect& objec
     quad.color = Multiply(color_, color);
     quad.clip = clip_;
     list_.DrawQuad(quad);
+}
+
+Vector2 GraphicDrawer::PixelSnapOffset(Vector2 local) const {
+    const Matrix4& m = localToScreen_;
+    const bool axisAligned = std::abs(m[1][0]) < 1e-6f && std::abs(m[0][1]) < 1e-6f;
+    if (!axisAligned || m[0][0] == 0 || m[1][1] == 0) return {0, 0};
+    const Vector4 screen = m * Vector4(local, 0, 1);
+    return {(std::round(screen.x) - screen.x) / m[0][0],
+            (std::round(screen.y) - screen.y) / m[1][1]};
 }
 
 }  // namespace Engine

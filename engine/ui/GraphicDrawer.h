@@ -16,7 +16,8 @@ class Texture;
 
 class GraphicDrawer {
 public:
-    GraphicDrawer(DrawList& list, const Graphic& graphic, float canvasScale, float referencePixelsPerUnit);
+    GraphicDrawer(DrawList& list, const Graphic& graphic, float canvasScale,
+                  float referencePixelsPerUnit);
 
     // Screen pixels per canvas unit.
     float CanvasScale() const { return canvasScale_; }
@@ -31,6 +32,10 @@ public:
     // graphic's.
     void AddQuad(const Rect& local, const Rect& uv, const Rect& objectUv, const Texture* texture,
                  const Color& color = Color::White());
+
+    // The local offset that moves a local point onto a whole screen pixel, when the
+    // graphic is drawn without rotation (otherwise none): keeps glyphs crisp.
+    Vector2 PixelSnapOffset(Vector2 local) const;
 
 private:
     DrawList& list_;

@@ -13,7 +13,9 @@ namespace {
 constexpr Rect kWhole{0, 0, 1, 1};
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 float Image::SpritePixelsPerCanvasUnit() const {
     const Canvas* c = canvas();
@@ -56,7 +58,8 @@ void Image::Draw(GraphicDrawer& drawer) const {
     switch (type_) {
         case Type::Sliced:
             if (sprite_ && sprite_->HasBorder()) {
-                for (const SpritePiece& piece : SlicedPieces(*sprite_, area, 1 / SpritePixelsPerCanvasUnit())) {
+                for (const SpritePiece& piece :
+                     SlicedPieces(*sprite_, area, 1 / SpritePixelsPerCanvasUnit())) {
                     drawer.AddQuad(piece.local, piece.uv, piece.objectUv, texture);
                 }
                 return;
@@ -71,7 +74,8 @@ void Image::Draw(GraphicDrawer& drawer) const {
     drawer.AddQuad(area, uv, kWhole, texture);
 }
 
-void Image::DrawFilled(GraphicDrawer& drawer, const Rect& area, const Rect& uv, const Texture* texture) const {
+void Image::DrawFilled(GraphicDrawer& drawer, const Rect& area, const Rect& uv,
+                       const Texture* texture) const {
     if (fillAmount_ <= 0) return;
     const int axis = fillMethod_ == FillMethod::Horizontal ? 0 : 1;
     const float keep = fillAmount_;

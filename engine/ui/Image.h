@@ -42,7 +42,8 @@ public:
     void Draw(GraphicDrawer& drawer) const override;
 
 private:
-    void DrawFilled(GraphicDrawer& drawer, const Rect& area, const Rect& uv, const Texture* texture) const;
+    void DrawFilled(GraphicDrawer& drawer, const Rect& area, const Rect& uv,
+                    const Texture* texture) const;
     float SpritePixelsPerCanvasUnit() const;
 
     SpritePtr sprite_;

@@ -14,10 +14,11 @@ namespace Engine {
 void ListView::Awake() {
     scrollRect_ = GetComponent<ScrollRect>();
     if (!scrollRect_) {
-        throw std::logic_error("list view '" + gameObject().Name() + "' needs a ScrollRect on its object");
+        throw std::logic_error("list view '" + gameObject().Name() +
+                               "' needs a ScrollRect on its object");
     }
-    scrollConnection_ =
-        scrollRect_->onValueChanged.Subscribe([this](Vector2 normalized) { OnScrollRectChanged(normalized); });
+    scrollConnection_ = scrollRect_->onValueChanged.Subscribe(
+        [this](Vector2 normalized) { OnScrollRectChanged(normalized); });
     SetScrollAxis();
     ConfigureContent();
 }
@@ -27,7 +28,8 @@ void ListView::OnDestroy() {
 }
 
 ScrollRect& ListView::scrollRect() const {
-    if (!scrollRect_) throw std::logic_error("list view '" + gameObject().Name() + "' has no ScrollRect");
+    if (!scrollRect_)
+        throw std::logic_error("list view '" + gameObject().Name() + "' has no ScrollRect");
     return *scrollRect_;
 }
 
@@ -37,7 +39,9 @@ RectTransform& ListView::Container() const {
     return *content;
 }
 
-IListViewDataSource* ListView::DataSource() const { return dataSourceOwner_ ? dataSource_ : nullptr; }
+IListViewDataSource* ListView::DataSource() const {
+    return dataSourceOwner_ ? dataSource_ : nullptr;
+}
 
 void ListView::SetScrollDirection(ScrollDirection direction) {
     direction_ = direction;
@@ -59,14 +63,17 @@ void ListView::SetScrollAxis() {
 void ListView::ConfigureContent() {
     RectTransform* content = scrollRect().Content();
     if (!content) return;
+    const Vector2 along = content->AnchoredPosition();
     if (direction_ == ScrollDirection::Horizontal) {
         content->SetAnchors({0, 0}, {0, 1});
         content->SetPivot({0, 0.5f});
         content->SetSizeDelta({content->SizeDelta().x, 0});
+        content->SetAnchoredPosition({along.x, 0});
     } else {
         content->SetAnchors({0, 1}, {1, 1});
         content->SetPivot({0.5f, 1});
         content->SetSizeDelta({0, content->SizeDelta().y});
+        content->SetAnchoredPosition({0, along.y});
     }
 }
 
@@ -112,7 +119,8 @@ float ListView::CellStart(long long place) const {
     if (!Looping()) return offsets_[static_cast<size_t>(place)];
     const long long n = static_cast<long long>(sizes_.size());
     const long long round = place >= 0 ? place / n : -((-place + n - 1) / n);
-    return static_cast<float>(round) * cycleLength_ + offsets_[static_cast<size_t>(place - round * n)];
+    return static_cast<float>(round) * cycleLength_ +
+           offsets_[static_cast<size_t>(place - round * n)];
 }
 
 int ListView::DataIndexOf(long long place) const {
@@ -166,7 +174,9 @@ float ListView::NormalizedScrollPosition() const {
     return size > 0 ? ScrollPosition() / size : 0;
 }
 
-float ListView::ViewportSize() const { return scrollRect().ViewRect().Size()[Axis()]; }
+float ListView::ViewportSize() const {
+    return scrollRect().ViewRect().Size()[Axis()];
+}
 
 float ListView::LinearVelocity() const {
     const Vector2 v = scrollRect().Velocity();
@@ -178,19 +188,27 @@ void ListView::SetLinearVelocity(float velocity) {
 }
 
 ListCellView* ListView::GetCellView(const Template& cellTemplate) {
+    std::erase_if(recycled_, [](const Ref<ListCellView>& waiting) { return !waiting; });
+    ListCellView* cell = nullptr;
     for (auto it = recycled_.begin(); it != recycled_.end(); ++it) {
-        ListCellView* cell = it->Get();
-        if (!cell || cell->templateName_ != cellTemplate.name) continue;
+        if ((*it)->templateName_ != cellTemplate.name) continue;
+        cell = it->Get();
         recycled_.erase(it);
         cell->gameObject().SetActive(true);
-        return cell;
+        break;
     }
-    GameObject* made = Instantiate(cellTemplate, &Container());
-    auto* cell = made->GetComponent<ListCellView>();
     if (!cell) {
-        throw std::logic_error("cell template '" + cellTemplate.name + "' has no ListCellView on its root");
+        GameObject* made = Instantiate(cellTemplate, &Container());
+        cell = made->GetComponent<ListCellView>();
+        if (!cell) {
+            throw std::logic_error("cell template '" + cellTemplate.name +
+                                   "' has no ListCellView on its root");
+        }
+        cell->templateName_ = cellTemplate.name;
     }
-    cell->templateName_ = cellTemplate.name;
+    // The data source refreshes the cell before handing it back: let it know its place.
+    cell->dataIndex_ = requestedDataIndex_;
+    cell->cellIndex_ = requestedCellIndex_;
     return cell;
 }
 
@@ -243,7 +261,8 @@ void ListView::WrapIntoFirstRound() {
     if (rounds == 0) return;
     const float shift = rounds * cycleLength_;
     scrollRect().ShiftContent(Axis() == 0 ? Vector2(shift, 0) : Vector2(0, -shift));
-    const long long placeShift = static_cast<long long>(rounds) * static_cast<long long>(sizes_.size());
+    const long long placeShift =
+        static_cast<long long>(rounds) * static_cast<long long>(sizes_.size());
     for (ActiveCell& a : active_) {
         a.place -= placeShift;
         if (ListCellView* cell = a.cell.Get()) Place(*cell, a.place);
@@ -264,7 +283,8 @@ void ListView::UpdateVisibleCells() {
     long long last = -1;
     if (Looping()) {
         first = 0;
-        while (CellStart(first) + sizes_[static_cast<size_t>(DataIndexOf(first))] <= position) ++first;
+        while (CellStart(first) + sizes_[static_cast<size_t>(DataIndexOf(first))] <= position)
+            ++first;
         last = first;
         while (CellStart(last + 1) < position + viewport) ++last;
     } else {
@@ -289,10 +309,13 @@ void ListView::UpdateVisibleCells() {
                                        [&](const ActiveCell& a) { return a.place == place; });
         if (shown) continue;
         const int dataIndex = DataIndexOf(place);
+        requestedDataIndex_ = dataIndex;
+        requestedCellIndex_ = static_cast<int>(place);
         ListCellView* cell = source->GetCellView(*this, dataIndex, static_cast<int>(place));
+        requestedDataIndex_ = requestedCellIndex_ = -1;
         if (!cell) {
-            Log::Error("list view '{}': the data source gave no cell for data index {}", gameObject().Name(),
-                       dataIndex);
+            Log::Error("list view '{}': the data source gave no cell for data index {}",
+                       gameObject().Name(), dataIndex);
             continue;
         }
         cell->dataIndex_ = dataIndex;

@@ -39,7 +39,7 @@ public:
     Signal<ListView&, Vector2, float> scrollerScrolled;
 
     template <class T>
-        requires std::derived_from<T, Component> && std::derived_from<T, IListViewDataSource>
+    requires std::derived_from<T, Component> && std::derived_from<T, IListViewDataSource>
     void SetDataSource(T* source) {
         dataSourceOwner_ = source;
         dataSource_ = source;
@@ -63,8 +63,9 @@ public:
     RectTransform& Container() const;
 
     // A cell made from the template: one waiting to be reused when there is one, else a
-    // new one in the container. Throws std::logic_error when the template's root has no
-    // ListCellView.
+    // new one in the container. Asked from the data source, the cell already carries the
+    // data and cell index being asked for. Throws std::logic_error when the template's
+    // root has no ListCellView.
     ListCellView* GetCellView(const Template& cellTemplate);
 
     // Asks the data source again for everything, puts every cell back for reuse and
@@ -141,6 +142,8 @@ private:
     float cycleLength_ = 0;  // one round of cells with their spacing
 
     std::vector<ActiveCell> active_;  // ordered by place
+    int requestedDataIndex_ = -1;     // while the data source is asked for a cell
+    int requestedCellIndex_ = -1;
     std::vector<Ref<ListCellView>> recycled_;
 };
 

@@ -34,7 +34,8 @@ bool Execute(GameObject* object, PointerEventData& data,
     if (!object) return false;
     std::vector<Ref<Component>> handlers;
     for (const auto& c : object->Components()) {
-        if (dynamic_cast<Handler*>(c.get()) && c->IsActiveAndEnabled()) handlers.emplace_back(c.get());
+        if (dynamic_cast<Handler*>(c.get()) && c->IsActiveAndEnabled())
+            handlers.emplace_back(c.get());
     }
     for (const Ref<Component>& ref : handlers) {
         Component* c = ref.Get();

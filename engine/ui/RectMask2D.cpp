@@ -26,7 +26,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-RectTransform& RectMask2D::rectTransform() const { return RectTransformOf(*this); }
+RectTransform& RectMask2D::rectTransform() const {
+    return RectTransformOf(*this);
+}
 
 Rect RectMask2D::ScreenRect() const {
     const auto corners = rectTransform().GetWorldCorners();

@@ -93,7 +93,8 @@ void RectTransform::Relayout(bool keepAnchoredPosition, const Rect& before) {
         parentMin = {r.x, r.y};
         parentSize = {r.width, r.height};
     }
-    const Vector2 reference = parentMin + parentSize * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+    const Vector2 reference =
+        parentMin + parentSize * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
     if (keepAnchoredPosition && reference != anchorReference_) {
         const Vector3 local = LocalPosition();
         const Vector2 moved = Vector2(local) + (reference - anchorReference_);

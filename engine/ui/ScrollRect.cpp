@@ -42,7 +42,8 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     const Vector2 excess = viewBounds.Size() - b.Size();
     for (int axis = 0; axis < 2; ++axis) {
         if (excess[axis] <= 0) continue;
-        const float centre = (b.min[axis] + b.max[axis]) * 0.5f - excess[axis] * (content->Pivot()[axis] - 0.5f);
+        const float centre =
+            (b.min[axis] + b.max[axis]) * 0.5f - excess[axis] * (content->Pivot()[axis] - 0.5f);
         const float half = viewBounds.Size()[axis] * 0.5f;
         b.min[axis] = centre - half;
         b.max[axis] = centre + half;
@@ -130,7 +131,9 @@ void ScrollRect::ShiftContent(Vector2 delta) {
     prevContentBounds_.max += delta;
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*eventData*/) { velocity_ = {0, 0}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*eventData*/) {
+    velocity_ = {0, 0};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* content = content_.Get();
@@ -157,14 +160,18 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {0, 0};
 }
 
-void ScrollRect::Start() { UpdatePrevData(); }
+void ScrollRect::Start() {
+    UpdatePrevData();
+}
 
 void ScrollRect::LateUpdate() {
     RectTransform* content = content_.Get();
@@ -178,7 +185,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType_ == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
-                position[axis] = SmoothDamp(start[axis], start[axis] + offset[axis], speed, elasticity_, dt);
+                position[axis] =
+                    SmoothDamp(start[axis], start[axis] + offset[axis], speed, elasticity_, dt);
                 velocity_[axis] = std::abs(speed) < 1 ? 0 : speed;
             } else if (inertia_) {
                 velocity_[axis] *= std::pow(decelerationRate_, dt);

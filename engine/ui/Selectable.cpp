@@ -52,7 +52,9 @@ void Selectable::OnDisable() {
     ApplyTint();
 }
 
-void Selectable::Update() { ApplyTint(); }
+void Selectable::Update() {
+    ApplyTint();
+}
 
 void Selectable::ApplyTint() {
     Graphic* graphic = targetGraphic_.Get();

@@ -9,9 +9,13 @@
 
 namespace Engine {
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 float Slider::NormalizedValue() const {
     if (maxValue_ == minValue_) return 0;
@@ -116,7 +120,8 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     if (handle && area && handle->ContainsScreenPoint(eventData.position) &&
         area->ScreenPointToLocalPoint(eventData.position, local)) {
         const Vector2 centre = handle->GetRect().Center();
-        const Vector3 handleCentre = area->InverseTransformPoint(handle->TransformPoint({centre, 0}));
+        const Vector3 handleCentre =
+            area->InverseTransformPoint(handle->TransformPoint({centre, 0}));
         handleOffset_ = local - Vector2(handleCentre);
         return;
     }

@@ -64,7 +64,8 @@ TEST_F(CanvasGroupTest, NestedGroupsCombineUpToOneThatIgnoresItsParents) {
     innerGroup->SetAlpha(0.4f);
     outerGroup->SetInteractable(false);
     EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(at), 0.2f);
-    EXPECT_FALSE(CanvasGroup::InteractableAt(at)) << "an interactable inner group does not override";
+    EXPECT_FALSE(CanvasGroup::InteractableAt(at))
+        << "an interactable inner group does not override";
     TapCentre();
     EXPECT_EQ(clicks, 0);
 

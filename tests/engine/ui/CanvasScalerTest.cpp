@@ -16,8 +16,8 @@ TEST_F(CanvasScalerTest, ScaleBlendsWidthAndHeightMatchInLogSpace) {
         float scale;
     };
     const Case cases[] = {
-        {{1080, 1920}, 0, 1},       {{540, 960}, 0.5f, 0.5f},  {{1080, 2400}, 0, 1},
-        {{1080, 2400}, 1, 1.25f},   {{1536, 2048}, 0, 1.4222f}, {{1536, 2048}, 1, 1.0667f},
+        {{1080, 1920}, 0, 1},          {{540, 960}, 0.5f, 0.5f},   {{1080, 2400}, 0, 1},
+        {{1080, 2400}, 1, 1.25f},      {{1536, 2048}, 0, 1.4222f}, {{1536, 2048}, 1, 1.0667f},
         {{1000, 1000}, 0.5f, 0.6944f},  // sqrt(1000/1080 * 1000/1920)
     };
     auto* go = GameObject::Create<RectTransform>("scaler");
@@ -41,7 +41,8 @@ TEST_F(CanvasScalerTest, RootCanvasCoversTheScreenInReferenceUnits) {
 
     EXPECT_EQ(canvas->ScaleFactor(), 0.5f);
     EXPECT_EQ(canvas->rectTransform().Size(), Vector2(1080, 1920));
-    EXPECT_EQ(Vector2(corner->GetWorldCorners()[2]), Vector2(540, 960)) << "world units are screen pixels";
+    EXPECT_EQ(Vector2(corner->GetWorldCorners()[2]), Vector2(540, 960))
+        << "world units are screen pixels";
 
     // A wider window: the next frame lays the canvas out again; matching the height keeps
     // its height at 1920 units.

@@ -87,11 +87,13 @@ TEST_F(EventSystemTest, OnlyActiveRaycastTargetsAreHit) {
     };
     const Step steps[] = {
         {"not a raycast target", [&] { over->GetComponent<Graphic>()->SetRaycastTarget(false); }},
-        {"graphic disabled", [&] {
+        {"graphic disabled",
+         [&] {
              over->GetComponent<Graphic>()->SetRaycastTarget(true);
              over->GetComponent<Graphic>()->SetEnabled(false);
          }},
-        {"object inactive", [&] {
+        {"object inactive",
+         [&] {
              over->GetComponent<Graphic>()->SetEnabled(true);
              over->SetActive(false);
          }},
@@ -117,7 +119,8 @@ TEST_F(EventSystemTest, EventsGoToTheNearestHandlerAbove) {
 
     TapAt({0, 0});
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(EventSystem::Current().PointerData().pointerPressRaycast.gameObject, &label->gameObject());
+    EXPECT_EQ(EventSystem::Current().PointerData().pointerPressRaycast.gameObject,
+              &label->gameObject());
 }
 
 TEST_F(EventSystemTest, AClickNeedsDownAndUpOnTheSameTarget) {
@@ -142,7 +145,8 @@ TEST_F(EventSystemTest, AClickNeedsDownAndUpOnTheSameTarget) {
     StepFrames(1);
     input.Release(ScreenPoint({-180, 10}));
     StepFrames(1);
-    EXPECT_THAT(log, ElementsAre("a:down", "a:up", "a:click")) << "wandering off and back still clicks";
+    EXPECT_THAT(log, ElementsAre("a:down", "a:up", "a:click"))
+        << "wandering off and back still clicks";
 }
 
 TEST_F(EventSystemTest, PointerIsOverTheInterfaceOnlyAboveAUiLayerGraphic) {
@@ -152,7 +156,8 @@ TEST_F(EventSystemTest, PointerIsOverTheInterfaceOnlyAboveAUiLayerGraphic) {
     world->SetLayer(kDefaultLayer);
     EventSystem& events = EventSystem::Current();
     EXPECT_TRUE(events.IsPointerOverUI(ScreenPoint({-200, 0})));
-    EXPECT_FALSE(events.IsPointerOverUI(ScreenPoint({200, 0}))) << "a hit off layer 5 does not count";
+    EXPECT_FALSE(events.IsPointerOverUI(ScreenPoint({200, 0})))
+        << "a hit off layer 5 does not count";
     EXPECT_FALSE(events.IsPointerOverUI(ScreenPoint({0, 700})));
 
     input.Move(ScreenPoint({-200, 50}));

@@ -39,13 +39,14 @@ protected:
 };
 
 MATCHER_P(IsColor, expected, "") {
-    const float d = std::abs(arg.r - expected.r) + std::abs(arg.g - expected.g) + std::abs(arg.b - expected.b);
+    const float d =
+        std::abs(arg.r - expected.r) + std::abs(arg.g - expected.g) + std::abs(arg.b - expected.b);
     *result_listener << "(" << arg.r << ", " << arg.g << ", " << arg.b << ")";
     return d < 0.02f;
 }
 
 TEST_F(ImageDrawTest, PlainImagesFillTheirRectangleInDrawingOrder) {
-    MakeImage(canvas->transform(), {200, 100}, {0, 0}, kRed);  // screen x 220..320, y 455..505
+    MakeImage(canvas->transform(), {200, 100}, {0, 0}, kRed);     // screen x 220..320, y 455..505
     MakeImage(canvas->transform(), {100, 100}, {100, 0}, kBlue);  // on top, x 295..345
     Draw();
     EXPECT_THAT(At(221, 456), IsColor(kRed));
@@ -109,7 +110,8 @@ TEST_F(ImageDrawTest, SlicedBordersKeepTheirSizeAndPreservedAspectFits) {
     texture->SetFilter(FilterMode::Point);
     Sprite::Settings settings;
     settings.border = {10, 10, 10, 10};
-    Image* frame = MakeImage(canvas->transform(), {400, 200}, {0, 0}, Color::White());  // x 170..370
+    Image* frame =
+        MakeImage(canvas->transform(), {400, 200}, {0, 0}, Color::White());  // x 170..370
     frame->SetSprite(Sprite::Create(texture, settings));
     frame->SetType(Image::Type::Sliced);
     Draw();
@@ -129,7 +131,8 @@ TEST_F(ImageDrawTest, SlicedBordersKeepTheirSizeAndPreservedAspectFits) {
 }
 
 TEST_F(ImageDrawTest, RectMasksClipAndMaterialsApply) {
-    RectTransform* window = MakeRect("window", canvas->transform(), {200, 200}, {-100, 0});  // x 170..270
+    RectTransform* window =
+        MakeRect("window", canvas->transform(), {200, 200}, {-100, 0});  // x 170..270
     window->gameObject().AddComponent<RectMask2D>();
     Image* image = MakeImage(*window, {400, 100}, {100, 0}, Color::White());  // x 170..370
     Draw();

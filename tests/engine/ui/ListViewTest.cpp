@@ -18,7 +18,8 @@ protected:
     // The screen point at a distance along the list's axis from the viewport's centre.
     static Vector2 AlongAxis(Direction d, float canvasUnits) {
         // A list scrolls forward when its content moves left (horizontal) or up (vertical).
-        return ScreenPoint(d == Direction::Horizontal ? Vector2(-canvasUnits, 0) : Vector2(0, canvasUnits));
+        return ScreenPoint(d == Direction::Horizontal ? Vector2(-canvasUnits, 0)
+                                                      : Vector2(0, canvasUnits));
     }
     // Number of cells (size, no spacing) overlapping the viewport at a position.
     static int OverlappingCells(float position, float viewport, float size, int count) {
@@ -44,6 +45,10 @@ TEST_F(ListViewTest, LiveCellsAreExactlyTheOnesInViewWhileScrolling) {
             EXPECT_EQ(live, OverlappingCells(list->ScrollPosition(), viewport, size, 100))
                 << "at " << list->ScrollPosition();
             EXPECT_LE(live, mostInView + 2);
+            for (ListCellView* cell : list->ActiveCellViews()) {
+                EXPECT_EQ(static_cast<Testing::NumberCell*>(cell)->shown, cell->DataIndex())
+                    << "a reused cell is refreshed for its new data index";
+            }
         };
         check();
 
@@ -108,7 +113,8 @@ TEST_F(ListViewTest, LoopModeWrapsDataIndexesBothWays) {
     const float cellX = cell->transform().Position().x;
     input.Move(AlongAxis(Direction::Horizontal, -1100));
     StepFrames(1);
-    EXPECT_NEAR(cell->transform().Position().x, cellX + 50, 0.01f) << "cells keep moving with the finger";
+    EXPECT_NEAR(cell->transform().Position().x, cellX + 50, 0.01f)
+        << "cells keep moving with the finger";
     EXPECT_THAT(DataIndexes(*list), ElementsAre(7, 8, 9, 10, 11, 0));
     input.Release(AlongAxis(Direction::Horizontal, -1100));
     StepFrames(1);
@@ -180,7 +186,8 @@ TEST_F(ListViewTest, ScrollingRaisesTheValueChangedNotification) {
     list->ReloadData();
     StepFrames(1);
     std::vector<float> positions;
-    list->scrollerScrolled.Subscribe([&](ListView&, Vector2, float position) { positions.push_back(position); });
+    list->scrollerScrolled.Subscribe(
+        [&](ListView&, Vector2, float position) { positions.push_back(position); });
     list->SetScrollPosition(450);
     StepFrames(1);
     EXPECT_THAT(positions, ElementsAre(450));

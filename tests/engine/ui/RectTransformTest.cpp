@@ -17,7 +17,8 @@ protected:
         return rect;
     }
     RectTransform& MakeChild(RectTransform& parent) {
-        return static_cast<RectTransform&>(GameObject::Create<RectTransform>("child", &parent)->transform());
+        return static_cast<RectTransform&>(
+            GameObject::Create<RectTransform>("child", &parent)->transform());
     }
 };
 
@@ -35,11 +36,23 @@ struct LayoutCase {
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
     const LayoutCase cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {-40, -5, 100, 50}},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 20},
+         {100, 50},
+         {-40, -5, 100, 50}},
         {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {60, 40}, {130, 50, 60, 40}},
         {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-190, -80, 380, 160}},
         {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 30}, {-200, -95, 400, 30}},
-        {"left half, pivot left", {0, 0}, {0.5f, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {-200, -100, 200, 200}},
+        {"left half, pivot left",
+         {0, 0},
+         {0.5f, 1},
+         {0, 0.5f},
+         {0, 0},
+         {0, 0},
+         {-200, -100, 200, 200}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +85,8 @@ TEST_F(RectTransformTest, ChildrenFollowTheirParentsRectangle) {
     EXPECT_EQ(corner.AnchoredPosition(), Vector2(-10, -10)) << "the anchored position is kept";
     EXPECT_EQ(Vector2(corner.Position()), Vector2(290, 140));
     EXPECT_EQ(fill.Size(), Vector2(600, 300));
-    EXPECT_EQ(Vector2(grandchild.Position()), Vector2(-300, -150)) << "layout reaches grandchildren";
+    EXPECT_EQ(Vector2(grandchild.Position()), Vector2(-300, -150))
+        << "layout reaches grandchildren";
 
     parent.SetPivot({0, 0});  // the parent's rectangle moves up and right of its position
     EXPECT_EQ(Vector2(corner.Position()), Vector2(590, 290));
@@ -131,7 +145,7 @@ TEST_F(RectTransformTest, ScreenPointsMeetTurnedAndScaledRectangles) {
     ASSERT_TRUE(parent.ScreenPointToLocalPoint({100 - 20, 100 + 60}, local));
     EXPECT_NEAR(local.x, 30, 1e-3f);
     EXPECT_NEAR(local.y, 10, 1e-3f);
-    EXPECT_TRUE(parent.ContainsScreenPoint({100 - 190, 100 + 10}));  // local (5, 95)
+    EXPECT_TRUE(parent.ContainsScreenPoint({100 - 190, 100 + 10}));   // local (5, 95)
     EXPECT_FALSE(parent.ContainsScreenPoint({100 + 10, 100 + 410}));  // local (205, -5) is out
 
     parent.SetLocalEulerAngles({0, 90, 0});

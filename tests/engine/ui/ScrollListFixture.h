@@ -13,11 +13,15 @@
 
 namespace Testing {
 
-// A cell that counts how often it was refreshed.
+// A cell that counts how often it was refreshed and remembers what it showed.
 class NumberCell : public Engine::ListCellView {
 public:
     int refreshes = 0;
-    void RefreshCellView() override { ++refreshes; }
+    int shown = -1;
+    void RefreshCellView() override {
+        ++refreshes;
+        shown = DataIndex();
+    }
 };
 
 class NumberSource : public Engine::Component, public Engine::IListViewDataSource {
@@ -59,13 +63,15 @@ protected:
     }
 
     // Adds the list view and its data source (count cells of cellSize).
-    Engine::ListView* MakeList(Engine::ListView::ScrollDirection direction, int count, float cellSize) {
+    Engine::ListView* MakeList(Engine::ListView::ScrollDirection direction, int count,
+                               float cellSize) {
         source = root->gameObject().AddComponent<NumberSource>();
         source->count = count;
         source->cellSize = cellSize;
         source->cellTemplate = {"Cell", [this] {
                                     ++cellsMade;
-                                    auto* go = Engine::GameObject::Create<Engine::RectTransform>("Cell");
+                                    auto* go =
+                                        Engine::GameObject::Create<Engine::RectTransform>("Cell");
                                     go->SetLayer(Engine::kUILayer);
                                     go->AddComponent<Engine::Image>();
                                     go->AddComponent<NumberCell>();
@@ -79,7 +85,8 @@ protected:
 
     static std::vector<int> DataIndexes(const Engine::ListView& list) {
         std::vector<int> indexes;
-        for (const Engine::ListCellView* cell : list.ActiveCellViews()) indexes.push_back(cell->DataIndex());
+        for (const Engine::ListCellView* cell : list.ActiveCellViews())
+            indexes.push_back(cell->DataIndex());
         return indexes;
     }
 

@@ -35,7 +35,8 @@ protected:
 
     // An object on the UI layer under parent, centred on the parent by default.
     Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform& parent,
-                                    Engine::Vector2 size, Engine::Vector2 anchoredPosition = {0, 0}) {
+                                    Engine::Vector2 size,
+                                    Engine::Vector2 anchoredPosition = {0, 0}) {
         Engine::GameObject* go = Engine::GameObject::Create<Engine::RectTransform>(name, &parent);
         go->SetLayer(Engine::kUILayer);
         auto& rect = static_cast<Engine::RectTransform&>(go->transform());
