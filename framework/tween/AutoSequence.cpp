@@ -34,8 +34,11 @@ void AutoSequence::Build() {
     _sequence.SetLoops(_loopTime, _loopType)
         .SetAutoKill(_autoKill)
         .SetUpdate(_updateType, _ignoreTimeScale);
-    // Back to the state before the first step, paused.
+    // Back to the state before the first step, paused: the rewind puts the tweens at
+    // their start, and undoing the steps in reverse does the same for steps that only
+    // set their end.
     _sequence.Rewind();
+    for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) (*step)->RestoreStart();
     if (_delay <= 0) {
         _tween = _sequence;
         return;

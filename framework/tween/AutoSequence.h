@@ -4,8 +4,9 @@
 // a delay and a start of its own. The sequence is built once, on first use: each step
 // adds itself in list order, working from the state the steps before it leave (so
 // relative steps add up); then the object is put back into its state before the first
-// step, and the sequence waits, paused, to be played. With a delay, what is played is a
-// delayed call that plays the sequence.
+// step, and the sequence waits, paused, to be played. (A step without a duration sets
+// its end when the sequence passes it; on a restarting loop it keeps that end.) With a
+// delay, what is played is a delayed call that plays the sequence.
 //
 //   Engine::World::LifecycleBatch batch(world);  // settings before the first frame
 //   auto* bounce = object->AddComponent<AutoSequence>();

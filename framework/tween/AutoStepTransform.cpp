@@ -28,9 +28,8 @@ std::optional<AutoStepTween::Change> AutoStepTransform::MakeChange(AutoSequence&
     return Change{[ref, start, end, mode](float duration) {
                       return Engine::DOLocalRotate(*ref, end, duration, mode).From(start);
                   },
-                  [ref, end] {
-                      if (ref) ref->SetLocalEulerAngles(end);
-                  }};
+                  SetterOf(ref, &Engine::Transform::SetLocalEulerAngles, start),
+                  SetterOf(ref, &Engine::Transform::SetLocalEulerAngles, end)};
 }
 
 }  // namespace LFramework

@@ -5,6 +5,7 @@ namespace LFramework {
 void AutoStepTween::Construct(AutoSequence& owner, Engine::Sequence& sequence) {
     std::optional<Change> change = MakeChange(owner);
     if (!change) return;
+    _restore = change->setStart;
     if (_duration <= 0) {
         change->setEnd();
         sequence.AppendCallback(change->setEnd);
@@ -24,6 +25,10 @@ void AutoStepTween::Construct(AutoSequence& owner, Engine::Sequence& sequence) {
             sequence.Insert(_insertTime, tween);
             break;
     }
+}
+
+void AutoStepTween::RestoreStart() {
+    if (_restore) _restore();
 }
 
 }  // namespace LFramework

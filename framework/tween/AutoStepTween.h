@@ -3,7 +3,8 @@
 // the state the object is in when the sequence is built, tweens from that state to the
 // end, and then puts the object at the end at once, so that the next step starts from
 // where this one leaves off (relative steps add up). A step with no duration tweens
-// nothing: it appends a call that sets the end value.
+// nothing: it appends a call that sets the end value. Once the whole sequence is built
+// the object goes back to the state before its first step.
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -27,12 +28,14 @@ public:
     float _insertTime = 0;
 
     void Construct(AutoSequence& owner, Engine::Sequence& sequence) final;
+    void RestoreStart() final;
 
 protected:
     // What a step changes: the tween from the current value to the end, and the
-    // setting of the end value.
+    // settings of the start and the end value.
     struct Change {
         std::function<Engine::Tween(float duration)> tween;
+        std::function<void()> setStart;
         std::function<void()> setEnd;
     };
     // None when the object lacks what the step tweens (already reported).
@@ -47,10 +50,20 @@ protected:
         return {[ref, get, set, start, end](float duration) {
                     return Engine::Tween::To(*ref, get, set, end, duration).From(start);
                 },
-                [ref, set, end] {
-                    if (TTarget* t = ref.Get()) std::invoke(set, *t, end);
-                }};
+                SetterOf(ref, set, start), SetterOf(ref, set, end)};
     }
+
+    // Sets target's property to value, if target still exists.
+    template <class TTarget, class TSet, class T>
+    static std::function<void()> SetterOf(const Engine::Ref<TTarget>& target, TSet set,
+                                          const T& value) {
+        return [target, set, value] {
+            if (TTarget* t = target.Get()) std::invoke(set, *t, value);
+        };
+    }
+
+private:
+    std::function<void()> _restore;
 };
 
 }  // namespace LFramework
