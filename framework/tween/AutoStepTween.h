@@ -7,7 +7,6 @@
 // the object goes back to the state before its first step.
 #include <functional>
 #include <optional>
-#include <type_traits>
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"

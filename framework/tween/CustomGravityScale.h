@@ -2,8 +2,8 @@
 // Gives the 2D body on its object a gravity of its own: _gravityScale times the world's
 // (1 leaves gravity as it is, 0 cancels it, 2 doubles it), at every physics step. A
 // kinematic body is left alone.
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "framework/lifecycle/CachedComponent.h"
 
 namespace Engine {
 class Rigidbody2D;
@@ -11,7 +11,7 @@ class Rigidbody2D;
 
 namespace LFramework {
 
-class CustomGravityScale : public CachedComponent {
+class CustomGravityScale : public Engine::Component {
 public:
     // Set on the object.
     float _gravityScale = 1;
