@@ -463,10 +463,14 @@ BENCHMARK(BM_GameFrameZoomedNail)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions the medians stand for each benchmark, otherwise its one run.
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            for (const auto& [name, counter] : r.counters)
-                ratios_[r.benchmark_name() + " " + name] = counter.value;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !median) continue;
+            auto& into = median ? medians_ : runs_;
+            for (const auto& [name, counter] : r.counters) {
+                if (name != "bytes_per_second") into[r.run_name.str() + " " + name] = counter.value;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -474,12 +478,14 @@ public:
         std::printf(
             "\nRatios (vs_*: ours / peer, lower is better; of_memcpy_bandwidth: higher is "
             "better):\n");
-        for (const auto& [name, value] : ratios_)
+        for (const auto& [name, value] : medians_.empty() ? runs_ : medians_) {
             std::printf("  %-66s %7.3f\n", name.c_str(), value);
+        }
     }
 
 private:
-    std::map<std::string, double> ratios_;
+    std::map<std::string, double> runs_;
+    std::map<std::string, double> medians_;
 };
 
 }  // namespace

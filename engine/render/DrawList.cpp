@@ -111,8 +111,8 @@ bool DrawList::DrawQuad(const QuadDraw& quad) {
         commands_.pop_back();
         return false;
     }
-    in.uv = MapRect(c, quad.uv);
-    in.objectUv = MapRect(c, quad.objectUv);
+    in.uv = c.program.uv = MapRect(c, quad.uv);
+    in.objectUv = c.program.objectUv = MapRect(c, quad.objectUv);
     if (!shader.Prepare(in, c.program)) {
         commands_.pop_back();
         return false;
