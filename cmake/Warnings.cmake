@@ -1,6 +1,10 @@
 # Every target of ours links this to get the project's warning and sanitizer flags.
 add_library(glamoria_flags INTERFACE)
 target_compile_options(glamoria_flags INTERFACE -Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 reports std::string concatenation at -O2 as overlapping memcpy (GCC bug 105651).
+  target_compile_options(glamoria_flags INTERFACE -Wno-restrict)
+endif()
 if(GLAMORIA_WERROR)
   target_compile_options(glamoria_flags INTERFACE -Werror)
 endif()

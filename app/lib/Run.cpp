@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "framework/lifecycle/RuntimeInitialize.h"
 
 namespace Game::App {
 
@@ -22,6 +23,7 @@ int RunHeadless(const Options& options, Engine::World& world) {
 int Run(const Options& options) {
     Engine::Random::InitState(options.seed);
     Engine::World world;
+    LFramework::RuntimeInitializeOnLoad();
     if (!options.headless) {
         Engine::Log::Warning("no window backend is built into this binary yet; running headless");
     }

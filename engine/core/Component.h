@@ -27,6 +27,8 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // Destroy was called; the component goes at the end of the frame and no longer runs.
+    bool IsDestroyPending() const { return destroyPending_; }
 
     template <class T>
     T* GetComponent() const;
@@ -61,6 +63,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class RoutineScheduler;
 
     GameObject* gameObject_;
     bool enabled_ = true;
@@ -70,6 +73,7 @@ private:
     bool startQueued_ = false;
     bool destroyPending_ = false;
     size_t behaviourSlot_ = 0;  // place in the world's per-frame list
+    int routineCount_ = 0;      // running routines it owns
 };
 
 }  // namespace Engine

@@ -10,7 +10,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     if (p.parent) {
-        p.task->leaf = p.parent;
+        p.root.promise().leaf = p.parent;
         return p.parent;  // the awaiting routine goes on in the same step
     }
     return std::noop_coroutine();
@@ -19,8 +19,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& c = child.handle_.promise();
     c.parent = parent;
-    c.task = parent.promise().task;
-    c.task->leaf = child.handle_;
+    c.root = parent.promise().root;
+    c.root.promise().leaf = child.handle_;
     return child.handle_;
 }
 
@@ -31,16 +31,17 @@ void Routine::NestedAwaiter::await_resume() {
 }
 
 namespace detail {
-void BeginWait(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> condition) {
+void BeginWait(Routine::Handle h, WaitKind kind, double seconds,
+               const std::function<bool()>* condition, bool negate) {
     World& world = World::Current();
     const TimeState& t = world.time();
     WaitState& w = h.promise().wait;
     w.kind = kind;
     w.frame = kind == WaitKind::EndOfFrame ? world.routines().EndOfFramePass() : t.frameCount;
-    w.deadline = kind == WaitKind::ScaledSeconds ? t.time + seconds
-                 : kind == WaitKind::RealSeconds ? t.unscaledTime + seconds
-                                                 : 0;
-    w.condition = std::move(condition);
+    if (kind == WaitKind::ScaledSeconds) w.deadline = t.time + seconds;
+    if (kind == WaitKind::RealSeconds) w.deadline = t.unscaledTime + seconds;
+    w.condition = condition;
+    w.negate = negate;
 }
 }  // namespace detail
 

@@ -17,26 +17,32 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Time.h"
+
 namespace Engine {
 
 class Component;
 class RoutineScheduler;
-struct RoutineTask;
 
 enum class WaitKind : std::uint8_t { None, NextFrame, ScaledSeconds, RealSeconds, EndOfFrame, Until };
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    int frame = 0;        // frame in which the wait began
+    bool negate = false;  // a WaitWhile: go on once the condition is false
+    int frame = 0;        // frame (or end-of-frame pass) in which the wait began
     double deadline = 0;  // for the seconds waits, on the matching clock
-    std::function<bool()> condition;
+    // Lives in the awaiter, which stays in the coroutine frame while it waits.
+    const std::function<bool()>* condition = nullptr;
 };
 
 class Routine {
 public:
     struct promise_type {
         WaitState wait;
-        RoutineTask* task = nullptr;
+        // The outermost routine of the chain; in its own promise, `leaf` is the
+        // innermost routine, the one that waits.
+        std::coroutine_handle<promise_type> root;
+        std::coroutine_handle<promise_type> leaf;
         std::coroutine_handle<promise_type> parent;
         std::exception_ptr error;
 
@@ -91,12 +97,19 @@ private:
 // The awaitables. Each one records what the innermost routine waits for; the
 // scheduler resumes it when the wait is over.
 namespace detail {
-void BeginWait(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> condition);
-}
+// The current world's clock, so the commonest wait needs no lookup.
+inline const TimeState* currentTime = nullptr;
+void BeginWait(Routine::Handle h, WaitKind kind, double seconds,
+               const std::function<bool()>* condition = nullptr, bool negate = false);
+}  // namespace detail
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::BeginWait(h, WaitKind::NextFrame, 0, {}); }
+    void await_suspend(Routine::Handle h) const noexcept {
+        WaitState& w = h.promise().wait;
+        w.kind = WaitKind::NextFrame;
+        w.frame = detail::currentTime->frameCount;
+    }
     void await_resume() const noexcept {}
 };
 
@@ -105,7 +118,7 @@ struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h, WaitKind::ScaledSeconds, seconds, {});
+        detail::BeginWait(h, WaitKind::ScaledSeconds, seconds);
     }
     void await_resume() const noexcept {}
 };
@@ -115,7 +128,7 @@ struct WaitForSecondsRealtime {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h, WaitKind::RealSeconds, seconds, {});
+        detail::BeginWait(h, WaitKind::RealSeconds, seconds);
     }
     void await_resume() const noexcept {}
 };
@@ -123,7 +136,7 @@ struct WaitForSecondsRealtime {
 // After this frame has been rendered.
 struct WaitForEndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::BeginWait(h, WaitKind::EndOfFrame, 0, {}); }
+    void await_suspend(Routine::Handle h) const { detail::BeginWait(h, WaitKind::EndOfFrame, 0); }
     void await_resume() const noexcept {}
 };
 
@@ -132,7 +145,7 @@ struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h, WaitKind::Until, 0, condition);
+        detail::BeginWait(h, WaitKind::Until, 0, &condition);
     }
     void await_resume() const noexcept {}
 };
@@ -141,7 +154,7 @@ struct WaitWhile {
     std::function<bool()> condition;
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h, WaitKind::Until, 0, [c = condition] { return !c(); });
+        detail::BeginWait(h, WaitKind::Until, 0, &condition, true);
     }
     void await_resume() const noexcept {}
 };

@@ -2,7 +2,6 @@
 // Runs the world's routines: resumes each one's innermost coroutine when its wait is
 // over, in the frame phase that wait belongs to.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -10,16 +9,6 @@
 namespace Engine {
 
 class World;
-
-struct RoutineTask {
-    std::uint64_t id = 0;
-    Component* owner = nullptr;
-    Routine::Handle root;
-    Routine::Handle leaf;  // the coroutine that is waiting (root or a nested one)
-    bool running = false;
-    bool stopRequested = false;
-    bool finished = false;
-};
 
 class RoutineScheduler {
 public:
@@ -38,23 +27,35 @@ public:
     void ResumeFrameWaits();
     // End-of-frame waits (after rendering).
     void ResumeEndOfFrame();
+    int EndOfFramePass() const { return endOfFramePass_; }
 
 private:
-    friend class RoutineHandle;
-    bool Ready(const WaitState& wait, bool endOfFramePhase) const;
-    void Resume(RoutineTask& task);
-    void Finish(RoutineTask& task);
+    struct Task {
+        Routine::Handle root;
+        Routine::Handle leaf;  // the innermost routine, refreshed after each step
+        Component* owner;
+        std::uint64_t id;
+        bool running = false;
+        bool stopRequested = false;
+        bool finished = false;
+    };
+
+    template <bool EndOfFrame>
+    void ResumeReady();
+    bool Ready(const Task& task, bool endOfFramePhase) const;
+    // By index: a resumed routine may start others and move the list.
+    void Resume(size_t index);
+    void AfterLastStep(Task& task);
+    void Finish(Task& task);
     void Compact();
-    RoutineTask* FindTask(std::uint64_t id) const;
+    Task* FindTask(std::uint64_t id);
+    const Task* FindTask(std::uint64_t id) const;
 
     World& world_;
-    std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::vector<Task> tasks_;  // in start order, so ids are sorted
     std::uint64_t lastId_ = 0;
     int endOfFramePass_ = 0;
     bool needsCompact_ = false;
-
-public:
-    int EndOfFramePass() const { return endOfFramePass_; }
 };
 
 }  // namespace Engine

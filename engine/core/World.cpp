@@ -13,6 +13,7 @@ World* World::current_ = nullptr;
 World::World() {
     if (current_) throw std::logic_error("only one engine world may exist at a time");
     current_ = this;
+    detail::currentTime = &time_;
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
 }
@@ -24,6 +25,7 @@ World::~World() {
     scenes_.reset();
     while (!services_.empty()) services_.pop_back();
     current_ = nullptr;
+    detail::currentTime = nullptr;
 }
 
 World& World::Current() {
@@ -164,7 +166,7 @@ void World::Deactivate(Component& c, bool stopRoutines) {
         c.enabledCalled_ = false;
         c.OnDisable();
     }
-    if (stopRoutines) routines_->StopAll(&c);
+    if (stopRoutines && c.routineCount_ > 0) routines_->StopAll(&c);
 }
 
 void World::EndBatch() {
@@ -182,10 +184,10 @@ void World::Destroy(GameObject* object, float delaySeconds) {
         delayedDestroys_.push_back({Ref<Object>(object), true, time_.time + delaySeconds});
         return;
     }
-    object->ForEachInSubtree(true, [](const GameObject& go) {
+    object->ForEachInSubtree(true, [this](const GameObject& go) {
         auto& g = const_cast<GameObject&>(go);
         g.destroyPending_ = true;
-        for (auto& c : g.components_) c->destroyPending_ = true;
+        for (auto& c : g.components_) MarkDestroyPending(*c);
         return true;
     });
     destroyQueue_.push_back({Ref<Object>(object), true, 0});
@@ -202,8 +204,13 @@ void World::Destroy(Component* component, float delaySeconds) {
         delayedDestroys_.push_back({Ref<Object>(component), false, time_.time + delaySeconds});
         return;
     }
-    component->destroyPending_ = true;
+    MarkDestroyPending(*component);
     destroyQueue_.push_back({Ref<Object>(component), false, 0});
+}
+
+void World::MarkDestroyPending(Component& c) {
+    c.destroyPending_ = true;
+    if (c.routineCount_ > 0) routines_->StopAll(&c);  // a doomed component no longer runs
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {

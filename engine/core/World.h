@@ -128,6 +128,7 @@ private:
     void DestroyComponentNow(Component& c);
     void DeleteSubtree(GameObject& object);
     void Unlist(Component& c);
+    void MarkDestroyPending(Component& c);
     void CompactBehaviours();
     void ForEachAwakeComponent(const std::function<void(Component&)>& fn);
 

@@ -1,13 +1,15 @@
 #pragma once
-// A headless engine for one test: fixed time step, frame and second stepping, and a
-// reset of all process-wide state before and after.
+// A headless engine for one test: fixed time step, frame and second stepping, a reset
+// of all process-wide state before and after, and a data folder of its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
+#include "tests/support/TempFolder.h"
 
 namespace Testing {
 
@@ -17,6 +19,7 @@ protected:
 
     TestWorld() {
         Engine::StaticState::ResetAll();
+        dataFolder_.emplace();
         world_ = std::make_unique<Engine::World>();
     }
     ~TestWorld() override {
@@ -25,6 +28,7 @@ protected:
     }
 
     Engine::World& world() { return *world_; }
+    const Testing::TempFolder& dataFolder() const { return *dataFolder_; }
 
     void StepFrames(int n = 1) {
         for (int i = 0; i < n; ++i) world_->Step(kDt);
@@ -35,6 +39,7 @@ protected:
     }
 
 private:
+    std::optional<TempDataFolder> dataFolder_;
     std::unique_ptr<Engine::World> world_;
 };
 
