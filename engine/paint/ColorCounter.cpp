@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/paint/ColorRatioWatcher.h"
@@ -10,13 +12,44 @@
 namespace Engine {
 
 namespace {
-inline std::uint32_t Difference(std::uint32_t a, std::uint32_t b) { return a > b ? a - b : b - a; }
+// What held_ records for a texel that holds no watched colour, or lies outside the mask.
+constexpr std::uint8_t kNoColor = 0xFF;
+constexpr std::uint8_t kOutside = 0xFE;
 
 // The largest channel difference of two pixels.
 inline std::uint32_t ChannelDistance(Pixel32 a, Pixel32 b) {
-    return std::max(std::max(Difference(PixelR(a), PixelR(b)), Difference(PixelG(a), PixelG(b))),
-                    std::max(Difference(PixelB(a), PixelB(b)), Difference(PixelA(a), PixelA(b))));
+    const auto d = [](std::uint32_t x, std::uint32_t y) {
+        return static_cast<std::uint32_t>(std::abs(static_cast<int>(x) - static_cast<int>(y)));
+    };
+    return std::max(std::max(d(PixelR(a), PixelR(b)), d(PixelG(a), PixelG(b))),
+                    std::max(d(PixelB(a), PixelB(b)), d(PixelA(a), PixelA(b))));
 }
+
+// The fill check's usual case: one watched colour.
+struct OneColor {
+    Pixel32 color;
+    std::uint32_t tolerance;
+    std::uint8_t operator()(Pixel32 texel) const {
+        return ChannelDistance(texel, color) <= tolerance ? 0 : kNoColor;
+    }
+};
+
+struct NearestColor {
+    const std::vector<Pixel32>& colors;
+    std::uint32_t tolerance;
+    std::uint8_t operator()(Pixel32 texel) const {
+        std::uint8_t best = kNoColor;
+        std::uint32_t bestDistance = tolerance + 1;
+        for (size_t i = 0; i < colors.size(); ++i) {
+            const std::uint32_t d = ChannelDistance(texel, colors[i]);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = static_cast<std::uint8_t>(i);
+            }
+        }
+        return best;
+    }
+};
 }  // namespace
 
 PaintableTexture* ColorCounter::Target() const {
@@ -40,6 +73,9 @@ void ColorCounter::SetMask(TexturePtr mask) {
 }
 
 void ColorCounter::SetColors(std::vector<Color> colors) {
+    if (colors.size() > static_cast<size_t>(kMaxColors)) {
+        throw std::invalid_argument("ColorCounter::SetColors: too many colours");
+    }
     colors_ = std::move(colors);
     watched_.clear();
     for (const Color& c : colors_) watched_.push_back(PremultipliedPixel(c));
@@ -67,17 +103,13 @@ int ColorCounter::IndexOf(const Color& color) const {
     return it == watched_.end() ? -1 : static_cast<int>(it - watched_.begin());
 }
 
-int ColorCounter::Classify(Pixel32 texel) const {
-    int best = -1;
-    std::uint32_t bestDistance = toleranceLevel_ + 1;
-    for (size_t i = 0; i < watched_.size(); ++i) {
-        const std::uint32_t d = ChannelDistance(texel, watched_[i]);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = static_cast<int>(i);
-        }
+template <class Fn>
+void ColorCounter::WithClassifier(Fn&& fn) const {
+    if (watched_.size() == 1) {
+        fn(OneColor{watched_[0], toleranceLevel_});
+    } else {
+        fn(NearestColor{watched_, toleranceLevel_});
     }
-    return best;
 }
 
 void ColorCounter::BuildInside(const Texture& texture) {
@@ -102,51 +134,68 @@ void ColorCounter::BuildInside(const Texture& texture) {
     }
 }
 
+bool ColorCounter::Follows(const Texture& texture) const {
+    return !insideStale_ && insideWidth_ == texture.Width() && insideHeight_ == texture.Height();
+}
+
+template <class Classifier>
+void ColorCounter::CountAll(const Texture& texture, const Classifier& classify) {
+    const auto pixels = texture.Pixels();
+    held_.resize(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint8_t c = inside_[i] ? classify(pixels[i]) : kOutside;
+        held_[i] = c;
+        if (c < kOutside) ++counts_[c];
+    }
+}
+
 void ColorCounter::Recount() {
     counts_.assign(watched_.size(), 0);
     total_ = 0;
     const PaintableTexture* target = Target();
-    if (target && target->IsActivated()) {
+    if (target && target->IsActivated() && !watched_.empty()) {
         const Texture& texture = *target->PaintedTexture();
-        if (insideStale_ || insideWidth_ != texture.Width() || insideHeight_ != texture.Height()) {
-            BuildInside(texture);
-        }
+        if (!Follows(texture)) BuildInside(texture);
         total_ = insideTotal_;
-        const auto pixels = texture.Pixels();
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            if (!inside_[i]) continue;
-            const int c = Classify(pixels[i]);
-            if (c >= 0) ++counts_[static_cast<size_t>(c)];
-        }
+        WithClassifier([&](const auto& classify) { CountAll(texture, classify); });
+    } else {
+        held_.clear();
     }
     NotifyWatchers();
 }
 
-void ColorCounter::OnTexelsChanged(const RectInt& region, std::span<const Pixel32> before) {
+template <class Classifier>
+bool ColorCounter::CountSpans(const Texture& texture, std::span<const TexelSpan> spans,
+                              const Classifier& classify) {
+    bool changed = false;
+    for (const TexelSpan& span : spans) {
+        const Pixel32* row = texture.Row(span.y);
+        std::uint8_t* held = held_.data() + static_cast<size_t>(span.y) * insideWidth_;
+        for (int x = span.x0; x < span.x1; ++x) {
+            const std::uint8_t was = held[x];
+            if (was == kOutside) continue;
+            const std::uint8_t is = classify(row[x]);
+            if (is == was) continue;
+            if (was != kNoColor) --counts_[was];
+            if (is != kNoColor) ++counts_[is];
+            held[x] = is;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void ColorCounter::OnTexelsChanged(std::span<const TexelSpan> touched) {
     if (!IsActiveAndEnabled()) return;
     const PaintableTexture* target = followed_.Get();
-    if (!target || !target->IsActivated()) return;
+    if (!target || !target->IsActivated() || watched_.empty()) return;
     const Texture& texture = *target->PaintedTexture();
-    if (insideStale_ || insideWidth_ != texture.Width() || insideHeight_ != texture.Height()) {
+    if (!Follows(texture) || held_.size() != texture.Pixels().size()) {
         Recount();
         return;
     }
     bool changed = false;
-    for (int y = 0; y < region.height; ++y) {
-        const Pixel32* now = texture.Row(region.y + y) + region.x;
-        const Pixel32* old = before.data() + static_cast<size_t>(y) * region.width;
-        const std::uint8_t* inside =
-            inside_.data() + static_cast<size_t>(region.y + y) * insideWidth_ + region.x;
-        for (int x = 0; x < region.width; ++x) {
-            if (old[x] == now[x] || !inside[x]) continue;
-            const int was = Classify(old[x]);
-            const int is = Classify(now[x]);
-            if (was == is) continue;
-            if (was >= 0) --counts_[static_cast<size_t>(was)];
-            if (is >= 0) ++counts_[static_cast<size_t>(is)];
-            changed = true;
-        }
-    }
+    WithClassifier([&](const auto& classify) { changed = CountSpans(texture, touched, classify); });
     if (changed) NotifyWatchers();
 }
 

@@ -5,17 +5,19 @@
 // The mask is read in the texture's own 0..1 coordinates; a texel is inside where the
 // mask's alpha is at least one half. Without a mask every texel is inside.
 //
-// The counts follow each stamp: the texture reports the texels of the stamp's region
-// before and after, and only texels that changed are looked at again. A full recount
-// happens only when the counter is switched on, given a new mask, colours or texture,
-// or the texture is reset. Ratios are read from the counts, with no pixel work.
+// The counts follow each stamp: the counter remembers which colour every texel held,
+// and the texture reports the texels each stamp went over, so only those are
+// looked at again (before: the remembered colour; after: the texel now). A full
+// recount happens only when the counter is switched on, given a new mask, colours,
+// tolerance or texture, or the texture is reset. Ratios are read from the counts, with
+// no pixel work.
 #include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Pixel.h"
-#include "engine/render/RectInt.h"
+#include "engine/paint/TexelSpan.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -33,7 +35,9 @@ public:
     const TexturePtr& Mask() const { return mask_; }
     void SetMask(TexturePtr mask);
     const std::vector<Color>& Colors() const { return colors_; }
+    // At most kMaxColors; more is a programming error (std::invalid_argument).
     void SetColors(std::vector<Color> colors);
+    static constexpr int kMaxColors = 250;
     float Tolerance() const { return tolerance_; }
     // 0..1 of a channel.
     void SetTolerance(float tolerance);
@@ -48,9 +52,8 @@ public:
 
     // Counts every texel again.
     void Recount();
-    // From the texture: the texels of `region` changed; `before` holds what they were
-    // (region.width x region.height, bottom row first).
-    void OnTexelsChanged(const RectInt& region, std::span<const Pixel32> before);
+    // From the texture: the texels of these runs may have changed.
+    void OnTexelsChanged(std::span<const TexelSpan> touched);
 
     // Ratio watchers are told after every change of the counts.
     void AddWatcher(ColorRatioWatcher& watcher);
@@ -62,7 +65,14 @@ protected:
     bool WantsFrameCalls() const override { return false; }
 
 private:
-    int Classify(Pixel32 texel) const;
+    template <class Fn>
+    void WithClassifier(Fn&& fn) const;
+    template <class Classifier>
+    void CountAll(const Texture& texture, const Classifier& classify);
+    template <class Classifier>
+    bool CountSpans(const Texture& texture, std::span<const TexelSpan> spans,
+                    const Classifier& classify);
+    bool Follows(const Texture& texture) const;
     void Follow(PaintableTexture* target);
     void BuildInside(const Texture& texture);
     void NotifyWatchers();
@@ -74,7 +84,8 @@ private:
     std::vector<Pixel32> watched_;  // colors_, premultiplied
     float tolerance_ = kDefaultTolerance;
     std::uint32_t toleranceLevel_ = 128;
-    std::vector<std::uint8_t> inside_;  // per texel of the counted texture
+    std::vector<std::uint8_t> inside_;  // per texel of the counted texture: 1 inside the mask
+    std::vector<std::uint8_t> held_;    // per texel: the colour index it holds, or a marker
     int insideWidth_ = 0;
     int insideHeight_ = 0;
     bool insideStale_ = true;  // the mask changed since inside_ was built

@@ -53,8 +53,9 @@ bool InsideSpan(Vector2 q0, Vector2 step, int count, int& first, int& last) {
 
 template <class Texel>
 void Paint(const DecalStamp& stamp, const RectInt& bounds, Texture& texture,
-           std::span<const Pixel32> start) {
+           std::span<const Pixel32> start, std::vector<TexelSpan>& touched) {
     const Vector2 step = stamp.texelToBrush[0];
+    const float stepSquared = glm::dot(step, step);
     const BrushShape& shape = *stamp.shape;
     for (int y = bounds.y; y < bounds.YMax(); ++y) {
         const Vector2 offset{static_cast<float>(bounds.x) + 0.5f - stamp.center.x,
@@ -62,12 +63,18 @@ void Paint(const DecalStamp& stamp, const RectInt& bounds, Texture& texture,
         const Vector2 q0 = stamp.texelToBrush * offset;
         int first = 0, last = -1;
         if (!InsideSpan(q0, step, bounds.width, first, last)) continue;
+        touched.push_back({y, bounds.x + first, bounds.x + last + 1});
         Pixel32* row = texture.MutableRow(y) + bounds.x;
         const Pixel32* startRow =
             start.empty() ? nullptr : start.data() + static_cast<size_t>(y) * texture.Width() + bounds.x;
+        // The squared distance |q0 + k step|^2 by forward differences along the row.
+        const float k0 = static_cast<float>(first);
+        float d2 = glm::dot(q0, q0) + k0 * (2.0f * glm::dot(q0, step) + k0 * stepSquared);
+        float delta = 2.0f * glm::dot(q0, step) + (2.0f * k0 + 1.0f) * stepSquared;
         for (int k = first; k <= last; ++k) {
-            const Vector2 q = q0 + static_cast<float>(k) * step;
-            const std::uint32_t strength = shape.StrengthAtSquaredDistance(glm::dot(q, q));
+            const std::uint32_t strength = shape.StrengthAtSquaredDistance(d2);
+            d2 += delta;
+            delta += 2.0f * stepSquared;
             if (strength == 0) continue;
             row[k] = Texel::Blend(row[k], stamp.laid, startRow ? startRow[k] : 0, strength);
         }
@@ -92,17 +99,17 @@ RectInt StampBounds(const DecalStamp& stamp, int width, int height) {
 }
 
 void ApplyStamp(const DecalStamp& stamp, const RectInt& bounds, Texture& texture,
-                std::span<const Pixel32> startContent) {
+                std::span<const Pixel32> startContent, std::vector<TexelSpan>& touched) {
     if (bounds.IsEmpty() || !stamp.shape) return;
     switch (stamp.blend) {
         case PaintBlendKind::AlphaBlend:
-            Paint<AlphaBlendTexel>(stamp, bounds, texture, {});
+            Paint<AlphaBlendTexel>(stamp, bounds, texture, {}, touched);
             break;
         case PaintBlendKind::Replace:
-            Paint<ReplaceTexel>(stamp, bounds, texture, {});
+            Paint<ReplaceTexel>(stamp, bounds, texture, {}, touched);
             break;
         case PaintBlendKind::Restore:
-            Paint<RestoreTexel>(stamp, bounds, texture, startContent);
+            Paint<RestoreTexel>(stamp, bounds, texture, startContent, touched);
             break;
     }
 }

@@ -5,9 +5,11 @@
 // space, where the rim lies at length 1.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/paint/PaintBlendMode.h"
+#include "engine/paint/TexelSpan.h"
 #include "engine/paint/BrushShape.h"
 #include "engine/render/Pixel.h"
 #include "engine/render/RectInt.h"
@@ -27,9 +29,10 @@ struct DecalStamp {
 RectInt StampBounds(const DecalStamp& stamp, int width, int height);
 
 // Paints the stamp into the texels of `bounds` (from StampBounds) without marking the
-// texture modified. `startContent` (width x height texels, bottom row first) is what a
-// Restore stamp brings back.
+// texture modified, and appends to `touched` the runs of texels it went over.
+// `startContent` (width x height texels, bottom row first) is what a Restore stamp
+// brings back.
 void ApplyStamp(const DecalStamp& stamp, const RectInt& bounds, Texture& texture,
-                std::span<const Pixel32> startContent);
+                std::span<const Pixel32> startContent, std::vector<TexelSpan>& touched);
 
 }  // namespace Engine

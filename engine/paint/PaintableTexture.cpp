@@ -44,18 +44,12 @@ void PaintableTexture::Paint(const DecalStamp& stamp) {
     if (!texture_) return;
     const RectInt bounds = StampBounds(stamp, texture_->Width(), texture_->Height());
     if (bounds.IsEmpty()) return;
-    if (std::any_of(counters_.begin(), counters_.end(), [](const Ref<ColorCounter>& c) { return static_cast<bool>(c); })) {
-        before_.resize(static_cast<size_t>(bounds.width) * bounds.height);
-        for (int y = 0; y < bounds.height; ++y) {
-            const Pixel32* row = texture_->Row(bounds.y + y) + bounds.x;
-            std::copy(row, row + bounds.width, before_.begin() + static_cast<size_t>(y) * bounds.width);
-        }
-    }
-    ApplyStamp(stamp, bounds, *texture_, start_);
+    touched_.clear();
+    ApplyStamp(stamp, bounds, *texture_, start_, touched_);
     texture_->MarkModified(bounds);
     // By index: a listener further down may switch a counter off meanwhile.
     for (size_t i = 0; i < counters_.size(); ++i) {
-        if (ColorCounter* counter = counters_[i].Get()) counter->OnTexelsChanged(bounds, before_);
+        if (ColorCounter* counter = counters_[i].Get()) counter->OnTexelsChanged(touched_);
     }
     modified.Raise();
 }

@@ -6,8 +6,7 @@
 // The component's enabled switch says whether strokes reach it ("switched on"); a
 // switched-off texture keeps its texels and stays in its slot. Every change marks the
 // changed region modified on the texture (so the renderer re-reads only that) and
-// raises `modified`; colour counters watching it are told, texel by texel, what changed.
-#include <span>
+// raises `modified`; colour counters watching it are told which texels a stamp went over.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/paint/TexelSpan.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
@@ -72,8 +72,8 @@ private:
     int width_ = kDefaultSize;
     int height_ = kDefaultSize;
     TexturePtr texture_;
-    std::vector<Pixel32> start_;   // the start content, bottom row first
-    std::vector<Pixel32> before_;  // the stamp's region before it was painted
+    std::vector<Pixel32> start_;  // the start content, bottom row first
+    std::vector<TexelSpan> touched_;  // what the last stamp went over
     std::vector<Ref<ColorCounter>> counters_;
 };
 
