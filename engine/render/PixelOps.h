@@ -35,16 +35,19 @@ inline Pixel32 Multiply(Pixel32 p, Pixel32 q) {
 }
 
 // s over d.
-inline Pixel32 Over(Pixel32 s, Pixel32 d) { return s + Scale(d, 255 - PixelA(s)); }
+inline Pixel32 Over(Pixel32 s, Pixel32 d) {
+    return s + Scale(d, 255 - PixelA(s));
+}
 
 // Saturating channel sums.
 inline Pixel32 AddSaturate(Pixel32 s, Pixel32 d) {
     auto lanes = [](std::uint32_t a, std::uint32_t b) {
-        std::uint32_t sum = a + b;                                 // each lane <= 0x1FE
-        sum |= 0x01000100u - ((sum >> 8) & 0x00010001u);           // overflowed lanes -> 0xFF..
+        std::uint32_t sum = a + b;                        // each lane <= 0x1FE
+        sum |= 0x01000100u - ((sum >> 8) & 0x00010001u);  // overflowed lanes -> 0xFF..
         return sum & kLaneMask;
     };
-    return lanes(s & kLaneMask, d & kLaneMask) | (lanes((s >> 8) & kLaneMask, (d >> 8) & kLaneMask) << 8);
+    return lanes(s & kLaneMask, d & kLaneMask) |
+           (lanes((s >> 8) & kLaneMask, (d >> 8) & kLaneMask) << 8);
 }
 
 // d darkened by s where s covers: d * (s + 1 - sa), channel by channel (alpha stays).
@@ -54,29 +57,26 @@ inline Pixel32 MultiplyBlend(Pixel32 s, Pixel32 d) {
                      MulDiv255(PixelB(d), PixelB(s) + inv), PixelA(d));
 }
 
-// Bilinear blend of four texels with 8-bit fractions fx, fy (0..255) towards t01 / t10.
-// The four weights sum to exactly 256, so equal texels come back unchanged.
+// Bilinear blend of four texels with 8-bit fractions fx, fy (0..255) towards t01 / t11
+// and t10 / t11: the rows first, then the columns, each step rounded to nearest
+// ((a * (256 - f) + b * f + 128) >> 8), so equal texels come back unchanged.
+inline std::uint32_t LerpLanes(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    return ((a * (256 - f) + b * f + 0x00800080u) >> 8) & kLaneMask;
+}
 inline Pixel32 Bilerp(Pixel32 t00, Pixel32 t01, Pixel32 t10, Pixel32 t11, std::uint32_t fx,
                       std::uint32_t fy) {
-    const std::uint32_t w11 = (fx * fy + 128) >> 8;
-    const std::uint32_t w01 = fx - w11;
-    const std::uint32_t w10 = fy - w11;
-    const std::uint32_t w00 = 256 - fx - fy + w11;
-    const std::uint32_t rb = (t00 & kLaneMask) * w00 + (t01 & kLaneMask) * w01 +
-                             (t10 & kLaneMask) * w10 + (t11 & kLaneMask) * w11 + 0x00800080u;
-    const std::uint32_t ag = ((t00 >> 8) & kLaneMask) * w00 + ((t01 >> 8) & kLaneMask) * w01 +
-                             ((t10 >> 8) & kLaneMask) * w10 + ((t11 >> 8) & kLaneMask) * w11 +
-                             0x00800080u;
-    return ((rb >> 8) & kLaneMask) | (ag & ~kLaneMask);
+    const std::uint32_t rbL = LerpLanes(t00 & kLaneMask, t10 & kLaneMask, fy);
+    const std::uint32_t rbR = LerpLanes(t01 & kLaneMask, t11 & kLaneMask, fy);
+    const std::uint32_t agL = LerpLanes((t00 >> 8) & kLaneMask, (t10 >> 8) & kLaneMask, fy);
+    const std::uint32_t agR = LerpLanes((t01 >> 8) & kLaneMask, (t11 >> 8) & kLaneMask, fy);
+    return LerpLanes(rbL, rbR, fx) | (LerpLanes(agL, agR, fx) << 8);
 }
 
 inline std::uint32_t BilerpByte(std::uint32_t a00, std::uint32_t a01, std::uint32_t a10,
                                 std::uint32_t a11, std::uint32_t fx, std::uint32_t fy) {
-    const std::uint32_t w11 = (fx * fy + 128) >> 8;
-    const std::uint32_t w01 = fx - w11;
-    const std::uint32_t w10 = fy - w11;
-    const std::uint32_t w00 = 256 - fx - fy + w11;
-    return (a00 * w00 + a01 * w01 + a10 * w10 + a11 * w11 + 128) >> 8;
+    const std::uint32_t left = (a00 * (256 - fy) + a10 * fy + 128) >> 8;
+    const std::uint32_t right = (a01 * (256 - fy) + a11 * fy + 128) >> 8;
+    return (left * (256 - fx) + right * fx + 128) >> 8;
 }
 
 namespace detail {

@@ -10,7 +10,8 @@ using KernelSteps::Tint;
 
 struct Textured {
     template <Tint kTint>
-    static void Span(const KernelProgram& p, int x, int y, int count, Pixel32* out, KernelScratch&) {
+    static void Span(const KernelProgram& p, int x, int y, int count, Pixel32* out,
+                     KernelScratch&) {
         SampleSpan(p.samplers[0], x, y, count, out);
         KernelSteps::ApplyTint<kTint>(p.tint, out, count);
     }
@@ -28,12 +29,14 @@ bool PrepareSprite(const KernelInputs& in, KernelProgram& program) {
     const Texture* texture = MainTextureOf(in);
     if (!texture) {
         program.span = Solid;
+        program.anyLength = true;
         program.opaque = PixelA(program.tint) == 255;
         return true;
     }
     program.samplers[0] = BindTexture(*texture, MainTextureUv(in));
     program.opaque = texture->IsOpaque() && PixelA(program.tint) == 255;
     program.span = KernelSteps::SelectByTint<Textured>(program.tint);
+    program.anyLength = true;
     return true;
 }
 
