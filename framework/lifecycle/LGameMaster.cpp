@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Haptics.h"
 #include "engine/core/World.h"
+#include "framework/data/LDataSettings.h"
 
 namespace LFramework {
 
@@ -16,7 +18,12 @@ const Engine::StaticState::Registration LGameMaster::kResetEvents{[] {
 void LGameMaster::Init() {
     if (Engine::FindObjectOfType<LGameMaster>(true)) return;
     Engine::GameObject::Create(std::string(kFullTypeName))->AddComponent<LGameMaster>();
-    // Vibration set-up joins here once the settings block and the haptics switch exist.
+    InitVibration();
+}
+
+void LGameMaster::InitVibration() {
+    Engine::Haptics::SetEnabled(LDataSettings::VibrationEnabled());
+    LDataSettings::VibrationEnabledData().OnDataChanged.Add(&Engine::Haptics::SetEnabled);
 }
 
 void LGameMaster::ClearData() {

@@ -36,8 +36,10 @@ protected:
 private:
     friend void RuntimeInitializeOnLoad();
 
-    // Makes the hub's object in the current world, once.
+    // Makes the hub's object in the current world, once, and sets up vibration.
     static void Init();
+    // The haptics switch follows the player's vibration setting from now on.
+    static void InitVibration();
 
     static const Engine::StaticState::Registration kResetEvents;
 
