@@ -74,14 +74,16 @@ void PuppetAnimation::Build() {
     if (!GetComponent<SortingGroup>()) gameObject().AddComponent<SortingGroup>();
     const int layer = gameObject().Layer();
     for (const PuppetBone& bone : data_->bones) {
-        Transform* parent = bone.parent >= 0 ? bones_[static_cast<size_t>(bone.parent)].Get() : &transform();
+        Transform* parent =
+            bone.parent >= 0 ? bones_[static_cast<size_t>(bone.parent)].Get() : &transform();
         GameObject* go = GameObject::Create(bone.name, parent);
         go->SetLayer(layer);
         bones_.emplace_back(&go->transform());
     }
     for (size_t i = 0; i < data_->parts.size(); ++i) {
         const PuppetPart& part = data_->parts[i];
-        GameObject* go = GameObject::Create(part.name, bones_[static_cast<size_t>(part.bone)].Get());
+        GameObject* go =
+            GameObject::Create(part.name, bones_[static_cast<size_t>(part.bone)].Get());
         go->SetLayer(layer);
         auto* renderer = go->AddComponent<SpriteRenderer>();
         renderer->SetSortingOrder(static_cast<int>(i));
@@ -106,7 +108,8 @@ void PuppetAnimation::ShowPose() {
         if (!t) continue;
         const PuppetBone& rest = data_->bones[i];
         const BonePose& pose = pose_.bones[i];
-        t->SetLocalPosition({rest.position.x + pose.translate.x, rest.position.y + pose.translate.y, 0});
+        t->SetLocalPosition(
+            {rest.position.x + pose.translate.x, rest.position.y + pose.translate.y, 0});
         t->SetLocalEulerAngles({0, 0, rest.rotation + pose.rotate});
         t->SetLocalScale({rest.scale.x * pose.scale.x, rest.scale.y * pose.scale.y, 1});
     }
@@ -114,7 +117,8 @@ void PuppetAnimation::ShowPose() {
         SpriteRenderer* renderer = parts_[i].Get();
         if (!renderer) continue;
         const PartPose& pose = pose_.parts[i];
-        const SpritePtr sprite = pose.sprite >= 0 ? sprites_[static_cast<size_t>(pose.sprite)] : nullptr;
+        const SpritePtr sprite =
+            pose.sprite >= 0 ? sprites_[static_cast<size_t>(pose.sprite)] : nullptr;
         renderer->SetSprite(sprite);
         renderer->SetColor({color_.r, color_.g, color_.b, color_.a * pose.alpha});
         renderer->SetEnabled(sprite != nullptr);

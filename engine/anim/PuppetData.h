@@ -35,7 +35,8 @@
 //         "parts": {
 //           "eyes": {
 //             "alpha": [{"time": 0, "value": 1}],
-//             "sprite": [{"time": 0.1, "sprite": "eyes_closed"}, {"time": 0.2, "sprite": "eyes_open"}]
+//             "sprite": [{"time": 0.1, "sprite": "eyes_closed"}, {"time": 0.2, "sprite":
+//             "eyes_open"}]
 //           }
 //         }
 //       }

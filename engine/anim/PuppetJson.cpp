@@ -37,7 +37,8 @@ public:
 private:
     template <class T>
     static std::optional<int> IndexByName(const std::vector<T>& list, std::string_view name) {
-        const auto it = std::find_if(list.begin(), list.end(), [&](const T& t) { return t.name == name; });
+        const auto it =
+            std::find_if(list.begin(), list.end(), [&](const T& t) { return t.name == name; });
         if (it == list.end()) return std::nullopt;
         return static_cast<int>(it - list.begin());
     }
@@ -60,11 +61,13 @@ private:
         for (const ContentNode& node : bones.Elements()) {
             PuppetBone bone;
             bone.name = node["name"].String();
-            if (IndexByName(data_.bones, bone.name)) node["name"].Fail("another bone has this name");
+            if (IndexByName(data_.bones, bone.name))
+                node["name"].Fail("another bone has this name");
             const std::string parent = node["parent"].String("");
             if (!parent.empty()) {
                 const auto index = IndexByName(data_.bones, parent);
-                if (!index) node["parent"].Fail(fmt::format("'{}' is not a bone listed before", parent));
+                if (!index)
+                    node["parent"].Fail(fmt::format("'{}' is not a bone listed before", parent));
                 bone.parent = index.value_or(-1);
             }
             bone.position = {node["x"].Float(0), node["y"].Float(0)};
@@ -79,7 +82,8 @@ private:
         for (const ContentNode& node : parts.Elements()) {
             PuppetPart part;
             part.name = node["name"].String();
-            if (IndexByName(data_.parts, part.name)) node["name"].Fail("another part has this name");
+            if (IndexByName(data_.parts, part.name))
+                node["name"].Fail("another part has this name");
             part.bone = BoneIndex(node["bone"]);
             part.sprite = Intern(node["sprite"].String(part.name));
             part.alpha = node["alpha"].Float(1);
@@ -124,7 +128,8 @@ private:
         if (timeline.IsMissing()) return keys;
         for (const ContentNode& node : timeline.Elements()) {
             const float time = NonNegative(node["time"], node["time"].Float());
-            if (!keys.empty() && time < keys.back().time) node["time"].Fail("comes before the key above");
+            if (!keys.empty() && time < keys.back().time)
+                node["time"].Fail("comes before the key above");
             keys.push_back(readKey(node, time));
             latest_ = std::max(latest_, time);
         }
@@ -139,7 +144,8 @@ private:
 
     std::vector<VectorKey> VectorKeys(const ContentNode& timeline, float fallback) {
         return ReadKeys<VectorKey>(timeline, [fallback](const ContentNode& n, float t) {
-            return VectorKey{t, {n["x"].Float(fallback), n["y"].Float(fallback)}, Curve(n["curve"])};
+            return VectorKey{
+                t, {n["x"].Float(fallback), n["y"].Float(fallback)}, Curve(n["curve"])};
         });
     }
 
@@ -155,7 +161,8 @@ private:
                     continue;
                 }
                 clip.bones.push_back({*bone, VectorKeys(timelines["translate"], 0),
-                                      FloatKeys(timelines["rotate"]), VectorKeys(timelines["scale"], 1)});
+                                      FloatKeys(timelines["rotate"]),
+                                      VectorKeys(timelines["scale"], 1)});
             }
         }
         if (!node["parts"].IsMissing()) {
@@ -165,9 +172,10 @@ private:
                     node["parts"].Fail(fmt::format("'{}' is not a part", partName));
                     continue;
                 }
-                auto sprites = ReadKeys<SpriteKey>(timelines["sprite"], [this](const ContentNode& n, float t) {
-                    return SpriteKey{t, Intern(n["sprite"].String())};
-                });
+                auto sprites =
+                    ReadKeys<SpriteKey>(timelines["sprite"], [this](const ContentNode& n, float t) {
+                        return SpriteKey{t, Intern(n["sprite"].String())};
+                    });
                 clip.parts.push_back({*part, FloatKeys(timelines["alpha"]), std::move(sprites)});
             }
         }

@@ -85,7 +85,8 @@ void BlendPoses(const PuppetPose& from, const PuppetPose& to, float weight, Pupp
         out.bones[i].scale = a.scale + (b.scale - a.scale) * weight;
     }
     for (size_t i = 0; i < to.parts.size(); ++i) {
-        out.parts[i].alpha = from.parts[i].alpha + (to.parts[i].alpha - from.parts[i].alpha) * weight;
+        out.parts[i].alpha =
+            from.parts[i].alpha + (to.parts[i].alpha - from.parts[i].alpha) * weight;
         out.parts[i].sprite = weight >= 0.5f ? to.parts[i].sprite : from.parts[i].sprite;
     }
 }

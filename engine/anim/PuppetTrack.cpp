@@ -7,8 +7,10 @@ namespace Engine {
 void PuppetTrack::Set(const PuppetClip* clip, bool loop, float mix) {
     queue_.clear();
     const bool fading = current_ && mix > 0;
-    if (fading) previous_ = current_;
-    else previous_.reset();
+    if (fading)
+        previous_ = current_;
+    else
+        previous_.reset();
     mixDuration_ = fading ? mix : 0;
     mixTime_ = 0;
     if (!clip && !fading) {
@@ -29,9 +31,13 @@ void PuppetTrack::Add(const PuppetClip* clip, bool loop, float delay, float mix)
     queue_.push_back(e);
 }
 
-void PuppetTrack::Clear(float mix) { Set(nullptr, false, mix); }
+void PuppetTrack::Clear(float mix) {
+    Set(nullptr, false, mix);
+}
 
-const PuppetClip* PuppetTrack::Current() const { return current_ ? current_->clip : nullptr; }
+const PuppetClip* PuppetTrack::Current() const {
+    return current_ ? current_->clip : nullptr;
+}
 
 float PuppetTrack::SampleTime(const Entry& e) {
     const float duration = e.clip ? e.clip->duration : 0;
@@ -54,7 +60,8 @@ void PuppetTrack::Advance(float seconds, std::vector<const PuppetClip*>& complet
     const float before = e.time;
     e.time += seconds;
     if (e.loop && duration > 0) {
-        if (std::floor(e.time / duration) > std::floor(before / duration)) completed.push_back(e.clip);
+        if (std::floor(e.time / duration) > std::floor(before / duration))
+            completed.push_back(e.clip);
     } else if (!e.completed && e.time >= duration) {
         e.completed = true;
         completed.push_back(e.clip);

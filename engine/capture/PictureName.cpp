@@ -12,7 +12,8 @@ namespace {
 constexpr int kMostTries = 100000;
 
 std::string Replace(std::string text, std::string_view token, std::string_view value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size())) {
+    for (size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + value.size())) {
         text.replace(at, token.size(), value);
     }
     return text;
@@ -37,13 +38,16 @@ PictureNameResult FreePictureName(const std::string& pattern, const std::filesys
                                   const std::tm& localTime) {
     const std::string name = Replace(pattern, "{time}", fmt::format("{:%Y%m%d-%H%M%S}", localTime));
     if (!IsPlainFileName(Candidate(name, 1))) {
-        return {{}, fmt::format("the picture name pattern {:?} does not make a file name", pattern)};
+        return {{},
+                fmt::format("the picture name pattern {:?} does not make a file name", pattern)};
     }
     for (int n = 1; n <= kMostTries; ++n) {
         std::string candidate = Candidate(name, n);
         std::error_code error;
-        if (!std::filesystem::exists(folder / candidate, error) && !error) return {std::move(candidate), {}};
-        if (error) return {{}, fmt::format("cannot look into {}: {}", folder.string(), error.message())};
+        if (!std::filesystem::exists(folder / candidate, error) && !error)
+            return {std::move(candidate), {}};
+        if (error)
+            return {{}, fmt::format("cannot look into {}: {}", folder.string(), error.message())};
     }
     return {{}, fmt::format("no free picture name for {:?} in {}", pattern, folder.string())};
 }

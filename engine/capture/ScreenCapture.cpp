@@ -38,7 +38,8 @@ void ScreenCapture::SetSize(int width, int height) {
 
 void ScreenCapture::Capture() {
     if (!gameObject().ActiveInHierarchy()) {
-        Log::Error("ScreenCapture on '{}': cannot take a picture from an inactive object", gameObject().Name());
+        Log::Error("ScreenCapture on '{}': cannot take a picture from an inactive object",
+                   gameObject().Name());
         return;
     }
     StartCoroutine(IECapture());

@@ -15,7 +15,9 @@ void TransformGesture::SetScaleLimits(float minimum, float maximum) {
     maxScale_ = maximum;
 }
 
-const Camera* TransformGesture::ViewCamera() const { return camera_ ? camera_.Get() : Camera::Main(); }
+const Camera* TransformGesture::ViewCamera() const {
+    return camera_ ? camera_.Get() : Camera::Main();
+}
 
 bool TransformGesture::Touches(const Camera& camera, Vector2 screen) const {
     const BoxCollider2D* collider = GetComponent<BoxCollider2D>();
@@ -24,9 +26,11 @@ bool TransformGesture::Touches(const Camera& camera, Vector2 screen) const {
     return collider->OverlapPoint({world.x, world.y});
 }
 
-Vector2 TransformGesture::WorldDelta(const Camera& camera, Vector2 screen, Vector2 screenDelta) const {
+Vector2 TransformGesture::WorldDelta(const Camera& camera, Vector2 screen,
+                                     Vector2 screenDelta) const {
     const Vector3 now = camera.ScreenToWorldPoint({screen.x, screen.y, 0});
-    const Vector3 before = camera.ScreenToWorldPoint({screen.x - screenDelta.x, screen.y - screenDelta.y, 0});
+    const Vector3 before =
+        camera.ScreenToWorldPoint({screen.x - screenDelta.x, screen.y - screenDelta.y, 0});
     return {now.x - before.x, now.y - before.y};
 }
 
@@ -77,7 +81,8 @@ void TransformGesture::TwistAndPinch(const Camera& camera, const TwoFingerMotion
     const float radians = degrees * kDeg2Rad;
     const float c = std::cos(radians), s = std::sin(radians);
     const Vector2 offset{position.x - center.x, position.y - center.y};
-    const Vector2 turned = Vector2{c * offset.x - s * offset.y, s * offset.x + c * offset.y} * factor;
+    const Vector2 turned =
+        Vector2{c * offset.x - s * offset.y, s * offset.x + c * offset.y} * factor;
     t.SetPosition({center.x + turned.x, center.y + turned.y, position.z});
     t.SetRotation(glm::angleAxis(radians, Vector3(0, 0, 1)) * t.Rotation());
     t.SetLocalScale({scale.x * factor, scale.y * factor, scale.z});

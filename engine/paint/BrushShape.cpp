@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-BrushShape::BrushShape(float hardness) : hardness_(0) { SetHardness(hardness); }
+BrushShape::BrushShape(float hardness) : hardness_(0) {
+    SetHardness(hardness);
+}
 
 void BrushShape::SetHardness(float hardness) {
     hardness_ = std::clamp(hardness, 0.0f, 1.0f);

@@ -127,7 +127,8 @@ void ColorCounter::BuildInside(const Texture& texture) {
         const Pixel32* maskRow = mask_->Row(my);
         std::uint8_t* insideRow = inside_.data() + static_cast<size_t>(y) * w;
         for (int x = 0; x < w; ++x) {
-            const int mx = std::min(mw - 1, static_cast<int>((static_cast<float>(x) + 0.5f) / w * mw));
+            const int mx =
+                std::min(mw - 1, static_cast<int>((static_cast<float>(x) + 0.5f) / w * mw));
             insideRow[x] = PixelA(maskRow[mx]) >= 128 ? 1 : 0;
             insideTotal_ += insideRow[x];
         }
@@ -224,7 +225,9 @@ void ColorCounter::OnEnable() {
     Recount();
 }
 
-void ColorCounter::OnDisable() { Follow(nullptr); }
+void ColorCounter::OnDisable() {
+    Follow(nullptr);
+}
 
 void ColorCounter::Follow(PaintableTexture* target) {
     if (followed_ == target) return;

@@ -16,8 +16,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Pixel.h"
 #include "engine/paint/TexelSpan.h"
+#include "engine/render/Pixel.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {

@@ -44,7 +44,9 @@ void ColorRatioWatcher::OnEnable() {
     Refresh();
 }
 
-void ColorRatioWatcher::OnDisable() { Follow(nullptr); }
+void ColorRatioWatcher::OnDisable() {
+    Follow(nullptr);
+}
 
 void ColorRatioWatcher::Follow(ColorCounter* counter) {
     if (followed_ == counter) return;

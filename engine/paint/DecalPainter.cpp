@@ -7,7 +7,9 @@
 namespace Engine {
 
 namespace {
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 }  // namespace
 
 void DecalPainter::PaintAt(Paintable& target, Vector3 worldPoint) const {

@@ -4,8 +4,8 @@
 // Paintable it is given; a PaintPointer on the same object drives it from the pointer.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/paint/PaintBlendMode.h"
 #include "engine/paint/BrushShape.h"
+#include "engine/paint/PaintBlendMode.h"
 
 namespace Engine {
 

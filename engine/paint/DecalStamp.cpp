@@ -66,7 +66,8 @@ void Paint(const DecalStamp& stamp, const RectInt& bounds, Texture& texture,
         touched.push_back({y, bounds.x + first, bounds.x + last + 1});
         Pixel32* row = texture.MutableRow(y) + bounds.x;
         const Pixel32* startRow =
-            start.empty() ? nullptr : start.data() + static_cast<size_t>(y) * texture.Width() + bounds.x;
+            start.empty() ? nullptr
+                          : start.data() + static_cast<size_t>(y) * texture.Width() + bounds.x;
         // The squared distance |q0 + k step|^2 by forward differences along the row.
         const float k0 = static_cast<float>(first);
         float d2 = glm::dot(q0, q0) + k0 * (2.0f * glm::dot(q0, step) + k0 * stepSquared);
@@ -94,7 +95,8 @@ RectInt StampBounds(const DecalStamp& stamp, int width, int height) {
     const float y0 = std::floor(stamp.center.y - ey), y1 = std::ceil(stamp.center.y + ey);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     if (x1 <= 0 || y1 <= 0 || x0 >= w || y0 >= h) return {};
-    return RectInt::FromEdges(static_cast<int>(std::max(x0, 0.0f)), static_cast<int>(std::max(y0, 0.0f)),
+    return RectInt::FromEdges(static_cast<int>(std::max(x0, 0.0f)),
+                              static_cast<int>(std::max(y0, 0.0f)),
                               static_cast<int>(std::min(x1, w)), static_cast<int>(std::min(y1, h)));
 }
 

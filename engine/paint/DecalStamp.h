@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/paint/BrushShape.h"
 #include "engine/paint/PaintBlendMode.h"
 #include "engine/paint/TexelSpan.h"
-#include "engine/paint/BrushShape.h"
 #include "engine/render/Pixel.h"
 #include "engine/render/RectInt.h"
 #include "engine/render/Texture.h"

@@ -43,10 +43,12 @@ std::optional<PaintPointer::Touch> PaintPointer::FindTouch(Vector2 screen) const
     const Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
     const Vector2 origin{ray.origin.x, ray.origin.y};
     const Vector2 direction{ray.direction.x, ray.direction.y};
-    for (const RaycastHit2D& hit : Physics2D::RaycastAll(origin, direction, Physics2D::kInfinity, layerMask_)) {
+    for (const RaycastHit2D& hit :
+         Physics2D::RaycastAll(origin, direction, Physics2D::kInfinity, layerMask_)) {
         auto* paintable = hit.collider->GetComponent<Paintable>();
         if (paintable && paintable->IsActiveAndEnabled()) {
-            return Touch{paintable, {hit.point.x, hit.point.y, paintable->transform().Position().z}};
+            return Touch{paintable,
+                         {hit.point.x, hit.point.y, paintable->transform().Position().z}};
         }
     }
     return std::nullopt;

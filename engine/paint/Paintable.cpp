@@ -59,6 +59,8 @@ glm::mat2 Paintable::UvToWorld() const {
     return localToWorld * glm::mat2(quad.width, 0, 0, quad.height);
 }
 
-MeshRenderer* Paintable::QuadRenderer() const { return GetComponent<MeshRenderer>(); }
+MeshRenderer* Paintable::QuadRenderer() const {
+    return GetComponent<MeshRenderer>();
+}
 
 }  // namespace Engine

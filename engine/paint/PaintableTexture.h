@@ -72,7 +72,7 @@ private:
     int width_ = kDefaultSize;
     int height_ = kDefaultSize;
     TexturePtr texture_;
-    std::vector<Pixel32> start_;  // the start content, bottom row first
+    std::vector<Pixel32> start_;      // the start content, bottom row first
     std::vector<TexelSpan> touched_;  // what the last stamp went over
     std::vector<Ref<ColorCounter>> counters_;
 };

@@ -62,8 +62,12 @@ protected:
         const SpriteRenderer* r = puppet->Part(part);
         return r && r->Enabled() && r->sprite() ? r->sprite()->Name() : "";
     }
-    float BodyAngle() const { return NormalizeAngle180(puppet->Bone("body")->LocalEulerAngles().z); }
-    float HeadAngle() const { return NormalizeAngle180(puppet->Bone("head")->LocalEulerAngles().z); }
+    float BodyAngle() const {
+        return NormalizeAngle180(puppet->Bone("body")->LocalEulerAngles().z);
+    }
+    float HeadAngle() const {
+        return NormalizeAngle180(puppet->Bone("head")->LocalEulerAngles().z);
+    }
 
     PuppetAnimation* puppet = nullptr;
 
@@ -100,8 +104,9 @@ TEST_F(PuppetAnimationTest, CurvesShapeTheWayBetweenKeys) {
         float at, expected;
     };
     const Case cases[] = {
-        {KeyCurve::Linear, 0.25f, 2.5f},  {KeyCurve::Linear, 1.5f, 10},  {KeyCurve::Linear, -1, 0},
-        {KeyCurve::Stepped, 0.99f, 0},    {KeyCurve::Stepped, 1, 10},    {KeyCurve::Smooth, 0.25f, 1.5625f},
+        {KeyCurve::Linear, 0.25f, 2.5f}, {KeyCurve::Linear, 1.5f, 10},
+        {KeyCurve::Linear, -1, 0},       {KeyCurve::Stepped, 0.99f, 0},
+        {KeyCurve::Stepped, 1, 10},      {KeyCurve::Smooth, 0.25f, 1.5625f},
         {KeyCurve::Smooth, 0.5f, 5},
     };
     for (const Case& c : cases) {
@@ -124,7 +129,8 @@ TEST_F(PuppetAnimationTest, LoopingClipsWrapAndCompleteEachRoundOnceClipsHoldThe
     for (int i = 0; i < 25; ++i) puppet->Advance(0.1f);  // 2.5 s
 
     EXPECT_NEAR(BodyAngle(), 10, 1e-3f) << "half way through the third round";
-    EXPECT_NEAR(puppet->Bone("body")->LocalPosition().y, 2, 1e-5f) << "rest 1 + the jump's last key";
+    EXPECT_NEAR(puppet->Bone("body")->LocalPosition().y, 2, 1e-5f)
+        << "rest 1 + the jump's last key";
     EXPECT_EQ(completed, (std::vector<std::string>{"1:jump", "0:sway", "0:sway"}));
     EXPECT_EQ(puppet->CurrentAnimation(1), "jump") << "a finished clip stays on its track";
 }

@@ -34,9 +34,11 @@ TEST(PuppetJsonTest, ReadsBonesPartsSkinsAndClips) {
     EXPECT_EQ(d.bones[1].position, Vector2(0, 1.5f));
     EXPECT_EQ(d.bones[1].rotation, 10);
     EXPECT_EQ(d.parts[1].bone, 1);
-    EXPECT_EQ(d.SpriteName("red", d.parts[0].sprite), "mascot/red/body") << "a part's own name is its key";
+    EXPECT_EQ(d.SpriteName("red", d.parts[0].sprite), "mascot/red/body")
+        << "a part's own name is its key";
     EXPECT_EQ(d.SpriteName("red", d.parts[1].sprite), "mascot/red/eyes");
-    EXPECT_EQ(d.SpriteName("red", d.FindSpriteKey("eyes_closed")), "mascot/shut") << "from the default skin";
+    EXPECT_EQ(d.SpriteName("red", d.FindSpriteKey("eyes_closed")), "mascot/shut")
+        << "from the default skin";
     EXPECT_EQ(d.SpriteName("blue", d.parts[0].sprite), "");
     EXPECT_FLOAT_EQ(d.mix, 0.2f);
     ASSERT_NE(d.FindClip("blink"), nullptr);
@@ -56,9 +58,11 @@ TEST(PuppetJsonTest, ReportsEveryMistakeWithItsField) {
     const Case cases[] = {
         {"parent listed later", "/bones/0/parent", "head",
          "f.json: bones[0].parent: 'head' is not a bone listed before"},
-        {"two bones of one name", "/bones/1/name", "root", "f.json: bones[1].name: another bone has this name"},
+        {"two bones of one name", "/bones/1/name", "root",
+         "f.json: bones[1].name: another bone has this name"},
         {"part on no bone", "/parts/0/bone", "tail", "f.json: parts[0].bone: 'tail' is not a bone"},
-        {"part without a bone", "/parts/0", json{{"name", "body"}}, "f.json: parts[0].bone: missing"},
+        {"part without a bone", "/parts/0", json{{"name", "body"}},
+         "f.json: parts[0].bone: missing"},
         {"unknown curve", "/clips/nod/bones/head/rotate/1/curve", "bouncy",
          "f.json: clips.nod.bones.head.rotate[1].curve: 'bouncy' is not linear, stepped or smooth"},
         {"negative time", "/clips/nod/bones/head/rotate/1/time", -0.5,

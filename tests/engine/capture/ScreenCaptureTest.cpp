@@ -39,7 +39,8 @@ protected:
         capture = GameObject::Create("Capture")->AddComponent<ScreenCapture>();
         capture->SetSize(40, 30);
         capture->SetNamePattern("shot_{n}.png");
-        capture->pictureWritten.Subscribe([this](const WrittenPicture& p) { written.push_back(p); });
+        capture->pictureWritten.Subscribe(
+            [this](const WrittenPicture& p) { written.push_back(p); });
     }
 
     static Camera* MakeCamera(const char* name, float depth, int layer, CameraClearFlags clear) {
@@ -137,7 +138,8 @@ TEST_F(ScreenCaptureTest, FailuresAreLoggedAndNeverReported) {
         SCOPED_TRACE(c.what);
         Testing::LogCapture log;
         capture->SetNamePattern(c.pattern);
-        if (c.blockFolder) std::ofstream(DataFolder::PicturesPath()) << "a file where the folder goes";
+        if (c.blockFolder)
+            std::ofstream(DataFolder::PicturesPath()) << "a file where the folder goes";
         if (c.dropCameras) main->SetMain(false);
         capture->Capture();
         StepFrames(1);
@@ -157,7 +159,8 @@ TEST(PictureNameTest, TimeFillsThePattern) {
     t.tm_hour = 14;
     t.tm_min = 25;
     t.tm_sec = 1;
-    const PictureNameResult r = FreePictureName("Glamoria_{time}.png", fs::temp_directory_path() / "none", t);
+    const PictureNameResult r =
+        FreePictureName("Glamoria_{time}.png", fs::temp_directory_path() / "none", t);
     EXPECT_EQ(r.name, "Glamoria_20250131-142501.png");
 }
 

@@ -99,7 +99,9 @@ TEST_F(TransformGestureTest, MouseWheelPinchesAndRightDragTwists) {
     input.Move({50, 50});
     input.Wheel(2);
     StepFrames(1);
-    EXPECT_NEAR(Scale(), TwoFingerTracker::kPinchPerWheelNotch * TwoFingerTracker::kPinchPerWheelNotch, 1e-4f);
+    EXPECT_NEAR(Scale(),
+                TwoFingerTracker::kPinchPerWheelNotch * TwoFingerTracker::kPinchPerWheelNotch,
+                1e-4f);
     StepFrames(1);
     EXPECT_EQ(ended, 1) << "the pinch ends when the wheel stops";
 
@@ -109,7 +111,8 @@ TEST_F(TransformGestureTest, MouseWheelPinchesAndRightDragTwists) {
     StepFrames(1);
     input.Release({90, 50}, MouseButton::Right);
     StepFrames(2);
-    EXPECT_NEAR(Angle(), -40 * TwoFingerTracker::kTwistDegreesPerPixel, 1e-3f) << "rightwards turns clockwise";
+    EXPECT_NEAR(Angle(), -40 * TwoFingerTracker::kTwistDegreesPerPixel, 1e-3f)
+        << "rightwards turns clockwise";
     ExpectNear(Position(), {50, 50, 0});  // turned about where the button went down: its centre
     EXPECT_EQ(ended, 2);
 }

@@ -94,8 +94,11 @@ TEST_F(ColorCounterTest, CountsKeptUpPerStampEqualAFullRecount) {
 
     const Brush brush = MakeBrush(6, 0.5f, Testing::kRed);
     std::mt19937 random(20240607);
-    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
-    const PaintBlendKind kinds[] = {PaintBlendKind::Replace, PaintBlendKind::AlphaBlend, PaintBlendKind::Restore};
+    auto uniform = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    const PaintBlendKind kinds[] = {PaintBlendKind::Replace, PaintBlendKind::AlphaBlend,
+                                    PaintBlendKind::Restore};
     const Color colors[] = {Testing::kRed, Testing::kYellow, {1, 0, 0, 0.5f}, {1, 0.5f, 0, 1}};
     for (int i = 0; i < 400; ++i) {
         brush.painter->SetSize(uniform(1, 20));

@@ -60,7 +60,8 @@ TEST_F(PaintableTextureTest, TexturesOnTheObjectAreReloadedWhenThePaintableStart
     EXPECT_FALSE(texture->IsActivated());
     StepFrames(1);
     EXPECT_TRUE(texture->IsActivated());
-    EXPECT_EQ(go->GetComponent<MeshRenderer>()->materials()[0]->MainTexture(), texture->PaintedTexture());
+    EXPECT_EQ(go->GetComponent<MeshRenderer>()->materials()[0]->MainTexture(),
+              texture->PaintedTexture());
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(StampTest, HardStampFillsItsDiscAndSoftStampFadesToTheRim) {
     brush.painter->PaintAt(*quad.paintable, {50, 50, 0});
     const Texture& t = *quad.texture->PaintedTexture();
     EXPECT_NEAR(Measure(t).painted, 3.14159 * 20 * 20, 20);
-    EXPECT_EQ(t.GetPixel32(32 + 19, 32), PremultipliedPixel(Testing::kRed)) << "full strength to the rim";
+    EXPECT_EQ(t.GetPixel32(32 + 19, 32), PremultipliedPixel(Testing::kRed))
+        << "full strength to the rim";
 
     quad.texture->Clear();
     brush.painter->SetHardness(0.5f);
@@ -106,14 +107,14 @@ struct BlendCase {
 TEST_F(StampTest, BlendKindsCombineWithWhatIsThere) {
     const Color halfRed{1, 0, 0, 0.5f};
     const BlendCase cases[] = {
-        {"alpha blend goes over", PaintBlendKind::AlphaBlend, Color::White(), halfRed, Color::White(),
-         PackPixel(255, 127, 127, 255)},
-        {"replace takes the laid alpha", PaintBlendKind::Replace, Color::White(), halfRed, Color::White(),
-         PackPixel(128, 0, 0, 128)},
-        {"the blend colour multiplies the paint", PaintBlendKind::Replace, Color::Clear(), Color::White(),
-         Testing::kRed, PackPixel(255, 0, 0, 255)},
-        {"red blend colour keeps a yellow brush red", PaintBlendKind::Replace, Color::Clear(), Testing::kYellow,
-         Testing::kRed, PackPixel(255, 0, 0, 255)},
+        {"alpha blend goes over", PaintBlendKind::AlphaBlend, Color::White(), halfRed,
+         Color::White(), PackPixel(255, 127, 127, 255)},
+        {"replace takes the laid alpha", PaintBlendKind::Replace, Color::White(), halfRed,
+         Color::White(), PackPixel(128, 0, 0, 128)},
+        {"the blend colour multiplies the paint", PaintBlendKind::Replace, Color::Clear(),
+         Color::White(), Testing::kRed, PackPixel(255, 0, 0, 255)},
+        {"red blend colour keeps a yellow brush red", PaintBlendKind::Replace, Color::Clear(),
+         Testing::kYellow, Testing::kRed, PackPixel(255, 0, 0, 255)},
     };
     for (const BlendCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,14 +141,16 @@ TEST_F(StampTest, EraserRestoresTheStartPicture) {
 
     MakeBrush(40, 1, Testing::kRed).painter->PaintAt(*quad.paintable, {50, 50, 0});
     ASSERT_EQ(texture->PaintedTexture()->GetPixel32(8, 8), PremultipliedPixel(Testing::kRed));
-    MakeBrush(6, 0.5f, Color::White(), PaintBlendKind::Restore).painter->PaintAt(*quad.paintable, {50, 50, 0});
+    MakeBrush(6, 0.5f, Color::White(), PaintBlendKind::Restore)
+        .painter->PaintAt(*quad.paintable, {50, 50, 0});
 
     EXPECT_EQ(texture->PaintedTexture()->GetPixel32(8, 8), start) << "centre fully erased";
     const Pixel32 edge = texture->PaintedTexture()->GetPixel32(10, 8);
     EXPECT_NE(edge, start);
     EXPECT_NE(edge, PremultipliedPixel(Testing::kRed)) << "soft edge partly erased";
     EXPECT_EQ(texture->PaintedTexture()->GetPixel32(1, 1), PremultipliedPixel(Testing::kRed));
-    EXPECT_EQ(picture->GetPixel32(8, 8), PremultipliedPixel({0, 0, 1, 0.5f})) << "start picture untouched";
+    EXPECT_EQ(picture->GetPixel32(8, 8), PremultipliedPixel({0, 0, 1, 0.5f}))
+        << "start picture untouched";
 }
 
 TEST_F(StampTest, StampReportsItsClippedRegionAsModified) {

@@ -18,7 +18,8 @@ constexpr Vector2 kCorner{10, 40};
 
 std::uint32_t AlphaUnder(const PaintableTexture& t, Vector2 world) {
     const Vector2 texel = world - kCorner;
-    return PixelA(t.PaintedTexture()->GetPixel32(static_cast<int>(texel.x), static_cast<int>(texel.y)));
+    return PixelA(
+        t.PaintedTexture()->GetPixel32(static_cast<int>(texel.x), static_cast<int>(texel.y)));
 }
 
 int PaintedTexels(const PaintableTexture& t) {
@@ -91,7 +92,8 @@ TEST_F(StrokeTest, StrokesReachOnlySwitchedOnTexturesOfQuadsWithAnEnabledCollide
         SCOPED_TRACE(c.what);
         const Quad nail = MakeQuad(kCenter, kSize, kSize);
         auto* renderer = nail.object->GetComponent<MeshRenderer>();
-        renderer->SetSharedMaterials({renderer->sharedMaterial(), Material::Create(Shader::Sprite())});
+        renderer->SetSharedMaterials(
+            {renderer->sharedMaterial(), Material::Create(Shader::Sprite())});
         PaintableTexture* second = nail.paintable->AddTexture(1);
         second->SetSize(40, 10);
         second->SetBaseColor(Color::Clear());
