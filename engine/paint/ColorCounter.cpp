@@ -154,7 +154,7 @@ void ColorCounter::Recount() {
     counts_.assign(watched_.size(), 0);
     total_ = 0;
     const PaintableTexture* target = Target();
-    if (target && target->IsActivated() && !watched_.empty()) {
+    if (target && target->IsActivated()) {
         const Texture& texture = *target->PaintedTexture();
         if (!Follows(texture)) BuildInside(texture);
         total_ = insideTotal_;
@@ -189,7 +189,7 @@ bool ColorCounter::CountSpans(const Texture& texture, std::span<const TexelSpan>
 void ColorCounter::OnTexelsChanged(std::span<const TexelSpan> touched) {
     if (!IsActiveAndEnabled()) return;
     const PaintableTexture* target = followed_.Get();
-    if (!target || !target->IsActivated() || watched_.empty()) return;
+    if (!target || !target->IsActivated()) return;
     const Texture& texture = *target->PaintedTexture();
     if (!Follows(texture) || held_.size() != texture.Pixels().size()) {
         Recount();
