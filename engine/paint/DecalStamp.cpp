@@ -87,6 +87,7 @@ void Paint(const DecalStamp& stamp, const RectInt& bounds, Texture& texture,
 }  // namespace
 
 RectInt StampBounds(const DecalStamp& stamp, int width, int height) {
+    if (!std::isfinite(stamp.center.x) || !std::isfinite(stamp.center.y)) return {};
     if (glm::determinant(stamp.texelToBrush) == 0.0f) return {};
     const glm::mat2 brushToTexel = glm::inverse(stamp.texelToBrush);
     // Half extents of the ellipse: the lengths of the inverse map's rows.
