@@ -30,6 +30,16 @@ struct TrackStart {
     bool loops = false;  // the track repeats by itself (a playlist of one looping track)
 };
 
+// One clip played by one audio source, whose volume may change while it plays.
+using VoiceId = int;
+
+struct VoiceStart {
+    VoiceId voice = 0;
+    ClipId clip = 0;
+    float volume = 1;  // 0..1
+    bool loops = false;
+};
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -49,6 +59,14 @@ public:
     virtual void StopTrack(std::string_view controller) = 0;
     // The controller's track has played to its end (never, for a looping track).
     virtual bool TrackEnded(std::string_view controller) const = 0;
+
+    // Voices: each plays on its own, untouched by StopSound, until it ends or is stopped.
+    virtual void PlayVoice(const VoiceStart& start) = 0;
+    virtual void SetVoiceVolume(VoiceId voice, float volume) = 0;
+    virtual void StopVoice(VoiceId voice) = 0;
+    // Started and neither stopped nor played to its end (a looping voice plays until
+    // stopped; a suspended one still counts as playing).
+    virtual bool VoicePlaying(VoiceId voice) const = 0;
 
     // The application went to the background (everything falls silent, keeping its
     // place) or came back (everything carries on).

@@ -37,14 +37,16 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     }
 }
 
+ClipId AudioSystem::AddClip(const AudioClip& clip) {
+    const auto id = static_cast<ClipId>(clips_.size());
+    clips_.push_back(&clip);
+    backend_->AddClip(id, clip);
+    return id;
+}
+
 std::vector<ClipId> AudioSystem::AddClips(const std::vector<AudioClip>& clips) {
     std::vector<ClipId> ids;
-    for (const AudioClip& clip : clips) {
-        const auto id = static_cast<ClipId>(clips_.size());
-        clips_.push_back(&clip);
-        backend_->AddClip(id, clip);
-        ids.push_back(id);
-    }
+    for (const AudioClip& clip : clips) ids.push_back(AddClip(clip));
     return ids;
 }
 
@@ -126,6 +128,36 @@ void AudioSystem::PlaySound(std::string_view group, float volume) {
 
 void AudioSystem::StopSound(std::string_view group) {
     backend_->StopSound(group);
+}
+
+ClipId AudioSystem::VoiceClip(const std::shared_ptr<const AudioClip>& clip) {
+    for (const VoiceClipEntry& entry : voiceClips_) {
+        if (entry.clip == clip) return entry.id;
+    }
+    return voiceClips_.emplace_back(VoiceClipEntry{clip, AddClip(*clip)}).id;
+}
+
+VoiceId AudioSystem::PlayVoice(const std::shared_ptr<const AudioClip>& clip, float volume,
+                               bool loops) {
+    VoiceStart start;
+    start.voice = ++lastVoice_;
+    start.clip = VoiceClip(clip);
+    start.volume = std::clamp(volume, 0.0f, 1.0f);
+    start.loops = loops;
+    backend_->PlayVoice(start);
+    return start.voice;
+}
+
+void AudioSystem::SetVoiceVolume(VoiceId voice, float volume) {
+    backend_->SetVoiceVolume(voice, std::clamp(volume, 0.0f, 1.0f));
+}
+
+void AudioSystem::StopVoice(VoiceId voice) {
+    backend_->StopVoice(voice);
+}
+
+bool AudioSystem::VoicePlaying(VoiceId voice) const {
+    return backend_->VoicePlaying(voice);
 }
 
 PlaylistController& AudioSystem::Controller(std::string_view name) {

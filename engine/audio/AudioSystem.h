@@ -1,7 +1,8 @@
 #pragma once
 // The world's audio: the installed sound groups and playlists, the playlist controllers,
-// and the backend that makes the sound. Play once, stop a group, and start, pause,
-// resume and stop playlists; nothing here knows whether a speaker is listening. A world
+// the voices of the audio sources, and the backend that makes the sound. Play once, stop
+// a group, start, pause, resume and stop playlists, and play single clips as voices;
+// nothing here knows whether a speaker is listening. A world
 // starts with the silent recording backend; the platform replaces it with a mixer.
 //
 // The application going to the background suspends the backend (everything falls
@@ -53,6 +54,13 @@ public:
     // Stops every playing instance of the group.
     void StopSound(std::string_view group);
 
+    // Plays a clip as a new voice (see AudioBackend); the clip is handed to the backend
+    // the first time and kept for as long as the audio system lives.
+    VoiceId PlayVoice(const std::shared_ptr<const AudioClip>& clip, float volume, bool loops);
+    void SetVoiceVolume(VoiceId voice, float volume);
+    void StopVoice(VoiceId voice);
+    bool VoicePlaying(VoiceId voice) const;
+
     // The named controller, made on first use.
     PlaylistController& Controller(std::string_view name = kDefaultController);
     void PauseAllPlaylists();
@@ -73,6 +81,8 @@ private:
 
     const InstalledPlaylist* FindInstalledPlaylist(std::string_view name) const;
     std::vector<ClipId> AddClips(const std::vector<AudioClip>& clips);
+    ClipId AddClip(const AudioClip& clip);
+    ClipId VoiceClip(const std::shared_ptr<const AudioClip>& clip);
     int PickVariation(InstalledGroup& installed);
     void Tick(float seconds);
 
@@ -82,6 +92,12 @@ private:
     std::vector<std::unique_ptr<InstalledGroup>> groups_;
     std::vector<std::unique_ptr<InstalledPlaylist>> playlists_;
     std::vector<std::unique_ptr<PlaylistController>> controllers_;
+    struct VoiceClipEntry {
+        std::shared_ptr<const AudioClip> clip;
+        ClipId id;
+    };
+    std::vector<VoiceClipEntry> voiceClips_;
+    VoiceId lastVoice_ = 0;
     ConnectionId frameHook_ = 0;
     ConnectionId pauseListener_ = 0;
 };

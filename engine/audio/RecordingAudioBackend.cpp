@@ -81,9 +81,37 @@ void RecordingAudioBackend::StopTrack(std::string_view controller) {
 
 bool RecordingAudioBackend::TrackEnded(std::string_view controller) const {
     const auto it = tracks_.find(controller);
-    // Frame times add up with rounding; a microsecond short still counts as the end.
-    return it != tracks_.end() && !it->second.loops &&
-           it->second.elapsed + 1e-6 >= it->second.seconds;
+    return it != tracks_.end() && it->second.Ended();
+}
+
+void RecordingAudioBackend::PlayVoice(const VoiceStart& start) {
+    const ClipInfo& clip = clips_.at(static_cast<size_t>(start.clip));
+    AudioCall& call = Record(AudioCallKind::PlayVoice, clip.name);
+    call.clip = clip.name;
+    call.index = start.voice;
+    call.volume = start.volume;
+    call.loops = start.loops;
+    voices_.insert_or_assign(start.voice, Voice{clip.name, Track{clip.seconds, 0, start.loops}});
+}
+
+void RecordingAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {
+    const auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    AudioCall& call = Record(AudioCallKind::SetVoiceVolume, it->second.clip);
+    call.index = voice;
+    call.volume = volume;
+}
+
+void RecordingAudioBackend::StopVoice(VoiceId voice) {
+    const auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    Record(AudioCallKind::StopVoice, it->second.clip).index = voice;
+    voices_.erase(it);
+}
+
+bool RecordingAudioBackend::VoicePlaying(VoiceId voice) const {
+    const auto it = voices_.find(voice);
+    return it != voices_.end() && !it->second.time.Ended();
 }
 
 void RecordingAudioBackend::SetSuspended(bool suspended) {
@@ -97,6 +125,7 @@ void RecordingAudioBackend::Advance(float seconds) {
     for (auto& [name, track] : tracks_) {
         if (!track.paused) track.elapsed += seconds;
     }
+    for (auto& [voice, playing] : voices_) playing.time.elapsed += seconds;
 }
 
 }  // namespace Engine

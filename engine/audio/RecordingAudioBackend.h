@@ -20,6 +20,9 @@ enum class AudioCallKind {
     PauseTrack,
     ResumeTrack,
     StopTrack,
+    PlayVoice,
+    SetVoiceVolume,
+    StopVoice,
     Suspend,
     Unsuspend
 };
@@ -27,10 +30,10 @@ enum class AudioCallKind {
 struct AudioCall {
     int frame = 0;
     AudioCallKind kind = AudioCallKind::PlaySound;
-    std::string name;      // the sound group, or the playlist controller
+    std::string name;      // the sound group, the playlist controller, or a voice's clip
     std::string playlist;  // tracks only
     std::string clip;      // plays only
-    int index = 0;         // the variation, or the track
+    int index = 0;         // the variation, the track, or the voice
     float volume = 0;
     bool loops = false;
 };
@@ -51,6 +54,10 @@ public:
     void ResumeTrack(std::string_view controller) override;
     void StopTrack(std::string_view controller) override;
     bool TrackEnded(std::string_view controller) const override;
+    void PlayVoice(const VoiceStart& start) override;
+    void SetVoiceVolume(VoiceId voice, float volume) override;
+    void StopVoice(VoiceId voice) override;
+    bool VoicePlaying(VoiceId voice) const override;
     void SetSuspended(bool suspended) override;
     void Advance(float seconds) override;
 
@@ -64,6 +71,12 @@ private:
         double elapsed = 0;
         bool loops = false;
         bool paused = false;
+        // Frame times add up with rounding; a microsecond short still counts as the end.
+        bool Ended() const { return !loops && elapsed + 1e-6 >= seconds; }
+    };
+    struct Voice {
+        std::string clip;
+        Track time;
     };
 
     AudioCall& Record(AudioCallKind kind, std::string_view name);
@@ -71,6 +84,7 @@ private:
     std::vector<AudioCall> calls_;
     std::vector<ClipInfo> clips_;  // by clip id
     std::map<std::string, Track, std::less<>> tracks_;
+    std::map<VoiceId, Voice> voices_;
     bool suspended_ = false;
 };
 

@@ -122,6 +122,7 @@ void SdlAudioBackend::PlaySound(const SoundStart& start) {
         Log::Warning("audio: no free channel for '{}' ({})", start.group, Mix_GetError());
         return;
     }
+    ForgetVoiceOn(channel);
     Mix_Volume(channel, MixerVolume(start.volume));
     Mix_GroupChannel(channel, GroupTag(start.group));
 }
@@ -215,6 +216,47 @@ bool SdlAudioBackend::TrackEnded(std::string_view controller) const {
     const Music* music = FindMusic(controller);
     return music && music->clip >= 0 && !music->waiting && !music->loops &&
            Mix_Playing(music->channel) == 0;
+}
+
+void SdlAudioBackend::ForgetVoiceOn(int channel) {
+    std::erase_if(voiceChannels_, [channel](const auto& entry) { return entry.second == channel; });
+}
+
+void SdlAudioBackend::PlayVoice(const VoiceStart& start) {
+    StopVoice(start.voice);
+    const int channel = Mix_PlayChannel(-1, Chunk(start.clip), start.loops ? -1 : 0);
+    if (channel < 0) {
+        Log::Warning("audio: no free channel for a voice ({})", Mix_GetError());
+        return;
+    }
+    ForgetVoiceOn(channel);
+    voiceChannels_[start.voice] = channel;
+    // The channel may have carried a group's sound before; a voice belongs to no group.
+    Mix_GroupChannel(channel, -1);
+    Mix_Volume(channel, MixerVolume(start.volume));
+    if (suspended_) {
+        Mix_Pause(channel);
+        suspendedChannels_.push_back(channel);
+    }
+}
+
+void SdlAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {
+    if (const auto it = voiceChannels_.find(voice); it != voiceChannels_.end()) {
+        Mix_Volume(it->second, MixerVolume(volume));
+    }
+}
+
+void SdlAudioBackend::StopVoice(VoiceId voice) {
+    const auto it = voiceChannels_.find(voice);
+    if (it == voiceChannels_.end()) return;
+    Mix_HaltChannel(it->second);
+    voiceChannels_.erase(it);
+}
+
+bool SdlAudioBackend::VoicePlaying(VoiceId voice) const {
+    // The mixer counts a paused channel as playing.
+    const auto it = voiceChannels_.find(voice);
+    return it != voiceChannels_.end() && Mix_Playing(it->second) != 0;
 }
 
 void SdlAudioBackend::SetSuspended(bool suspended) {

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's sound: the audio system's backend on SDL2_mixer. Sound effects play on
 // the mixer's free channels, tagged by their group so a group can be stopped as one;
-// each playlist controller has a channel of its own.
+// each playlist controller has a channel of its own; a voice takes a free channel,
+// untagged, for as long as it plays.
 //
 // Clips are synthesised on two worker threads from the moment they are added, so the
 // window opens without waiting for them. A sound asked for before its samples are
@@ -45,6 +46,10 @@ public:
     void ResumeTrack(std::string_view controller) override;
     void StopTrack(std::string_view controller) override;
     bool TrackEnded(std::string_view controller) const override;
+    void PlayVoice(const VoiceStart& start) override;
+    void SetVoiceVolume(VoiceId voice, float volume) override;
+    void StopVoice(VoiceId voice) override;
+    bool VoicePlaying(VoiceId voice) const override;
     void SetSuspended(bool suspended) override;
     void Advance(float seconds) override;
 
@@ -79,10 +84,13 @@ private:
     const Music* FindMusic(std::string_view controller) const;
     // A controller on this channel was paused by the game (not only by the suspension).
     bool MusicPausedOn(int channel) const;
+    // Something new plays on the channel, so the voice that played there has ended.
+    void ForgetVoiceOn(int channel);
 
     std::vector<std::unique_ptr<Slot>> slots_;  // by clip id
     std::map<std::string, int, std::less<>> groupTags_;
     std::map<std::string, Music, std::less<>> music_;
+    std::map<VoiceId, int> voiceChannels_;  // the voices whose channel is still theirs
     std::vector<int> suspendedChannels_;
     bool suspended_ = false;
 
