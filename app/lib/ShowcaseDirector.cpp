@@ -5,8 +5,8 @@
 #include "app/lib/ShowcaseBubble.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/World.h"
-#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -54,7 +54,7 @@ void ShowcaseDirector::OnPress(Engine::Vector2 at) {
         bubble->Pop();
         audio.PlaySound(sounds_[next_]);
         next_ = (next_ + 1) % sounds_.size();
-        Engine::Device::Current().HapticTick();
+        Engine::Haptics::Tick();
     }
 }
 

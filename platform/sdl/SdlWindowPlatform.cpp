@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderService.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlSubsystems.h"
 
 namespace Engine {
@@ -67,6 +69,8 @@ SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer,
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
+    // The haptics outlive the world; they go with SDL, not after it.
+    Haptics::SetBackend(nullptr);
     if (texture_) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -81,6 +85,7 @@ void SdlWindowPlatform::Attach(World& world) {
         Log::Warning("audio: no sound device ({}); playing silently", audioError);
     }
     world.Service<Device>().SetBackend(std::make_unique<SdlDevice>());
+    Haptics::SetBackend(std::make_unique<SdlHaptics>());
     world.Service<RenderService>().SetRenderEveryFrame(true);
     Refit(world);
 }

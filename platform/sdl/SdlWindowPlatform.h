@@ -6,7 +6,8 @@
 // last frame stays up, and the loop idles when nothing of the window can be seen.
 //
 // Attach gives the world the window's screen size, a frame every frame, the mixer's
-// sound (silence with a warning when the machine has no sound device) and SDL's device.
+// sound (silence with a warning when the machine has no sound device), SDL's device
+// (browser, clipboard) and SDL's haptics.
 #include <SDL.h>
 
 #include <cstdint>

@@ -12,15 +12,6 @@ protected:
     Device& device() { return Device::Current(); }
 };
 
-TEST_F(DeviceTest, TicksAreFeltOnlyWhileTheHapticsSwitchIsOn) {
-    device().HapticTick();
-    device().SetHapticsEnabled(false);
-    device().HapticTick();
-    device().SetHapticsEnabled(true);
-    device().HapticTick();
-    EXPECT_EQ(device().Recorder()->HapticTicks(), 2);
-}
-
 TEST_F(DeviceTest, OnlyWebAddressesReachTheBrowser) {
     const std::pair<std::string, bool> cases[] = {
         {"https://example.org/glamoria", true}, {"http://example.org", true},
