@@ -1,5 +1,5 @@
 // Start-up of the windowed game: from starting the process to the first frame of the
-// engine showcase presented in its window (on a virtual X display, with SDL's silent
+// desktop demo presented in its window (on a virtual X display, with SDL's silent
 // audio driver), against the same binary's `--help` run, which is the floor any run of
 // the process pays (loading it and its libraries). The first-frame benchmark reports the
 // ratio as the counter ratio_to_help.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/lib/EngineShowcase.h"
+#include "app/lib/DesktopDemo.h"
 #include "app/lib/FrameLoop.h"
 #include "app/lib/GameSounds.h"
 #include "app/lib/NetworkChoice.h"
@@ -16,7 +16,9 @@
 #include "engine/core/World.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderService.h"
+#include "engine/services/ServiceBackends.h"
 #include "engine/storage/DataFolder.h"
+#include "framework/lifecycle/RuntimeInitialize.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlWindowPlatform.h"
 
@@ -56,9 +58,9 @@ void SetUpWorld(Engine::World& world, const Options& options) {
     if (!options.engineShowcase) {
         Engine::Log::Message(
             "glamoria: the game's scenes are not in this build yet; "
-            "showing the engine showcase");
+            "showing the desktop demo");
     }
-    BuildEngineShowcase(std::move(sounds));
+    BuildDesktopDemo(std::move(sounds));
 }
 
 int WriteScreenshot(Engine::World& world, const std::string& file) {
@@ -76,9 +78,8 @@ int WriteScreenshot(Engine::World& world, const std::string& file) {
 }  // namespace
 
 int Run(const Options& options) {
-    if (options.bot || !options.remoteConfigFile.empty()) {
-        std::fprintf(stderr, "glamoria: %s is not part of this build yet\n",
-                     options.bot ? "--bot" : "--remote-config");
+    if (options.bot) {
+        std::fprintf(stderr, "glamoria: --bot is not part of this build yet\n");
         return 2;
     }
     // A bad script stops the run before anything else is touched.
@@ -99,6 +100,10 @@ int Run(const Options& options) {
     if (!platform) return 1;
     Engine::World world;
     platform->Attach(world);
+    LFramework::RuntimeInitializeOnLoad();
+    if (!options.remoteConfigFile.empty()) {
+        world.Service<Engine::ServiceBackends>().SetRemoteConfigFile(options.remoteConfigFile);
+    }
     SetUpWorld(world, options);
 
     const FrameLoopResult result = RunFrameLoop(*platform, world, script ? &*script : nullptr,

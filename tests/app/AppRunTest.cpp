@@ -37,12 +37,12 @@ protected:
     Testing::TempFolder folder;
 };
 
-TEST_F(AppRunTest, TheDemoScriptPlaysTheShowcaseAndWritesItsScreenshots) {
+TEST_F(AppRunTest, TheDemoScriptPlaysTheDemoAndWritesItsScreenshots) {
     ASSERT_EQ(Run({"--headless", "--data-dir", "data", "--script",
-                   (kSourceTree / "app/demo/showcase.jsonl").string()}),
+                   (kSourceTree / "app/demo/demo.jsonl").string()}),
               0)
         << Output();
-    for (const char* shot : {"01-showcase.png", "02-bubble-pops.png",
+    for (const char* shot : {"01-demo.png", "02-bubble-pops.png",
                              "03-nail-dragged-and-pinched.png", "04-nail-twisted.png"}) {
         const Engine::PngDecodeResult png = Engine::LoadPng((folder.Path() / shot).string());
         ASSERT_NE(png.texture, nullptr) << shot << ": " << png.error;
@@ -50,7 +50,7 @@ TEST_F(AppRunTest, TheDemoScriptPlaysTheShowcaseAndWritesItsScreenshots) {
         EXPECT_EQ(png.texture->Height(), 960);
     }
     // Popping a bubble changes the picture; the screenshots are no copies of each other.
-    EXPECT_NE(Read(folder.Path() / "01-showcase.png"), Read(folder.Path() / "02-bubble-pops.png"));
+    EXPECT_NE(Read(folder.Path() / "01-demo.png"), Read(folder.Path() / "02-bubble-pops.png"));
 }
 
 TEST_F(AppRunTest, ABadScriptStopsTheRunBeforeAnythingIsTouched) {

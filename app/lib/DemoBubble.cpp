@@ -1,4 +1,4 @@
-#include "app/lib/ShowcaseBubble.h"
+#include "app/lib/DemoBubble.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 
 namespace Game::App {
 
-void ShowcaseBubble::Update() {
+void DemoBubble::Update() {
     const float t = Engine::Time::GameTime();
     const float bob = 0.18f * std::sin(1.3f * t + phase_);
     const float sway = 0.08f * std::sin(0.7f * t + 2.0f * phase_);

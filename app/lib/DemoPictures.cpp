@@ -1,4 +1,4 @@
-#include "app/lib/ShowcasePictures.h"
+#include "app/lib/DemoPictures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "app/lib/ShowcaseDirector.h"
+#include "app/lib/DemoDirector.h"
 
 #include <algorithm>
 
-#include "app/lib/ShowcaseBubble.h"
+#include "app/lib/DemoBubble.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Haptics.h"
@@ -14,17 +14,17 @@
 
 namespace Game::App {
 
-void ShowcaseDirector::Start() {
+void DemoDirector::Start() {
     Engine::AudioSystem::Current().Controller().Start("default");
 }
 
-Engine::Vector2 ShowcaseDirector::PointerInWorld() const {
+Engine::Vector2 DemoDirector::PointerInWorld() const {
     const Engine::Vector3 p =
         Engine::Camera::Main()->ScreenToWorldPoint({Engine::Input::PointerPosition(), 0});
     return {p.x, p.y};
 }
 
-void ShowcaseDirector::Update() {
+void DemoDirector::Update() {
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
         Engine::World::Current().Quit();
         return;
@@ -39,7 +39,7 @@ void ShowcaseDirector::Update() {
     TurnAndSizeNail();
 }
 
-void ShowcaseDirector::OnPress(Engine::Vector2 at) {
+void DemoDirector::OnPress(Engine::Vector2 at) {
     const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(at, {0, 0});
     if (!hit) return;
     Engine::GameObject& touched = hit.collider->gameObject();
@@ -50,7 +50,7 @@ void ShowcaseDirector::OnPress(Engine::Vector2 at) {
         audio.PlaySound("draw_nail");
         return;
     }
-    if (auto* bubble = touched.GetComponent<ShowcaseBubble>()) {
+    if (auto* bubble = touched.GetComponent<DemoBubble>()) {
         bubble->Pop();
         audio.PlaySound(sounds_[next_]);
         next_ = (next_ + 1) % sounds_.size();
@@ -58,7 +58,7 @@ void ShowcaseDirector::OnPress(Engine::Vector2 at) {
     }
 }
 
-void ShowcaseDirector::OnRelease() {
+void DemoDirector::OnRelease() {
     if (!dragging_) return;
     dragging_ = false;
     auto& audio = Engine::AudioSystem::Current();
@@ -66,7 +66,7 @@ void ShowcaseDirector::OnRelease() {
     audio.PlaySound("nail_in");
 }
 
-void ShowcaseDirector::TurnAndSizeNail() {
+void DemoDirector::TurnAndSizeNail() {
     const Engine::TwoFingerMotion& two = Engine::Input::TwoFingers();
     if (!two.active || !nail_) return;
     Engine::Transform& t = nail_->transform();

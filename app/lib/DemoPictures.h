@@ -1,5 +1,5 @@
 #pragma once
-// The engine showcase's pictures, drawn by code: a glossy bubble, a polished nail and the
+// The desktop demo's pictures, drawn by code: a glossy bubble, a polished nail and the
 // sky behind them. Colours are straight 0..1.
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"

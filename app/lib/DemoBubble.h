@@ -1,16 +1,16 @@
 #pragma once
-// A bubble of the engine showcase: it bobs gently where it floats and, when popped,
+// A bubble of the desktop demo: it bobs gently where it floats and, when popped,
 // swells and settles back.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace Game::App {
 
-class ShowcaseBubble : public Engine::Component {
+class DemoBubble : public Engine::Component {
 public:
     static constexpr float kPopSeconds = 0.35f;
 
-    ShowcaseBubble(Engine::Vector2 home, float size, float phase)
+    DemoBubble(Engine::Vector2 home, float size, float phase)
         : home_(home), size_(size), phase_(phase) {}
 
     void Pop() { popAge_ = 0; }

@@ -1,5 +1,5 @@
 #pragma once
-// What the engine showcase does with the player's finger: a tap on a bubble pops it and
+// What the desktop demo does with the player's finger: a tap on a bubble pops it and
 // plays the next of the game's sounds in turn; the nail can be dragged about (brushing
 // as it goes), pinched (wheel) and twisted (right-button drag); the back key quits.
 #include <string>
@@ -11,9 +11,9 @@
 
 namespace Game::App {
 
-class ShowcaseDirector : public Engine::Component {
+class DemoDirector : public Engine::Component {
 public:
-    ShowcaseDirector(std::vector<std::string> sounds, Engine::GameObject* nail)
+    DemoDirector(std::vector<std::string> sounds, Engine::GameObject* nail)
         : sounds_(std::move(sounds)), nail_(nail) {}
 
     // The sound the next pop plays.

@@ -1,5 +1,5 @@
 #pragma once
-// The engine showcase: a pastel sky of bubbles to pop (each pop plays the next of the
+// The desktop demo: a pastel sky of bubbles to pop (each pop plays the next of the
 // game's sounds) and a nail to drag, pinch and twist, over the "default" music. It shows
 // a person at a desktop that rendering, input, physics queries and sound work, and it is
 // what the window test photographs.
@@ -8,7 +8,7 @@
 
 namespace Game::App {
 
-// Builds the showcase in the current world's active scene. sounds: the groups its pops go through.
-void BuildEngineShowcase(std::vector<std::string> sounds);
+// Builds the demo in the current world's active scene. sounds: the groups its pops go through.
+void BuildDesktopDemo(std::vector<std::string> sounds);
 
 }  // namespace Game::App

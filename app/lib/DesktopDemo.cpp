@@ -1,10 +1,10 @@
-#include "app/lib/EngineShowcase.h"
+#include "app/lib/DesktopDemo.h"
 
 #include <array>
 
-#include "app/lib/ShowcaseBubble.h"
-#include "app/lib/ShowcaseDirector.h"
-#include "app/lib/ShowcasePictures.h"
+#include "app/lib/DemoBubble.h"
+#include "app/lib/DemoDirector.h"
+#include "app/lib/DemoPictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -44,7 +44,7 @@ Engine::GameObject* SpriteObject(const char* name, Engine::SpritePtr sprite, int
 
 }  // namespace
 
-void BuildEngineShowcase(std::vector<std::string> sounds) {
+void BuildDesktopDemo(std::vector<std::string> sounds) {
     auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
     camera->SetMain(true);
     camera->SetOrthographicSize(kHalfHeight);
@@ -62,7 +62,7 @@ void BuildEngineShowcase(std::vector<std::string> sounds) {
     for (const BubblePlace& place : kBubbles) {
         auto* bubble = SpriteObject("Bubble", BubbleSprite(place.tint), 0);
         bubble->AddComponent<Engine::BoxCollider2D>()->SetSize({1.2f, 1.2f});
-        bubble->AddComponent<ShowcaseBubble>(place.at, place.size, phase);
+        bubble->AddComponent<DemoBubble>(place.at, place.size, phase);
         bubble->transform().SetPosition({place.at, 0});
         bubble->transform().SetLocalScale({place.size, place.size, 1});
         phase += 1.7f;
@@ -73,7 +73,7 @@ void BuildEngineShowcase(std::vector<std::string> sounds) {
     nail->transform().SetPosition({0, -5.4f, 0});
     nail->transform().SetLocalScale({1.6f, 1.6f, 1});
 
-    Engine::GameObject::Create("Showcase")->AddComponent<ShowcaseDirector>(std::move(sounds), nail);
+    Engine::GameObject::Create("Demo")->AddComponent<DemoDirector>(std::move(sounds), nail);
 }
 
 }  // namespace Game::App
