@@ -8,3 +8,8 @@ if(GLAMORIA_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+if(GLAMORIA_BENCH)
+  # The compositing peer of the renderer benchmark; nothing else links it.
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
+endif()

@@ -1,0 +1,389 @@
+// The software renderer against its peers, side by side in one run:
+//  - 200 alpha sprites, turned and scaled, bilinear, onto 1080 x 1920: ours and pixman;
+//  - an opaque full-screen blit against memcpy of the same bytes;
+//  - a representative game frame (background, hand, five nails of seven layers, a strip
+//    of cells, buttons and labels), and the same with one nail zoomed to half the screen,
+//    against memcpy of the framebuffer.
+// After the usual table it prints every figure as a ratio.
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kScreenW = 1080;
+constexpr int kScreenH = 1920;
+
+// ---- pictures -------------------------------------------------------------------
+
+// A soft-edged rounded blob with colour variation: alpha everywhere from 0 to 1.
+TexturePtr Blob(int w, int h, float hue) {
+    auto t = Texture::Create(w, h, "blob");
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp((1 - d) * 4, 0.0f, 1.0f) * (0.6f + 0.4f * ((x / 8 + y / 8) % 2));
+            t->SetPixel(x, y, {0.5f + 0.5f * std::sin(hue + dx * 3), 0.5f + 0.5f * std::cos(hue + dy * 2), 0.7f, a});
+        }
+    }
+    return t;
+}
+
+TexturePtr Opaque(int w, int h) {
+    auto t = Texture::Create(w, h, "opaque");
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            t->SetPixel(x, y, {static_cast<float>(x % 256) / 255, static_cast<float>(y % 256) / 255, 0.8f, 1});
+        }
+    }
+    return t;
+}
+
+// Nail shape: opaque inside a rounded rectangle, soft rim, transparent outside.
+TexturePtr NailShape(int w, int h) {
+    auto t = Texture::Create(w, h, "nail");
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float dx = std::abs((x + 0.5f) / w * 2 - 1), dy = (y + 0.5f) / h * 2 - 1;
+            const float top = dy > 0.3f ? (dy - 0.3f) / 0.7f : 0;
+            const float d = std::sqrt(dx * dx + top * top);
+            t->SetPixel(x, y, {1, 0.85f, 0.8f, std::clamp((1 - d) * 10, 0.0f, 1.0f)});
+        }
+    }
+    return t;
+}
+
+TexturePtr ColorTable() {
+    auto t = Texture::Create(256, 512, "table");
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 256; ++x) t->SetPixel(x, y, {y / 511.0f, x / 255.0f, 0.6f, 1});
+    }
+    return t;
+}
+
+TexturePtr GreyRamp(int w, int h) {
+    auto t = Texture::Create(w, h, "ramp");
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float g = static_cast<float>(x) / (w - 1);
+            t->SetPixel(x, y, {g, g, g, 1});
+        }
+    }
+    return t;
+}
+
+TexturePtr HalfPainted(int w, int h) {
+    auto t = Texture::Create(w, h, "marker");
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x + y < (w + h) / 2) t->SetPixel(x, y, {1, 0, 0, 1});
+        }
+    }
+    return t;
+}
+
+TexturePtr Tile() {
+    auto t = Texture::Create(64, 64, "stars");
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool on = ((x - 32) * (x - 32) + (y - 32) * (y - 32)) < 200;
+            t->SetPixel(x, y, on ? Color::White() : Color{0.6f, 0.6f, 0.6f, 0.3f});
+        }
+    }
+    t->SetWrap(WrapMode::Repeat);
+    return t;
+}
+
+// ---- 200 sprites -------------------------------------------------------------------
+
+struct Placement {
+    QuadGeometry geometry;
+};
+
+std::vector<Placement> TwoHundredPlacements(int textureSize) {
+    std::mt19937 rng(1234);
+    std::uniform_real_distribution<float> x(0, kScreenW), y(0, kScreenH), scale(0.5f, 1.5f), angle(0, 6.2831853f);
+    std::vector<Placement> out;
+    for (int i = 0; i < 200; ++i) {
+        const float s = scale(rng) * textureSize, a = angle(rng);
+        const Vector2 u{std::cos(a) * s, std::sin(a) * s}, v{-std::sin(a) * s, std::cos(a) * s};
+        const Vector2 centre{x(rng), y(rng)};
+        out.push_back({{centre - 0.5f * (u + v), u, v}});
+    }
+    return out;
+}
+
+constexpr int kSpriteSize = 256;
+
+const TexturePtr& SpriteTexture() {
+    static const TexturePtr t = Blob(kSpriteSize, kSpriteSize, 1.0f);
+    return t;
+}
+
+void BM_Sprites200_Ours(benchmark::State& state) {
+    const auto placements = TwoHundredPlacements(kSpriteSize);
+    RenderTarget target(kScreenW, kScreenH);
+    target.color().Fill(Color::White());
+    ThreadPool pool(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        DrawList list(kScreenW, kScreenH);
+        for (const Placement& p : placements) {
+            QuadDraw q;
+            q.geometry = p.geometry;
+            q.mainTexture = SpriteTexture().get();
+            list.DrawQuad(q);
+        }
+        ExecuteDrawList(list, target, pool);
+        benchmark::DoNotOptimize(target.color().Pixels().data());
+    }
+}
+
+void BM_Sprites200_Pixman(benchmark::State& state) {
+    const auto placements = TwoHundredPlacements(kSpriteSize);
+    std::vector<std::uint32_t> dstPixels(static_cast<size_t>(kScreenW) * kScreenH, 0xFFFFFFFFu);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8b8g8r8, kScreenW, kScreenH, dstPixels.data(), kScreenW * 4);
+    std::vector<std::uint32_t> srcPixels(SpriteTexture()->Pixels().begin(), SpriteTexture()->Pixels().end());
+    pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8b8g8r8, kSpriteSize, kSpriteSize, srcPixels.data(), kSpriteSize * 4);
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+    for (auto _ : state) {
+        for (const Placement& p : placements) {
+            const QuadGeometry& g = p.geometry;
+            const double det = double(g.axisS.x) * g.axisT.y - double(g.axisS.y) * g.axisT.x;
+            const double sx = g.axisT.y / det, sy = -g.axisT.x / det, tx = -g.axisS.y / det, ty = g.axisS.x / det;
+            pixman_f_transform f;
+            f.m[0][0] = sx * kSpriteSize, f.m[0][1] = sy * kSpriteSize;
+            f.m[0][2] = -(sx * g.origin.x + sy * g.origin.y) * kSpriteSize;
+            f.m[1][0] = tx * kSpriteSize, f.m[1][1] = ty * kSpriteSize;
+            f.m[1][2] = -(tx * g.origin.x + ty * g.origin.y) * kSpriteSize;
+            f.m[2][0] = 0, f.m[2][1] = 0, f.m[2][2] = 1;
+            pixman_transform t;
+            pixman_transform_from_pixman_f_transform(&t, &f);
+            pixman_image_set_transform(src, &t);
+            const Vector2 c[4] = {g.origin, g.origin + g.axisS, g.origin + g.axisT, g.origin + g.axisS + g.axisT};
+            float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+            for (const Vector2& q : c) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+            const int bx0 = std::max(0, int(std::floor(x0))), by0 = std::max(0, int(std::floor(y0)));
+            const int bx1 = std::min(kScreenW, int(std::ceil(x1))), by1 = std::min(kScreenH, int(std::ceil(y1)));
+            if (bx1 <= bx0 || by1 <= by0) continue;
+            pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, bx0, by0, 0, 0, bx0, by0, bx1 - bx0, by1 - by0);
+        }
+        benchmark::DoNotOptimize(dstPixels.data());
+    }
+    pixman_image_unref(src);
+    pixman_image_unref(dst);
+}
+
+// ---- opaque blit and memcpy ---------------------------------------------------------------
+
+void BM_Memcpy_Framebuffer(benchmark::State& state) {
+    std::vector<std::uint32_t> a(static_cast<size_t>(kScreenW) * kScreenH, 1), b(a.size(), 2);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), a.size() * 4);
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(a.size()) * 4);
+}
+
+void BM_OpaqueBlit_Ours(benchmark::State& state) {
+    const TexturePtr picture = Opaque(kScreenW, kScreenH);
+    RenderTarget target(kScreenW, kScreenH);
+    ThreadPool pool(1);
+    for (auto _ : state) {
+        DrawList list(kScreenW, kScreenH);
+        QuadDraw q;
+        q.geometry = QuadGeometry::FromRect({0, 0, kScreenW, kScreenH});
+        q.mainTexture = picture.get();
+        list.DrawQuad(q);
+        ExecuteDrawList(list, target, pool);
+        benchmark::DoNotOptimize(target.color().Pixels().data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kScreenW) * kScreenH * 4);
+}
+
+// ---- a game frame -----------------------------------------------------------------------
+
+struct GameFramePictures {
+    TexturePtr background = Opaque(kScreenW, kScreenH);
+    TexturePtr hand = Blob(720, 640, 0.3f);
+    TexturePtr nail = NailShape(128, 192);
+    TexturePtr table = ColorTable();
+    TexturePtr ramp = GreyRamp(128, 192);
+    TexturePtr marker = HalfPainted(128, 192);
+    TexturePtr tile = Tile();
+    TexturePtr sticker = Blob(128, 128, 2.0f);
+    TexturePtr shine = Blob(128, 192, 4.0f);
+    TexturePtr cell = Blob(64, 64, 5.0f);
+};
+
+// Builds the scene in the current world. One world unit is one screen pixel.
+void BuildGameFrame(const GameFramePictures& p, bool zoomOnFirstNail) {
+    RenderService& render = RenderService::Current();
+    render.SetScreenSize(kScreenW, kScreenH);
+    auto* cam = GameObject::Create("Camera");
+    cam->transform().SetPosition({kScreenW / 2.0f, kScreenH / 2.0f, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(kScreenH / 2.0f);
+
+    auto sprite = [](const TexturePtr& t, Vector3 pos, Vector2 size, int order) {
+        auto* go = GameObject::Create("sprite");
+        go->transform().SetPosition(pos);
+        go->transform().SetLocalScale({size.x / t->Width(), size.y / t->Height(), 1});
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(Sprite::Create(t, 1));
+        r->SetSortingOrder(order);
+        return r;
+    };
+    sprite(p.background, {kScreenW / 2.0f, kScreenH / 2.0f, 0}, {kScreenW, kScreenH}, -10);
+    sprite(p.hand, {kScreenW / 2.0f, kScreenH * 0.45f, 0}, {kScreenW, kScreenH / 2.0f}, 0);
+
+    for (int n = 0; n < 5; ++n) {
+        const bool zoomed = zoomOnFirstNail && n == 0;
+        auto* root = GameObject::Create("nail");
+        root->AddComponent<SortingGroup>()->SetSortingOrder(10 + n);
+        root->transform().SetPosition(zoomed ? Vector3{kScreenW / 2.0f, kScreenH / 2.0f, 0}
+                                             : Vector3{200.0f + 170.0f * n, 1000.0f - 40.0f * std::abs(n - 2), 0});
+        root->transform().SetLocalEulerAngles({0, 0, (n - 2) * 8.0f});
+        const Vector3 size = zoomed ? Vector3{720, 1440, 1} : Vector3{110, 165, 1};
+        auto layer = [&](MaterialPtr m, int order) {
+            auto* go = GameObject::Create("layer", &root->transform());
+            go->transform().SetLocalScale(size);
+            auto* r = go->AddComponent<MeshRenderer>();
+            r->SetSharedMaterial(std::move(m));
+            r->SetSortingOrder(order);
+        };
+        auto maskable = [&](const TexturePtr& main) {
+            auto m = Material::Create(ShaderName::kMaskable);
+            m->SetMainTexture(main);
+            m->SetTexture(kMaskTex, p.nail);
+            return m;
+        };
+        layer(maskable(p.nail), 0);  // shape
+        auto polish = Material::Create(ShaderName::kPaintable);
+        polish->SetMainTexture(p.marker);
+        polish->SetTexture(kMaskTex, p.nail);
+        polish->SetTexture(kColorTex, p.table);
+        polish->SetTexture(kPolishTex, p.ramp);
+        polish->SetFloat(kColorID, 0.2f * n);
+        layer(polish, 1);
+        auto pattern = Material::Create(ShaderName::kPattern);
+        pattern->SetMainTexture(p.tile);
+        pattern->SetMainTextureScale({2, 3});
+        pattern->SetTexture(kMaskTex, p.nail);
+        pattern->SetTexture(kColorTex, p.table);
+        pattern->SetFloat(kColorID, 0.5f);
+        layer(pattern, 2);
+        for (int s = 0; s < 2; ++s) {  // sticker and icon, clipped by the nail's sprite mask
+            auto* go = GameObject::Create("sticker", &root->transform());
+            go->transform().SetLocalPosition({(s - 0.5f) * size.x * 0.3f, size.y * 0.1f, 0});
+            go->transform().SetLocalScale({size.x * 0.5f / 128, size.x * 0.5f / 128, 1});
+            auto* r = go->AddComponent<SpriteRenderer>();
+            r->SetSprite(Sprite::Create(p.sticker, 1));
+            r->SetSortingOrder(3 + s);
+            r->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+        }
+        auto* maskGo = GameObject::Create("mask", &root->transform());
+        maskGo->transform().SetLocalScale({size.x / 128, size.y / 192, 1});
+        maskGo->AddComponent<SpriteMask>()->SetSprite(Sprite::Create(p.nail, 1));
+        layer(maskable(p.shine), 5);  // shadow
+        layer(maskable(p.shine), 6);  // shine
+    }
+    // A strip of 10 cells (a frame and an icon each) and 20 buttons and labels.
+    for (int i = 0; i < 10; ++i) {
+        const float x = 60.0f + 110.0f * i;
+        sprite(p.cell, {x, 160, 0}, {100, 100}, 100);
+        sprite(p.sticker, {x, 160, 0}, {80, 80}, 101);
+    }
+    for (int i = 0; i < 20; ++i) {
+        sprite(p.cell, {140.0f + 270.0f * (i % 4), 1500.0f + 80.0f * (i / 4), 0}, {240, 64}, 102);
+    }
+}
+
+const GameFramePictures& Pictures() {
+    static const GameFramePictures pictures;
+    return pictures;
+}
+
+void RunGameFrame(benchmark::State& state, bool zoomed) {
+    const GameFramePictures& pictures = Pictures();
+    World world;
+    RenderService& render = world.Service<RenderService>();
+    render.SetThreadCount(static_cast<int>(state.range(0)));
+    BuildGameFrame(pictures, zoomed);
+    for (auto _ : state) {
+        render.RenderFrameNow();
+        benchmark::DoNotOptimize(render.Framebuffer().color().Pixels().data());
+    }
+}
+
+void BM_GameFrame(benchmark::State& state) { RunGameFrame(state, false); }
+void BM_GameFrameZoomedNail(benchmark::State& state) { RunGameFrame(state, true); }
+
+BENCHMARK(BM_Memcpy_Framebuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpaqueBlit_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sprites200_Pixman)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sprites200_Ours)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrameZoomedNail)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Keeps each benchmark's time so the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios() const {
+        std::printf("\nRatios (lower is better unless noted):\n");
+        Ratio("200 sprites, ours 1 thread / pixman", "BM_Sprites200_Ours/1/real_time", "BM_Sprites200_Pixman/real_time");
+        Ratio("200 sprites, ours 2 threads / ours 1 thread", "BM_Sprites200_Ours/2/real_time", "BM_Sprites200_Ours/1/real_time");
+        Ratio("200 sprites, ours 4 threads / ours 1 thread", "BM_Sprites200_Ours/4/real_time", "BM_Sprites200_Ours/1/real_time");
+        Ratio("opaque blit bandwidth / memcpy bandwidth (higher is better)", "BM_Memcpy_Framebuffer/real_time", "BM_OpaqueBlit_Ours/real_time");
+        Ratio("game frame, 1 thread / memcpy of the framebuffer", "BM_GameFrame/1/real_time", "BM_Memcpy_Framebuffer/real_time");
+        Ratio("game frame, 2 threads / memcpy of the framebuffer", "BM_GameFrame/2/real_time", "BM_Memcpy_Framebuffer/real_time");
+        Ratio("zoomed nail frame, 1 thread / memcpy of the framebuffer", "BM_GameFrameZoomedNail/1/real_time", "BM_Memcpy_Framebuffer/real_time");
+        Ratio("zoomed nail frame, 2 threads / memcpy of the framebuffer", "BM_GameFrameZoomedNail/2/real_time", "BM_Memcpy_Framebuffer/real_time");
+    }
+
+private:
+    void Ratio(const char* what, const std::string& a, const std::string& b) const {
+        const auto ia = times_.find(a), ib = times_.find(b);
+        if (ia == times_.end() || ib == times_.end()) return;
+        std::printf("  %-62s %7.3f\n", what, ia->second / ib->second);
+    }
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

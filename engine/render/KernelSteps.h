@@ -1,0 +1,59 @@
+#pragma once
+// Steps the built-in span functions are made of; each runs over a whole span.
+#include <cstdint>
+
+#include "engine/render/PixelOps.h"
+#include "engine/render/ShaderKernel.h"
+
+namespace Engine::KernelSteps {
+
+// How a span is tinted: not at all (white), by one factor (white with alpha), or per channel.
+enum class Tint { None, Fade, Full };
+
+inline Tint TintKindOf(Pixel32 tint) {
+    if (tint == 0xFFFFFFFFu) return Tint::None;
+    const std::uint32_t a = PixelA(tint);
+    if (PixelR(tint) == a && PixelG(tint) == a && PixelB(tint) == a) return Tint::Fade;
+    return Tint::Full;
+}
+
+template <Tint kTint>
+inline void ApplyTint(Pixel32 tint, Pixel32* px, int count) {
+    if constexpr (kTint == Tint::Fade) {
+        const std::uint32_t a = PixelA(tint);
+        for (int i = 0; i < count; ++i) px[i] = PixelOps::Scale(px[i], a);
+    } else if constexpr (kTint == Tint::Full) {
+        for (int i = 0; i < count; ++i) px[i] = PixelOps::Multiply(px[i], tint);
+    }
+}
+
+// Scales each pixel by the matching coverage byte.
+inline void ApplyCoverage(const std::uint8_t* coverage, Pixel32* px, int count) {
+    for (int i = 0; i < count; ++i) px[i] = PixelOps::Scale(px[i], coverage[i]);
+}
+
+// Each picture pixel becomes the palette colour its grey picks, with the picture's alpha.
+inline void ReplaceByPalette(const Pixel32* palette, Pixel32* px, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Pixel32 p = px[i];
+        px[i] = PixelOps::Scale(palette[PixelOps::StraightGrey(p)], PixelA(p));
+    }
+}
+
+// Each picture pixel multiplied by the palette colour its grey picks.
+inline void MultiplyByPalette(const Pixel32* palette, Pixel32* px, int count) {
+    for (int i = 0; i < count; ++i) px[i] = PixelOps::Multiply(px[i], palette[PixelOps::StraightGrey(px[i])]);
+}
+
+// The instantiation of Kernel::Span<kTint> that matches the tint.
+template <class Kernel>
+SpanFunction SelectByTint(Pixel32 tint) {
+    switch (TintKindOf(tint)) {
+        case Tint::None: return &Kernel::template Span<Tint::None>;
+        case Tint::Fade: return &Kernel::template Span<Tint::Fade>;
+        case Tint::Full: break;
+    }
+    return &Kernel::template Span<Tint::Full>;
+}
+
+}  // namespace Engine::KernelSteps

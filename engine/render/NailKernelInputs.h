@@ -1,0 +1,32 @@
+#pragma once
+// The inputs the nail-layer kernels share: the shape mask, read in the quad's own 0..1
+// coordinates and never tiled, and the colour-table row picked by _ColorID.
+#include <cstdint>
+
+#include "engine/render/KernelSteps.h"
+#include "engine/render/ShaderKernel.h"
+
+namespace Engine::NailKernelInputs {
+
+enum Option : std::uint32_t {
+    kMasked = 1u << 0,         // samplers[kMaskSlot] holds _MaskTex
+    kColorTable = 1u << 1,     // the palette holds the _ColorTex row of _ColorID
+    kPolishPicture = 1u << 2,  // samplers[kPolishSlot] holds _PolishTex
+};
+inline constexpr int kMainSlot = 0;
+inline constexpr int kMaskSlot = 1;
+inline constexpr int kPolishSlot = 2;
+
+// Binds what the material has of _MaskTex and the colour table, and sets the options.
+void BindMaskAndColorTable(const KernelInputs& in, KernelProgram& program);
+
+// Clips a span to the mask when the program has one.
+inline void ClipToMask(const KernelProgram& p, int x, int y, int count, Pixel32* out,
+                       KernelScratch& scratch) {
+    if (!(p.options & kMasked)) return;
+    std::uint8_t* coverage = scratch.alphas[0].data();
+    SampleAlphaSpan(p.samplers[kMaskSlot], x, y, count, coverage);
+    KernelSteps::ApplyCoverage(coverage, out, count);
+}
+
+}  // namespace Engine::NailKernelInputs

@@ -1,0 +1,99 @@
+#include "engine/render/RenderService.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/ScreenSpaceLayer.h"
+#include "engine/render/Shader.h"
+
+namespace Engine {
+
+namespace {
+int DefaultThreadCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores, 1u, 4u));
+}
+
+template <class T>
+void Remove(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+}  // namespace
+
+RenderService::RenderService(World& world)
+    : world_(world),
+      framebuffer_(kDefaultScreenWidth, kDefaultScreenHeight, "Screen"),
+      pool_(DefaultThreadCount()),
+      defaultSpriteMaterial_(Material::Create(Shader::Sprite(), "Sprites-Default")) {
+    hook_ = world_.AddPhaseHook(FramePhase::Render, [this] { OnRenderPhase(); });
+}
+
+RenderService::~RenderService() { world_.RemovePhaseHook(hook_); }
+
+RenderService& RenderService::Current() { return World::Current().Service<RenderService>(); }
+
+void RenderService::SetScreenSize(int width, int height) { framebuffer_.Resize(width, height); }
+
+void RenderService::OnRenderPhase() {
+    if (!everyFrame_ && !frameRequested_) return;
+    frameRequested_ = false;
+    RenderFrameNow();
+}
+
+std::vector<Camera*> RenderService::CamerasByDepth(std::span<Camera* const> cameras) const {
+    std::vector<Camera*> sorted(cameras.begin(), cameras.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    return sorted;
+}
+
+void RenderService::RenderFrameNow() {
+    const CameraPassInputs inputs{renderers_, masks_, sortingLayers_};
+    DrawList screen(framebuffer_.Width(), framebuffer_.Height());
+    screen.Clear(Color::Black());
+    for (Camera* camera : CamerasByDepth(cameras_)) {
+        if (RenderTarget* target = camera->TargetTexture().get()) {
+            DrawList offscreen(target->Width(), target->Height());
+            AddCameraPass(*camera, inputs, offscreen);
+            ExecuteDrawList(offscreen, *target, pool_);
+        } else {
+            AddCameraPass(*camera, inputs, screen);
+        }
+    }
+    std::vector<ScreenSpaceLayer*> layers = screenLayers_;
+    std::stable_sort(layers.begin(), layers.end(), [](const ScreenSpaceLayer* a, const ScreenSpaceLayer* b) {
+        return a->SortOrder() < b->SortOrder();
+    });
+    for (ScreenSpaceLayer* layer : layers) layer->DrawScreenSpace(screen);
+    ExecuteDrawList(screen, framebuffer_, pool_);
+    ++framesRendered_;
+    frameRendered.Raise();
+}
+
+void RenderService::RenderCameras(std::span<Camera* const> cameras, RenderTarget& target) {
+    const CameraPassInputs inputs{renderers_, masks_, sortingLayers_};
+    DrawList list(target.Width(), target.Height());
+    for (Camera* camera : CamerasByDepth(cameras)) AddCameraPass(*camera, inputs, list);
+    ExecuteDrawList(list, target, pool_);
+}
+
+void RenderService::AddScreenSpaceLayer(ScreenSpaceLayer& layer) {
+    if (std::find(screenLayers_.begin(), screenLayers_.end(), &layer) == screenLayers_.end()) {
+        screenLayers_.push_back(&layer);
+    }
+}
+
+void RenderService::RemoveScreenSpaceLayer(ScreenSpaceLayer& layer) { Remove(screenLayers_, &layer); }
+
+void RenderService::Register(Camera& camera) { cameras_.push_back(&camera); }
+void RenderService::Unregister(Camera& camera) { Remove(cameras_, &camera); }
+void RenderService::Register(Renderer& renderer) { renderers_.push_back(&renderer); }
+void RenderService::Unregister(Renderer& renderer) { Remove(renderers_, &renderer); }
+void RenderService::Register(SpriteMask& mask) { masks_.push_back(&mask); }
+void RenderService::Unregister(SpriteMask& mask) { Remove(masks_, &mask); }
+
+}  // namespace Engine

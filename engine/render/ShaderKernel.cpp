@@ -1,0 +1,55 @@
+#include "engine/render/ShaderKernel.h"
+
+
+#include "engine/render/Material.h"
+
+namespace Engine {
+
+PixelMap PixelMap::ScaledOffset(Vector2 scale, Vector2 offset) const {
+    return {ux * scale.x, uy * scale.x, u0 * scale.x + offset.x,
+            vx * scale.y, vy * scale.y, v0 * scale.y + offset.y};
+}
+
+TextureSampler BindTexture(const Texture& texture, const PixelMap& uv) {
+    return BindTexture(texture, uv, texture.Wrap());
+}
+
+TextureSampler BindTexture(const Texture& texture, const PixelMap& uv, WrapMode wrap) {
+    TextureSampler s;
+    s.texels = texture.Pixels().data();
+    s.width = texture.Width();
+    s.height = texture.Height();
+    s.filter = texture.Filter();
+    s.wrap = wrap;
+    const double w = s.width, h = s.height;
+    // Bilinear positions put texel centres on whole numbers; point positions floor to the texel.
+    const double centre = s.filter == FilterMode::Bilinear ? 0.5 : 0.0;
+    s.txx = uv.ux * w;
+    s.txy = uv.uy * w;
+    s.tx0 = uv.u0 * w - centre;
+    s.tyx = uv.vx * h;
+    s.tyy = uv.vy * h;
+    s.ty0 = uv.v0 * h - centre;
+    return s;
+}
+
+Pixel32 CombinedTint(const KernelInputs& in) {
+    Color c = in.color;
+    if (in.material) {
+        const Color t = in.material->TintColor();
+        c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+    }
+    return PremultipliedPixel(c);
+}
+
+const Texture* MainTextureOf(const KernelInputs& in) {
+    if (in.mainTexture) return in.mainTexture;
+    return in.material ? in.material->MainTexture().get() : nullptr;
+}
+
+PixelMap MainTextureUv(const KernelInputs& in) {
+    if (!in.material) return in.uv;
+    return in.uv.ScaledOffset(in.material->MainTextureScale(), in.material->MainTextureOffset());
+}
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine {
+
+Texture::Texture(int width, int height, std::string name)
+    : name_(std::move(name)),
+      width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(static_cast<size_t>(width_) * height_, 0) {}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
+    return std::make_shared<Texture>(width, height, std::move(name));
+}
+
+Pixel32 Texture::GetPixel32(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+    const auto texel = [&](int x, int y) {
+        if (wrap_ == WrapMode::Repeat) {
+            x = ((x % width_) + width_) % width_;
+            y = ((y % height_) + height_) % height_;
+        }
+        return GetPixel32(x, y);
+    };
+    const float fx = u * static_cast<float>(width_);
+    const float fy = v * static_cast<float>(height_);
+    if (filter_ == FilterMode::Point) {
+        return StraightColor(texel(static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fy))));
+    }
+    const float cx = fx - 0.5f, cy = fy - 0.5f;
+    const int x0 = static_cast<int>(std::floor(cx)), y0 = static_cast<int>(std::floor(cy));
+    const float wx = cx - static_cast<float>(x0), wy = cy - static_cast<float>(y0);
+    float sum[4] = {0, 0, 0, 0};
+    const Pixel32 t[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
+    const float w[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
+    for (int i = 0; i < 4; ++i) {
+        sum[0] += w[i] * static_cast<float>(PixelR(t[i]));
+        sum[1] += w[i] * static_cast<float>(PixelG(t[i]));
+        sum[2] += w[i] * static_cast<float>(PixelB(t[i]));
+        sum[3] += w[i] * static_cast<float>(PixelA(t[i]));
+    }
+    if (sum[3] <= 0) return Color::Clear();
+    return {std::min(1.0f, sum[0] / sum[3]), std::min(1.0f, sum[1] / sum[3]),
+            std::min(1.0f, sum[2] / sum[3]), sum[3] / 255.0f};
+}
+
+void Texture::SetPixel32(int x, int y, Pixel32 p) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = p;
+    MarkModified({x, y, 1, 1});
+}
+
+void Texture::Fill(const Color& c) {
+    std::fill(pixels_.begin(), pixels_.end(), PremultipliedPixel(c));
+    MarkModified();
+}
+
+void Texture::SetPixels(std::span<const Pixel32> pixels) {
+    if (pixels.size() != pixels_.size()) {
+        throw std::invalid_argument("Texture::SetPixels: the pixel count must be width * height");
+    }
+    std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+    MarkModified();
+}
+
+void Texture::MarkModified(const RectInt& region) {
+    ++version_;
+    modified_ = modified_.Union(region.Intersect(Bounds()));
+}
+
+bool Texture::IsOpaque() const {
+    if (opaqueCheckedVersion_ != version_) {
+        opaque_ = std::all_of(pixels_.begin(), pixels_.end(),
+                              [](Pixel32 p) { return PixelA(p) == 255; });
+        opaqueCheckedVersion_ = version_;
+    }
+    return opaque_;
+}
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#pragma once
+// A picture the renderer samples and painting writes into: premultiplied RGBA8 texels,
+// a filter and a wrap mode. Rows are stored bottom row first, so texel (x, y) sits at
+// texture coordinates ((x + 0.5) / width, (y + 0.5) / height) with v running upwards,
+// the same way as world and screen coordinates. Writers report what they changed through
+// MarkModified, which bumps the version and grows the modified region.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Pixel.h"
+#include "engine/render/RectInt.h"
+
+namespace Engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+class Texture {
+public:
+    // A transparent texture. Sizes below 1 become 1.
+    Texture(int width, int height, std::string name = {});
+    static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    RectInt Bounds() const { return {0, 0, width_, height_}; }
+
+    FilterMode Filter() const { return filter_; }
+    void SetFilter(FilterMode filter) { filter_ = filter; }
+    WrapMode Wrap() const { return wrap_; }
+    void SetWrap(WrapMode wrap) { wrap_ = wrap; }
+
+    // All texels, bottom row first.
+    std::span<const Pixel32> Pixels() const { return pixels_; }
+    const Pixel32* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+
+    // Texel access; coordinates outside the texture are clamped to its edge.
+    Pixel32 GetPixel32(int x, int y) const;
+    Color GetPixel(int x, int y) const { return StraightColor(GetPixel32(x, y)); }
+    // Filtered read at texture coordinates, honouring the filter and wrap modes.
+    Color GetPixelBilinear(float u, float v) const;
+
+    // Single-texel writes mark that texel modified; writes outside are ignored.
+    void SetPixel32(int x, int y, Pixel32 p);
+    void SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, PremultipliedPixel(c)); }
+    void Fill(const Color& c);
+    // Replaces all texels (bottom row first); the count must be width * height.
+    void SetPixels(std::span<const Pixel32> pixels);
+
+    // Bulk writers (painting) write through these and then call MarkModified.
+    std::span<Pixel32> MutablePixels() { return pixels_; }
+    Pixel32* MutableRow(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    void MarkModified(const RectInt& region);
+    void MarkModified() { MarkModified(Bounds()); }
+
+    // Counts every modification; equal versions mean equal texels.
+    std::uint64_t Version() const { return version_; }
+    // The union of the regions modified since the last ClearModifiedRegion.
+    const RectInt& ModifiedRegion() const { return modified_; }
+    void ClearModifiedRegion() { modified_ = {}; }
+
+    // True when every texel is fully opaque (cached per version).
+    bool IsOpaque() const;
+
+private:
+    std::string name_;
+    int width_;
+    int height_;
+    FilterMode filter_ = FilterMode::Bilinear;
+    WrapMode wrap_ = WrapMode::Clamp;
+    std::vector<Pixel32> pixels_;
+    std::uint64_t version_ = 0;
+    RectInt modified_;
+    mutable std::uint64_t opaqueCheckedVersion_ = ~std::uint64_t{0};
+    mutable bool opaque_ = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace Engine

@@ -1,0 +1,312 @@
+// Reading textures along a span of target pixels: positions step in 16.16 fixed point
+// from a start computed afresh for every span, so a pixel's value depends only on where
+// it is. Runs that stay clear of the texture's edges take the fast paths; the edges are
+// clamped or wrapped texel by texel. Every path computes the same bilinear formula
+// (PixelOps::Bilerp).
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/PixelOps.h"
+#include "engine/render/PixelVectors.h"
+#include "engine/render/ShaderKernel.h"
+
+namespace Engine {
+
+namespace {
+
+namespace V = PixelVectors;
+
+constexpr int kFractionBits = 16;
+constexpr double kOne = 1 << kFractionBits;
+// Positions stay far from the 64-bit limits whatever the quad's mapping.
+constexpr double kPositionLimit = 1e12;
+// Texels a span may pre-blend between two rows (a little more than a chunk's worth).
+constexpr int kRowCache = 2 * kSpanChunk + 8;
+
+std::int64_t ToFixed(double v) { return std::llround(std::clamp(v * kOne, -kPositionLimit, kPositionLimit)); }
+
+struct SpanStart {
+    std::int64_t fx, fy, dx, dy;
+};
+
+SpanStart StartOf(const TextureSampler& s, int x, int y) {
+    const double px = x + 0.5, py = y + 0.5;
+    return {ToFixed(s.txx * px + s.txy * py + s.tx0), ToFixed(s.tyx * px + s.tyy * py + s.ty0),
+            ToFixed(s.txx), ToFixed(s.tyx)};
+}
+
+std::uint32_t Fraction8(std::int64_t f) { return static_cast<std::uint32_t>(f >> 8) & 0xFF; }
+int Whole(std::int64_t f) { return static_cast<int>(f >> kFractionBits); }
+
+// Where results go: whole pixels or only their alpha.
+struct PixelSink {
+    Pixel32* out;
+    void Point(int i, Pixel32 t) const { out[i] = t; }
+    void Bilinear(int i, Pixel32 t00, Pixel32 t01, Pixel32 t10, Pixel32 t11, std::uint32_t fx,
+                  std::uint32_t fy) const {
+        out[i] = PixelOps::Bilerp(t00, t01, t10, t11, fx, fy);
+    }
+    void Copy(const Pixel32* from, int count) const { std::memcpy(out, from, count * sizeof(Pixel32)); }
+};
+
+struct AlphaSink {
+    std::uint8_t* out;
+    void Point(int i, Pixel32 t) const { out[i] = static_cast<std::uint8_t>(PixelA(t)); }
+    void Bilinear(int i, Pixel32 t00, Pixel32 t01, Pixel32 t10, Pixel32 t11, std::uint32_t fx,
+                  std::uint32_t fy) const {
+        out[i] = static_cast<std::uint8_t>(
+            PixelOps::BilerpByte(PixelA(t00), PixelA(t01), PixelA(t10), PixelA(t11), fx, fy));
+    }
+    void Copy(const Pixel32* from, int count) const {
+        for (int i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(PixelA(from[i]));
+    }
+};
+
+// One row of texels read one after another: a plain copy.
+template <class Sink>
+bool TryCopy(const TextureSampler& s, const SpanStart& p, int count, const Sink& sink) {
+    if (p.dx != (std::int64_t{1} << kFractionBits) || p.dy != 0) return false;
+    if (s.filter == FilterMode::Bilinear && (Fraction8(p.fx) != 0 || Fraction8(p.fy) != 0)) return false;
+    const int ix = Whole(p.fx), iy = Whole(p.fy);
+    if (ix < 0 || ix + count > s.width || iy < 0 || iy >= s.height) return false;
+    sink.Copy(s.texels + static_cast<size_t>(iy) * s.width + ix, count);
+    return true;
+}
+
+template <class Sink>
+void PointClamp(const TextureSampler& s, SpanStart p, int count, const Sink& sink) {
+    const int w = s.width, h = s.height;
+    for (int i = 0; i < count; ++i) {
+        const int x = std::clamp(Whole(p.fx), 0, w - 1), y = std::clamp(Whole(p.fy), 0, h - 1);
+        sink.Point(i, s.texels[static_cast<size_t>(y) * w + x]);
+        p.fx += p.dx;
+        p.fy += p.dy;
+    }
+}
+
+template <class Sink>
+void BilinearClamp(const TextureSampler& s, SpanStart p, int begin, int end, const Sink& sink) {
+    const int w = s.width, h = s.height;
+    p.fx += p.dx * begin, p.fy += p.dy * begin;
+    for (int i = begin; i < end; ++i) {
+        const int ix = Whole(p.fx), iy = Whole(p.fy);
+        const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
+        const Pixel32* r0 = s.texels + static_cast<size_t>(std::clamp(iy, 0, h - 1)) * w;
+        const Pixel32* r1 = s.texels + static_cast<size_t>(std::clamp(iy + 1, 0, h - 1)) * w;
+        sink.Bilinear(i, r0[x0], r0[x1], r1[x0], r1[x1], Fraction8(p.fx), Fraction8(p.fy));
+        p.fx += p.dx;
+        p.fy += p.dy;
+    }
+}
+
+// Repeat: positions are kept within one period of the texture.
+struct Period {
+    std::int64_t length;
+    std::int64_t Wrap(std::int64_t v) const {
+        v %= length;
+        return v < 0 ? v + length : v;
+    }
+    void Step(std::int64_t& v, std::int64_t step) const {
+        v += step;
+        if (v >= length) v -= length;
+        else if (v < 0) v += length;
+    }
+};
+
+template <class Sink>
+void PointRepeat(const TextureSampler& s, SpanStart p, int count, const Sink& sink) {
+    const Period px{std::int64_t{s.width} << kFractionBits}, py{std::int64_t{s.height} << kFractionBits};
+    p.fx = px.Wrap(p.fx), p.fy = py.Wrap(p.fy);
+    p.dx = p.dx % px.length, p.dy = p.dy % py.length;
+    for (int i = 0; i < count; ++i) {
+        sink.Point(i, s.texels[static_cast<size_t>(Whole(p.fy)) * s.width + Whole(p.fx)]);
+        px.Step(p.fx, p.dx);
+        py.Step(p.fy, p.dy);
+    }
+}
+
+template <class Sink>
+void BilinearRepeat(const TextureSampler& s, SpanStart p, int count, const Sink& sink) {
+    const int w = s.width, h = s.height;
+    const Period px{std::int64_t{w} << kFractionBits}, py{std::int64_t{h} << kFractionBits};
+    p.fx = px.Wrap(p.fx), p.fy = py.Wrap(p.fy);
+    p.dx = p.dx % px.length, p.dy = p.dy % py.length;
+    for (int i = 0; i < count; ++i) {
+        const int x0 = Whole(p.fx), y0 = Whole(p.fy);
+        const int x1 = x0 + 1 == w ? 0 : x0 + 1;
+        const Pixel32* r0 = s.texels + static_cast<size_t>(y0) * w;
+        const Pixel32* r1 = s.texels + static_cast<size_t>(y0 + 1 == h ? 0 : y0 + 1) * w;
+        sink.Bilinear(i, r0[x0], r0[x1], r1[x0], r1[x1], Fraction8(p.fx), Fraction8(p.fy));
+        px.Step(p.fx, p.dx);
+        py.Step(p.fy, p.dy);
+    }
+}
+
+// The indices i in [0, count) whose position p0 + i * d has its whole part in [0, last].
+struct IndexRange {
+    int begin, end;
+};
+IndexRange Within(std::int64_t p0, std::int64_t d, int count, int last) {
+    if (last < 0) return {0, 0};
+    const std::int64_t lo = 0, hi = (std::int64_t{last} + 1) << kFractionBits;  // lo <= p < hi
+    if (d == 0) return p0 >= lo && p0 < hi ? IndexRange{0, count} : IndexRange{0, 0};
+    const auto ceilDiv = [](std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); };
+    std::int64_t first, stop;
+    if (d > 0) {
+        first = ceilDiv(lo - p0, d);
+        stop = ceilDiv(hi - p0, d);
+    } else {
+        first = ceilDiv(p0 - hi + 1, -d);
+        stop = ceilDiv(p0 - lo + 1, -d);
+    }
+    first = std::clamp<std::int64_t>(first, 0, count);
+    stop = std::clamp<std::int64_t>(stop, first, count);
+    return {static_cast<int>(first), static_cast<int>(stop)};
+}
+
+// ---- runs inside the texture -------------------------------------------------------
+// Positions there are small and positive: 32 bits with wrapping steps.
+struct InsidePosition {
+    std::uint32_t fx, fy, dx, dy;
+    InsidePosition(const SpanStart& p, int begin)
+        : fx(static_cast<std::uint32_t>(p.fx + p.dx * begin)),
+          fy(static_cast<std::uint32_t>(p.fy + p.dy * begin)),
+          dx(static_cast<std::uint32_t>(p.dx)),
+          dy(static_cast<std::uint32_t>(p.dy)) {}
+};
+
+void InsideAlphas(const TextureSampler& s, const SpanStart& p, int begin, int end, std::uint8_t* out) {
+    const int w = s.width;
+    InsidePosition q(p, begin);
+    for (int i = begin; i < end; ++i) {
+        const Pixel32* t = s.texels + static_cast<size_t>(q.fy >> kFractionBits) * w + (q.fx >> kFractionBits);
+        out[i] = static_cast<std::uint8_t>(PixelOps::BilerpByte(PixelA(t[0]), PixelA(t[1]), PixelA(t[w]),
+                                                                PixelA(t[w + 1]), (q.fx >> 8) & 0xFF,
+                                                                (q.fy >> 8) & 0xFF));
+        q.fx += q.dx;
+        q.fy += q.dy;
+    }
+}
+
+// Any direction: each pixel reads its own 2 x 2 block; two pixels per step.
+void InsidePixels(const TextureSampler& s, const SpanStart& p, int begin, int end, Pixel32* out) {
+    const int w = s.width;
+    const Pixel32* texels = s.texels;
+    InsidePosition q(p, begin);
+    const auto block = [&](std::uint32_t fx, std::uint32_t fy) {
+        return texels + static_cast<size_t>(fy >> kFractionBits) * w + (fx >> kFractionBits);
+    };
+    int i = begin;
+    for (; i + 1 < end; i += 2) {
+        const std::uint32_t fxB = q.fx + q.dx, fyB = q.fy + q.dy;
+        const Pixel32* a = block(q.fx, q.fy);
+        const Pixel32* b = block(fxB, fyB);
+        const V::U8x16 top = V::LoadPairs(a, b), bottom = V::LoadPairs(a + w, b + w);
+        const V::U16x8 va = V::Lerp(V::WidenLow(top), V::WidenLow(bottom), V::Splat((q.fy >> 8) & 0xFF));
+        const V::U16x8 vb = V::Lerp(V::WidenHigh(top), V::WidenHigh(bottom), V::Splat((fyB >> 8) & 0xFF));
+        const V::U8x16 two = V::LerpPairs(va, vb, (q.fx >> 8) & 0xFF, (fxB >> 8) & 0xFF);
+        std::memcpy(out + i, &two, 2 * sizeof(Pixel32));
+        q.fx = fxB + q.dx;
+        q.fy = fyB + q.dy;
+    }
+    if (i < end) {
+        const Pixel32* t = block(q.fx, q.fy);
+        out[i] = PixelOps::Bilerp(t[0], t[1], t[w], t[w + 1], (q.fx >> 8) & 0xFF, (q.fy >> 8) & 0xFF);
+    }
+}
+
+// Along a texel row (no rotation): the two rows are blended once per texel, then each
+// pixel blends two neighbours of that row. False when the run covers too many texels.
+bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int end, Pixel32* out) {
+    const InsidePosition q(p, begin);
+    const int first = static_cast<int>(std::min(q.fx, q.fx + q.dx * static_cast<std::uint32_t>(end - 1 - begin)) >> kFractionBits);
+    const int last = static_cast<int>(std::max(q.fx, q.fx + q.dx * static_cast<std::uint32_t>(end - 1 - begin)) >> kFractionBits);
+    const int texels = last - first + 2;
+    if (texels > kRowCache || texels > 2 * (end - begin) + 4) return false;
+    const std::uint32_t fy = (q.fy >> 8) & 0xFF;
+    const Pixel32* row0 = s.texels + static_cast<size_t>(q.fy >> kFractionBits) * s.width + first;
+    const Pixel32* row = row0;
+    alignas(16) Pixel32 blended[kRowCache];
+    if (fy != 0) {
+        const Pixel32* row1 = row0 + s.width;
+        const V::U16x8 w = V::Splat(fy);
+        int k = 0;
+        for (; k + 4 <= texels; k += 4) {
+            const V::U8x16 a = V::Load4(row0 + k), b = V::Load4(row1 + k);
+            V::Store4(blended + k, V::Narrow(V::Lerp(V::WidenLow(a), V::WidenLow(b), w),
+                                             V::Lerp(V::WidenHigh(a), V::WidenHigh(b), w)));
+        }
+        for (; k < texels; ++k) blended[k] = PixelOps::Bilerp(row0[k], row0[k], row1[k], row1[k], 0, fy);
+        row = blended;
+    }
+    std::uint32_t fx = q.fx - (static_cast<std::uint32_t>(first) << kFractionBits);
+    int i = begin;
+    for (; i + 1 < end; i += 2) {
+        const std::uint32_t fxB = fx + q.dx;
+        const V::U8x16 pairs = V::LoadPairs(row + (fx >> kFractionBits), row + (fxB >> kFractionBits));
+        const V::U8x16 two = V::LerpPairs(V::WidenLow(pairs), V::WidenHigh(pairs), (fx >> 8) & 0xFF, (fxB >> 8) & 0xFF);
+        std::memcpy(out + i, &two, 2 * sizeof(Pixel32));
+        fx = fxB + q.dx;
+    }
+    if (i < end) {
+        const Pixel32* t = row + (fx >> kFractionBits);
+        out[i] = PixelOps::Bilerp(t[0], t[1], t[0], t[1], (fx >> 8) & 0xFF, 0);
+    }
+    return true;
+}
+
+void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end, const PixelSink& sink) {
+    if (p.dy == 0 && InsideRowPixels(s, p, begin, end, sink.out)) return;
+    InsidePixels(s, p, begin, end, sink.out);
+}
+
+void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end, const AlphaSink& sink) {
+    InsideAlphas(s, p, begin, end, sink.out);
+}
+
+template <class Sink>
+void Sample(const TextureSampler& s, int x, int y, int count, const Sink& sink) {
+    const SpanStart p = StartOf(s, x, y);
+    if (TryCopy(s, p, count, sink)) return;
+    const bool repeat = s.wrap == WrapMode::Repeat;
+    if (s.filter == FilterMode::Point) {
+        if (repeat) {
+            PointRepeat(s, p, count, sink);
+        } else {
+            PointClamp(s, p, count, sink);
+        }
+        return;
+    }
+    if (repeat) {
+        BilinearRepeat(s, p, count, sink);
+        return;
+    }
+    // Edges are clamped texel by texel; the run in between reads whole 2 x 2 blocks.
+    const IndexRange ix = Within(p.fx, p.dx, count, s.width - 2);
+    const IndexRange iy = Within(p.fy, p.dy, count, s.height - 2);
+    const int begin = std::max(ix.begin, iy.begin), end = std::max(begin, std::min(ix.end, iy.end));
+    BilinearClamp(s, p, 0, begin, sink);
+    if (begin < end) Inside(s, p, begin, end, sink);
+    BilinearClamp(s, p, end, count, sink);
+}
+
+}  // namespace
+
+void SampleSpan(const TextureSampler& s, int x, int y, int count, Pixel32* out) {
+    if (!s.texels) {
+        std::fill(out, out + count, Pixel32{0});
+        return;
+    }
+    Sample(s, x, y, count, PixelSink{out});
+}
+
+void SampleAlphaSpan(const TextureSampler& s, int x, int y, int count, std::uint8_t* out) {
+    if (!s.texels) {
+        std::fill(out, out + count, std::uint8_t{0});
+        return;
+    }
+    Sample(s, x, y, count, AlphaSink{out});
+}
+
+}  // namespace Engine

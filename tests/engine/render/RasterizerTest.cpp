@@ -1,0 +1,120 @@
+// Which pixels a quad covers, and that the thread count never changes a pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+// Draws with additive blending of 1/255 so each pixel counts how often it was drawn.
+std::vector<int> CoverageCounts(const std::vector<QuadGeometry>& quads, int w, int h) {
+    RenderTarget target(w, h);
+    ThreadPool pool(1);
+    auto add = Material::Create(ShaderName::kSpriteAdditive);
+    DrawList list(w, h);
+    list.Clear(Color::Clear());
+    for (const QuadGeometry& g : quads) {
+        QuadDraw q;
+        q.geometry = g;
+        q.material = add.get();
+        q.color = {1, 1, 1, 1.0f / 255.0f};
+        list.DrawQuad(q);
+    }
+    ExecuteDrawList(list, target, pool);
+    std::vector<int> counts;
+    for (Pixel32 p : target.color().Pixels()) counts.push_back(static_cast<int>(PixelA(p)));
+    return counts;
+}
+
+TEST(RasterizerTest, CoversExactlyThePixelsWhoseCentresAreInside) {
+    const std::vector<int> counts = CoverageCounts({QuadGeometry::FromRect({1.5f, 0.4f, 2.0f, 1.2f})}, 5, 3);
+    // Centres x = 1.5, 2.5 (1.5 <= x < 3.5: the near edge counts, the far one does not),
+    // y = 0.5, 1.5 (0.4 <= y < 1.6).
+    const std::vector<int> expected{0, 1, 1, 0, 0,  //
+                                    0, 1, 1, 0, 0,  //
+                                    0, 0, 0, 0, 0};
+    EXPECT_EQ(counts, expected);
+}
+
+TEST(RasterizerTest, QuadsSharingEdgesDrawEveryPixelOnce) {
+    // A turned square cut into a 3 x 3 grid of parallelograms, as 9-slicing does.
+    const float angle = 0.3f;
+    const Vector2 u{std::cos(angle), std::sin(angle)}, v{-std::sin(angle), std::cos(angle)};
+    const Vector2 origin{20, 3};
+    const float cuts[4] = {0, 7.3f, 19.9f, 30};
+    std::vector<QuadGeometry> pieces;
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            pieces.push_back({origin + u * cuts[i] + v * cuts[j], u * (cuts[i + 1] - cuts[i]), v * (cuts[j + 1] - cuts[j])});
+        }
+    }
+    const std::vector<int> counts = CoverageCounts(pieces, 48, 48);
+    int covered = 0;
+    for (int c : counts) {
+        EXPECT_LE(c, 1);
+        covered += c;
+    }
+    EXPECT_NEAR(covered, 900, 40);  // the square's area, give or take its rim
+}
+
+class ThreadIndependenceTest : public Testing::RenderFixture {};
+
+TEST_F(ThreadIndependenceTest, OneThreadAndManyGiveTheSamePixels) {
+    render().SetScreenSize(173, 211);
+    auto* camGo = GameObject::Create("Camera");
+    camGo->transform().SetPosition({0, 0, -10});
+    camGo->AddComponent<Camera>()->SetOrthographicSize(5);
+    auto picture = Texture::Create(37, 23, "picture");
+    for (int y = 0; y < 23; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            picture->SetPixel(x, y, {x / 36.0f, y / 22.0f, 0.5f, ((x + y) % 5) / 4.0f});
+        }
+    }
+    Random::InitState(7);
+    for (int i = 0; i < 40; ++i) {
+        auto* go = GameObject::Create("sprite");
+        go->transform().SetPosition({Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.0f), Random::Range(-1.0f, 1.0f)});
+        go->transform().SetLocalEulerAngles({0, 0, Random::Range(0.0f, 360.0f)});
+        go->transform().SetLocalScale(Vector3(Random::Range(0.3f, 3.0f)));
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(Sprite::Create(picture, 10));
+        r->SetColor({1, Random::Value(), 1, Random::Range(0.3f, 1.0f)});
+        r->SetSortingOrder(Random::Range(0, 5));
+        if (i % 4 == 0) r->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    }
+    auto* maskGo = GameObject::Create("mask");
+    maskGo->transform().SetLocalEulerAngles({0, 0, 20});
+    maskGo->AddComponent<SpriteMask>()->SetSprite(Sprite::Create(picture, 4));
+    auto pattern = Material::Create(ShaderName::kPattern);
+    pattern->SetMainTexture(picture);
+    pattern->SetMainTextureScale({3.3f, 2.1f});
+    pattern->SetMainTextureOffset({0.37f, -0.2f});
+    pattern->SetTexture(kMaskTex, picture);
+    auto* nail = GameObject::Create("nail");
+    nail->transform().SetLocalScale({4, 6, 1});
+    nail->transform().SetLocalEulerAngles({0, 0, -15});
+    nail->AddComponent<MeshRenderer>()->SetSharedMaterial(pattern);
+
+    render().RenderFrameNow();
+    const std::vector<Pixel32> single(render().Framebuffer().color().Pixels().begin(),
+                                      render().Framebuffer().color().Pixels().end());
+    for (int threads : {2, 3, 8}) {
+        render().SetThreadCount(threads);
+        render().RenderFrameNow();
+        const auto pixels = render().Framebuffer().color().Pixels();
+        EXPECT_TRUE(std::equal(single.begin(), single.end(), pixels.begin(), pixels.end())) << threads;
+    }
+    // and the scene did draw something
+    EXPECT_GT(std::count_if(single.begin(), single.end(), [&](Pixel32 p) { return p != single[0]; }), 5000);
+}
+
+}  // namespace

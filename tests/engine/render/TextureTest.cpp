@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteSlices.h"
+#include "engine/render/Texture.h"
+
+using namespace Engine;
+
+namespace {
+
+TEST(TextureTest, WritesBumpTheVersionAndGrowTheModifiedRegion) {
+    Texture t(8, 8);
+    const auto v0 = t.Version();
+    t.SetPixel(1, 2, Color::White());
+    t.SetPixel(4, 3, Color::White());
+    t.SetPixel(99, 3, Color::White());  // outside: ignored
+    EXPECT_EQ(t.Version(), v0 + 2);
+    EXPECT_EQ(t.ModifiedRegion(), (RectInt{1, 2, 4, 2}));
+    t.ClearModifiedRegion();
+    t.MutableRow(7)[0] = PremultipliedPixel(Color::White());
+    t.MarkModified({0, 7, 1, 1});
+    EXPECT_EQ(t.ModifiedRegion(), (RectInt{0, 7, 1, 1}));
+    EXPECT_EQ(t.GetPixel(0, 7), Color::White());
+}
+
+TEST(TextureTest, OpacityFollowsTheTexels) {
+    Texture t(2, 2);
+    EXPECT_FALSE(t.IsOpaque());
+    t.Fill({0.5f, 0.5f, 0.5f, 1});
+    EXPECT_TRUE(t.IsOpaque());
+    t.SetPixel(1, 1, {1, 1, 1, 0.9f});
+    EXPECT_FALSE(t.IsOpaque());
+}
+
+TEST(TextureTest, FilteredReadsHonourWrapAndFilter) {
+    Texture t(2, 1);
+    t.SetPixel(0, 0, {1, 0, 0, 1});
+    t.SetPixel(1, 0, {0, 0, 1, 1});
+    const Color mid = t.GetPixelBilinear(0.5f, 0.5f);
+    EXPECT_NEAR(mid.r, 0.5f, 1e-4f);
+    EXPECT_NEAR(mid.b, 0.5f, 1e-4f);
+    EXPECT_EQ(t.GetPixelBilinear(0.0f, 0.5f), (Color{1, 0, 0, 1}));  // clamped
+    t.SetWrap(WrapMode::Repeat);
+    EXPECT_NEAR(t.GetPixelBilinear(0.0f, 0.5f).r, 0.5f, 1e-4f);  // blends with the far edge
+    t.SetFilter(FilterMode::Point);
+    EXPECT_EQ(t.GetPixelBilinear(0.74f, 0.5f), (Color{0, 0, 1, 1}));
+}
+
+TEST(SpriteSlicesTest, BordersKeepTheirSizeAndShrinkWhenTheAreaIsSmall) {
+    auto texture = Texture::Create(40, 20);
+    Sprite::Settings settings;
+    settings.rect = {10, 0, 30, 20};
+    settings.border = {5, 2, 10, 3};  // left, bottom, right, top texels
+    Sprite sprite(texture, settings);
+    const std::vector<SpritePiece> pieces = SlicedPieces(sprite, {0, 0, 100, 50}, 1.0f);
+    ASSERT_EQ(pieces.size(), 9u);
+    EXPECT_EQ(pieces[0].local, (Rect{0, 0, 5, 2}));
+    EXPECT_EQ(pieces[4].local, (Rect{5, 2, 85, 45}));
+    EXPECT_EQ(pieces[8].local, (Rect{90, 47, 10, 3}));
+    EXPECT_FLOAT_EQ(pieces[8].uv.x, 30.0f / 40.0f);
+    EXPECT_FLOAT_EQ(pieces[8].uv.XMax(), 1.0f);
+    EXPECT_FLOAT_EQ(pieces[4].objectUv.x, 0.05f);
+
+    // 9 units wide for borders of 15: both shrink to 3 and 6, and the centre column goes.
+    const std::vector<SpritePiece> narrow = SlicedPieces(sprite, {0, 0, 9, 50}, 1.0f);
+    ASSERT_EQ(narrow.size(), 6u);
+    EXPECT_FLOAT_EQ(narrow[0].local.width, 3.0f);
+    EXPECT_FLOAT_EQ(narrow[1].local.width, 6.0f);
+}
+
+}  // namespace
