@@ -17,7 +17,9 @@ std::vector<Engine::Ref<PopupBehaviour>>& PopupBehaviour::Stack() {
     return stack;
 }
 
-const std::vector<Engine::Ref<PopupBehaviour>>& PopupBehaviour::PopupStack() { return Stack(); }
+const std::vector<Engine::Ref<PopupBehaviour>>& PopupBehaviour::PopupStack() {
+    return Stack();
+}
 
 void PopupBehaviour::Awake() {
     PushOnStack();
@@ -73,7 +75,9 @@ void PopupBehaviour::ForceClose() {
     InternalClose();
 }
 
-void PopupBehaviour::SetEnabled(bool enabled) { _canvasGroup->SetInteractable(enabled); }
+void PopupBehaviour::SetEnabled(bool enabled) {
+    _canvasGroup->SetInteractable(enabled);
+}
 
 void PopupBehaviour::InternalClose() {
     // Closed already, its object going at the end of this frame.

@@ -26,6 +26,8 @@ void PopupConfirm::Answer(bool yes) {
     InternalClose();
 }
 
-void PopupConfirm::HandleClose() { OnConfirm.Raise(false); }
+void PopupConfirm::HandleClose() {
+    OnConfirm.Raise(false);
+}
 
 }  // namespace LFramework

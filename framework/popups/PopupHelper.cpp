@@ -17,17 +17,21 @@ Engine::Ref<Engine::Transform>& Root() {
 const Engine::StaticState::Registration kResetRoot{[] { Root().Reset(); }};
 }  // namespace
 
-Engine::Transform* PopupHelper::PopupRoot() { return Root().Get(); }
+Engine::Transform* PopupHelper::PopupRoot() {
+    return Root().Get();
+}
 
-void PopupHelper::SetPopupRoot(Engine::Transform* root) { Root() = root; }
+void PopupHelper::SetPopupRoot(Engine::Transform* root) {
+    Root() = root;
+}
 
 Engine::GameObject* PopupHelper::MakeUnderRoot(const Engine::Template& popup) {
     if (!Root()) {
-        if (auto* setter = Engine::FindObjectOfType<PopupRootSetter>()) Root() = &setter->transform();
+        if (auto* setter = Engine::FindObjectOfType<PopupRootSetter>())
+            Root() = &setter->transform();
     }
     if (!Root()) {
-        Engine::Log::Warning("popup '{}' made with no popup root in the loaded scenes",
-                             popup.name);
+        Engine::Log::Warning("popup '{}' made with no popup root in the loaded scenes", popup.name);
     }
     Engine::GameObject* made = Engine::Instantiate(popup, Root().Get(), false);
     made->transform().SetAsLastSibling();

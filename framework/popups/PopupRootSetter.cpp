@@ -4,6 +4,8 @@
 
 namespace LFramework {
 
-void PopupRootSetter::Awake() { PopupHelper::SetPopupRoot(&transform()); }
+void PopupRootSetter::Awake() {
+    PopupHelper::SetPopupRoot(&transform());
+}
 
 }  // namespace LFramework

@@ -9,16 +9,20 @@ namespace LFramework {
 void AutoMoveBG::PlayMove() {
     StopMove();
     // The tween targets this component, so it stops before the component is gone.
-    tween = Engine::Virtual::Float(1, -1, kScrollSeconds,
-                                   [this](float value) {
-                                       if (bg) BackgroundMaterial().SetMainTextureOffset({value, value});
-                                   })
-                .SetEase(Engine::Ease::Linear)
-                .SetLoops(-1, Engine::LoopType::Restart)
-                .SetTarget(this);
+    tween =
+        Engine::Virtual::Float(1, -1, kScrollSeconds,
+                               [this](float value) {
+                                   if (bg)
+                                       BackgroundMaterial().SetMainTextureOffset({value, value});
+                               })
+            .SetEase(Engine::Ease::Linear)
+            .SetLoops(-1, Engine::LoopType::Restart)
+            .SetTarget(this);
 }
 
-void AutoMoveBG::StopMove() { tween.Kill(); }
+void AutoMoveBG::StopMove() {
+    tween.Kill();
+}
 
 void AutoMoveBG::ResetOffset() {
     if (bg) BackgroundMaterial().SetMainTextureOffset({1, 1});

@@ -4,6 +4,8 @@
 
 namespace LFramework {
 
-void ButtonLoadScene::Button_OnClicked() { SceneTransitionHelper::Load(_sceneIndex); }
+void ButtonLoadScene::Button_OnClicked() {
+    SceneTransitionHelper::Load(_sceneIndex);
+}
 
 }  // namespace LFramework

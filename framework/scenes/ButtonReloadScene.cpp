@@ -4,6 +4,8 @@
 
 namespace LFramework {
 
-void ButtonReloadScene::Button_OnClicked() { SceneTransitionHelper::Reload(); }
+void ButtonReloadScene::Button_OnClicked() {
+    SceneTransitionHelper::Reload();
+}
 
 }  // namespace LFramework

@@ -56,8 +56,8 @@ void SceneTransition::GoOut(std::function<void()> onDone) {
     sequence.Append(Engine::DOScale(*mask, kOpen, scaleTime).SetEase(Engine::Ease::InSine));
     Engine::Transform& label = loadingTextG->transform();
     if (label.LocalScale().x > kLabelShownScale) {
-        sequence.Insert(0, Engine::DOScale(label, 0.0f, scaleTime * 0.2f)
-                               .SetEase(Engine::Ease::InBack));
+        sequence.Insert(
+            0, Engine::DOScale(label, 0.0f, scaleTime * 0.2f).SetEase(Engine::Ease::InBack));
     }
     sequence.OnComplete([this, onDone = std::move(onDone)] {
         autoMoveBG->StopMove();
@@ -72,8 +72,12 @@ void SceneTransition::SetAnchor(ELoadingPositon position) {
     bg->SetAnchoredPosition({x, bg->AnchoredPosition().y});
 }
 
-void SceneTransition::SetActiveLoadingText(bool active) { loadingTextG->SetActive(active); }
+void SceneTransition::SetActiveLoadingText(bool active) {
+    loadingTextG->SetActive(active);
+}
 
-void SceneTransition::PlayBGMove() { autoMoveBG->PlayMove(); }
+void SceneTransition::PlayBGMove() {
+    autoMoveBG->PlayMove();
+}
 
 }  // namespace LFramework

@@ -32,8 +32,8 @@ public:
     static constexpr float kTopAnchorX = 1364;
 
     // Set on the object.
-    Engine::Ref<Engine::Canvas> canvas;      // on only while closing, closed or opening
-    Engine::Ref<Engine::Transform> mask;     // the iris
+    Engine::Ref<Engine::Canvas> canvas;   // on only while closing, closed or opening
+    Engine::Ref<Engine::Transform> mask;  // the iris
     Engine::Ref<Engine::GameObject> loadingTextG;
     Engine::Ref<Engine::RectTransform> bg;
     Engine::Ref<AutoMoveBG> autoMoveBG;

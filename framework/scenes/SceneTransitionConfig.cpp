@@ -9,8 +9,7 @@
 
 namespace LFramework {
 
-std::unique_ptr<SceneTransitionConfig> SceneTransitionConfig::Load(
-    const nlohmann::json& document) {
+std::unique_ptr<SceneTransitionConfig> SceneTransitionConfig::Load(const nlohmann::json& document) {
     Engine::ContentReader reader(document, AssetSource::FileFor(ResourcePath()));
     const Engine::ContentNode root = reader.Root();
     auto config = std::make_unique<SceneTransitionConfig>();

@@ -16,13 +16,17 @@ Engine::Ref<SceneTransition>& Cover() {
 const Engine::StaticState::Registration kResetCover{[] { Cover().Reset(); }};
 }  // namespace
 
-void SceneTransitionHelper::Load(ESceneName sceneName) { Load(static_cast<int>(sceneName)); }
+void SceneTransitionHelper::Load(ESceneName sceneName) {
+    Load(static_cast<int>(sceneName));
+}
 
 void SceneTransitionHelper::Load(int sceneID) {
     Engine::World::Current().scenes().LoadScene(sceneID, Engine::LoadSceneMode::Single);
 }
 
-void SceneTransitionHelper::Reload() { LazyInit(); }
+void SceneTransitionHelper::Reload() {
+    LazyInit();
+}
 
 void SceneTransitionHelper::LazyInit() {
     if (Cover()) return;

@@ -57,9 +57,8 @@ Engine::GameObject* BuildCover() {
     auto material = Engine::Material::Create(Engine::ShaderName::kUI, "Cover background");
     if (pattern) {
         // The pattern repeats at its own size, one texel per canvas unit.
-        material->SetMainTextureScale(
-            {kBackgroundSize.x / pattern->TextureRect().width,
-             kBackgroundSize.y / pattern->TextureRect().height});
+        material->SetMainTextureScale({kBackgroundSize.x / pattern->TextureRect().width,
+                                       kBackgroundSize.y / pattern->TextureRect().height});
     }
     backgroundImage->SetMaterial(material);
     auto* scroll = background.gameObject().AddComponent<AutoMoveBG>();
@@ -86,6 +85,8 @@ Engine::Template SceneTransitionTemplate() {
     return {std::string(kSceneTransitionTemplate), &BuildCover};
 }
 
-void RegisterSceneTransitionTemplate() { Engine::TemplateLibrary::Register(SceneTransitionTemplate()); }
+void RegisterSceneTransitionTemplate() {
+    Engine::TemplateLibrary::Register(SceneTransitionTemplate());
+}
 
 }  // namespace LFramework
