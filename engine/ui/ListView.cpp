@@ -63,14 +63,17 @@ void ListView::SetScrollAxis() {
 void ListView::ConfigureContent() {
     RectTransform* content = scrollRect().Content();
     if (!content) return;
+    const Vector2 along = content->AnchoredPosition();
     if (direction_ == ScrollDirection::Horizontal) {
         content->SetAnchors({0, 0}, {0, 1});
         content->SetPivot({0, 0.5f});
         content->SetSizeDelta({content->SizeDelta().x, 0});
+        content->SetAnchoredPosition({along.x, 0});
     } else {
         content->SetAnchors({0, 1}, {1, 1});
         content->SetPivot({0.5f, 1});
         content->SetSizeDelta({0, content->SizeDelta().y});
+        content->SetAnchoredPosition({0, along.y});
     }
 }
 
@@ -185,9 +188,10 @@ void ListView::SetLinearVelocity(float velocity) {
 }
 
 ListCellView* ListView::GetCellView(const Template& cellTemplate) {
+    std::erase_if(recycled_, [](const Ref<ListCellView>& waiting) { return !waiting; });
     ListCellView* cell = nullptr;
     for (auto it = recycled_.begin(); it != recycled_.end(); ++it) {
-        if (!*it || (*it)->templateName_ != cellTemplate.name) continue;
+        if ((*it)->templateName_ != cellTemplate.name) continue;
         cell = it->Get();
         recycled_.erase(it);
         cell->gameObject().SetActive(true);
