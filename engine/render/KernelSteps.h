@@ -1,5 +1,6 @@
 #pragma once
 // Steps the built-in span functions are made of; each runs over a whole span.
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/render/PixelOps.h"
@@ -27,6 +28,23 @@ inline void ApplyTint(Pixel32 tint, Pixel32* px, int count) {
     }
 }
 
+// The run of a span between its first and last non-zero coverage byte (empty: none).
+struct Run {
+    int begin, end;
+};
+inline Run NonZeroRun(const std::uint8_t* coverage, int count) {
+    int begin = 0, end = count;
+    while (begin < end && coverage[begin] == 0) ++begin;
+    while (end > begin && coverage[end - 1] == 0) --end;
+    return {begin, end};
+}
+
+// Clears the pixels of a span outside the run.
+inline void ClearOutside(const Run& run, Pixel32* px, int count) {
+    std::fill(px, px + run.begin, Pixel32{0});
+    std::fill(px + run.end, px + count, Pixel32{0});
+}
+
 // Scales each pixel by the matching coverage byte.
 inline void ApplyCoverage(const std::uint8_t* coverage, Pixel32* px, int count) {
     for (int i = 0; i < count; ++i) px[i] = PixelOps::Scale(px[i], coverage[i]);
@@ -42,16 +60,20 @@ inline void ReplaceByPalette(const Pixel32* palette, Pixel32* px, int count) {
 
 // Each picture pixel multiplied by the palette colour its grey picks.
 inline void MultiplyByPalette(const Pixel32* palette, Pixel32* px, int count) {
-    for (int i = 0; i < count; ++i) px[i] = PixelOps::Multiply(px[i], palette[PixelOps::StraightGrey(px[i])]);
+    for (int i = 0; i < count; ++i)
+        px[i] = PixelOps::Multiply(px[i], palette[PixelOps::StraightGrey(px[i])]);
 }
 
 // The instantiation of Kernel::Span<kTint> that matches the tint.
 template <class Kernel>
 SpanFunction SelectByTint(Pixel32 tint) {
     switch (TintKindOf(tint)) {
-        case Tint::None: return &Kernel::template Span<Tint::None>;
-        case Tint::Fade: return &Kernel::template Span<Tint::Fade>;
-        case Tint::Full: break;
+        case Tint::None:
+            return &Kernel::template Span<Tint::None>;
+        case Tint::Fade:
+            return &Kernel::template Span<Tint::Fade>;
+        case Tint::Full:
+            break;
     }
     return &Kernel::template Span<Tint::Full>;
 }

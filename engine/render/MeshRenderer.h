@@ -23,7 +23,4 @@ private:
     Rect quad_{-0.5f, -0.5f, 1, 1};
 };
 
-// Bounds of a local rectangle under a transform, as an axis-aligned world rectangle.
-Rect WorldRectOf(const Matrix4& localToWorld, const Rect& local);
-
 }  // namespace Engine

@@ -11,6 +11,8 @@ class Camera;
 
 // A rectangle of a local plane (z = 0) under a local -> target-pixel transform.
 QuadGeometry RectToTargetGeometry(const Matrix4& localToTarget, const Rect& local);
+// Bounds of a local rectangle under a transform, as an axis-aligned world rectangle.
+Rect WorldRectOf(const Matrix4& localToWorld, const Rect& local);
 
 class RenderContext {
 public:

@@ -24,7 +24,9 @@ public:
     void SetCustomRangeActive(bool active) { customRange_ = active; }
     int FrontSortingLayerID() const { return frontLayer_; }
     int FrontSortingOrder() const { return frontOrder_; }
-    void SetFront(int sortingLayerId, int order) { frontLayer_ = sortingLayerId, frontOrder_ = order; }
+    void SetFront(int sortingLayerId, int order) {
+        frontLayer_ = sortingLayerId, frontOrder_ = order;
+    }
     int BackSortingLayerID() const { return backLayer_; }
     int BackSortingOrder() const { return backOrder_; }
     void SetBack(int sortingLayerId, int order) { backLayer_ = sortingLayerId, backOrder_ = order; }
