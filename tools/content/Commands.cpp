@@ -161,13 +161,15 @@ int PatternsFromPictures(const Context& context, const Arguments& args) {
     args.ExpectCount(0, 0);
     return Edit(context, [&](ContentWorkspace& workspace) {
         Game::DataFactorySO2& catalog = *workspace.Content().catalog;
-        if (const auto prefix = args.Option("prefix")) catalog.SetTemps(PicturesStartingWith(*prefix));
+        if (const auto prefix = args.Option("prefix"))
+            catalog.SetTemps(PicturesStartingWith(*prefix));
         catalog.ApplieToPattern();
         // The bake records whether a pattern picture slides along the nail.
         std::vector<Game::PatternHomeItemSO> patterns = catalog.ListPattern();
         for (Game::PatternHomeItemSO& pattern : patterns) {
             const nlohmann::json meta = Engine::SpriteLibrary::Meta(pattern.PreviewName());
-            if (meta.value("patternType", "") == "Move") pattern.SetPatternType(Game::EPatternType::Move);
+            if (meta.value("patternType", "") == "Move")
+                pattern.SetPatternType(Game::EPatternType::Move);
         }
         catalog.SetListPattern(std::move(patterns));
     });
@@ -177,7 +179,8 @@ int StickersFromPictures(const Context& context, const Arguments& args) {
     args.ExpectCount(0, 0);
     return Edit(context, [&](ContentWorkspace& workspace) {
         Game::DataFactorySO2& catalog = *workspace.Content().catalog;
-        if (const auto prefix = args.Option("prefix")) catalog.SetTemps(PicturesStartingWith(*prefix));
+        if (const auto prefix = args.Option("prefix"))
+            catalog.SetTemps(PicturesStartingWith(*prefix));
         catalog.ApplieToSticker();
     });
 }
@@ -207,7 +210,8 @@ int Unused(const Context& context, const Arguments& args) {
     const UnusedItems unused =
         ReportUnusedItems(*workspace->Content().catalog, *workspace->Content().levels);
     for (const Game::PaintHomeItemSO& paint : unused.paints) {
-        context.out << fmt::format("paint {} ({} {})\n", paint.ID(), NameOf(paint.PaintType()), paint.ColorID());
+        context.out << fmt::format("paint {} ({} {})\n", paint.ID(), NameOf(paint.PaintType()),
+                                   paint.ColorID());
     }
     for (const Game::PatternHomeItemSO& pattern : unused.patterns) {
         context.out << fmt::format("pattern {} ({})\n", pattern.ID(), pattern.PreviewName());
@@ -216,7 +220,8 @@ int Unused(const Context& context, const Arguments& args) {
         context.out << fmt::format("sticker {} ({})\n", sticker.ID(), sticker.PreviewName());
     }
     context.out << fmt::format("{} polishes, {} patterns and {} stickers no level uses\n",
-                               unused.paints.size(), unused.patterns.size(), unused.stickers.size());
+                               unused.paints.size(), unused.patterns.size(),
+                               unused.stickers.size());
     return 0;
 }
 
@@ -233,7 +238,8 @@ int BoardFromPictures(const Context& context, const Arguments& args) {
     return Edit(context, [&](ContentWorkspace& workspace) {
         Game::CollectionBoardDataSO& board =
             BoardNumbered(workspace.Content(), args.IntAt(0), args.IntAt(1));
-        if (const auto prefix = args.Option("prefix")) board.SetTemps(PicturesStartingWith(*prefix));
+        if (const auto prefix = args.Option("prefix"))
+            board.SetTemps(PicturesStartingWith(*prefix));
         board.GetSOFromSprite(board.ItemType(), *workspace.Content().catalog);
     });
 }
@@ -246,7 +252,8 @@ int SetMapAndBoard(const Context& context, const Arguments& args) {
             MapNumbered(content, args.IntAt(0)).SetMapAndBoardID(*content.catalog);
             return;
         }
-        for (const Game::MapDataPtr& map : content.maps->AllMap()) map->SetMapAndBoardID(*content.catalog);
+        for (const Game::MapDataPtr& map : content.maps->AllMap())
+            map->SetMapAndBoardID(*content.catalog);
     });
 }
 
@@ -255,7 +262,8 @@ int MakeColor(const Context& context, const Arguments& args) {
     args.ExpectCount(0, 0);
     const auto out = args.Option("out");
     if (!out) throw UsageError("make-color needs --out FOLDER");
-    const fs::path art = args.Option("art-source").value_or(fs::path(context.folders.assets) / "art");
+    const fs::path art =
+        args.Option("art-source").value_or(fs::path(context.folders.assets) / "art");
     const Bake::ArtSet set = Bake::LoadArt(art);
     const std::optional<std::string> only = args.Option("table");
     int made = 0;
@@ -266,7 +274,8 @@ int MakeColor(const Context& context, const Arguments& args) {
         for (int row = 0; row < image.height; ++row) {
             for (int x = 0; x < image.width; ++x) {
                 const Engine::ColorTable::Rgba c = image.At(x, row);
-                texture.SetPixel32(x, image.height - 1 - row, Engine::PremultiplyBytes(c.r, c.g, c.b, c.a));
+                texture.SetPixel32(x, image.height - 1 - row,
+                                   Engine::PremultiplyBytes(c.r, c.g, c.b, c.a));
             }
         }
         const fs::path file = fs::path(*out) / (fs::path(table.name).filename().string() + ".png");
@@ -275,7 +284,8 @@ int MakeColor(const Context& context, const Arguments& args) {
             context.err << error << "\n";
             return 1;
         }
-        context.out << fmt::format("{}: {} bands from {}\n", file.string(), table.bands.size(), table.name);
+        context.out << fmt::format("{}: {} bands from {}\n", file.string(), table.bands.size(),
+                                   table.name);
         ++made;
     }
     if (made == 0) {
@@ -307,7 +317,8 @@ int PreviewLevelCommand(const Context& context, const Arguments& args) {
     if (first < 0 || last >= count || first > last) {
         throw UsageError(fmt::format("there is no level {} (of {})", args.At(0), count));
     }
-    if (nail < -1 || nail >= Game::LevelInforDataSO::kNailCount) throw UsageError("--nail is 0 to 4");
+    if (nail < -1 || nail >= Game::LevelInforDataSO::kNailCount)
+        throw UsageError("--nail is 0 to 4");
     if (first != last && nail != -1) throw UsageError("--nail shows one level");
     const std::string error = first == last
                                   ? RenderLevelPreview(workspace->Content(), first, nail, *out)
@@ -324,7 +335,8 @@ int PreviewLevelCommand(const Context& context, const Arguments& args) {
 int GenerateLevelsCommand(const Context& context, const Arguments& args) {
     args.ExpectCount(0, 0);
     GeneratorSettings settings;
-    if (const auto seed = args.Option("seed")) settings.seed = static_cast<std::uint64_t>(Arguments::ToInt(*seed));
+    if (const auto seed = args.Option("seed"))
+        settings.seed = static_cast<std::uint64_t>(Arguments::ToInt(*seed));
     if (const auto count = args.Option("count")) settings.count = Arguments::ToInt(*count);
     if (settings.count < 1) throw UsageError("--count must be at least 1");
     return Edit(context, [&](ContentWorkspace& workspace) {
@@ -358,13 +370,16 @@ const std::map<std::string, CommandInfo>& Commands() {
         {"stickers-from-pictures", {{"prefix"}, StickersFromPictures}},
         {"reset-ids", {{}, EditWith([](Game::AuthoredContent& c) { c.catalog->ResetID(); })}},
         {"unlock", {{}, Unlock}},
-        {"build-paint-lists",
-         {{}, EditWith([](Game::AuthoredContent& c) { BuildPaintListsFromLevels(*c.catalog, *c.levels); })}},
+        {"build-paint-lists", {{}, EditWith([](Game::AuthoredContent& c) {
+                                   BuildPaintListsFromLevels(*c.catalog, *c.levels);
+                               })}},
         {"mark-shown",
          {{}, EditWith([](Game::AuthoredContent& c) { MarkShownGlossy(*c.catalog, *c.levels); })}},
         {"unused", {{}, Unused}},
-        {"force-pattern", {{}, EditWith([](Game::AuthoredContent& c) { c.levels->ForcePattern(); })}},
-        {"force-paintable", {{}, EditWith([](Game::AuthoredContent& c) { c.levels->ForcePaintable(); })}},
+        {"force-pattern",
+         {{}, EditWith([](Game::AuthoredContent& c) { c.levels->ForcePattern(); })}},
+        {"force-paintable",
+         {{}, EditWith([](Game::AuthoredContent& c) { c.levels->ForcePaintable(); })}},
         {"generate-ids", {{}, GenerateIDs}},
         {"board-from-pictures", {{"prefix"}, BoardFromPictures}},
         {"set-map-board", {{}, SetMapAndBoard}},
@@ -379,6 +394,7 @@ const std::map<std::string, CommandInfo>& Commands() {
 
 std::string UsageText() {
     return R"(usage: glamoria-content [--assets DIR] [--art DIR] COMMAND [ARGS]
+       glamoria-content --help
   --assets DIR   the authored JSON to read and edit (default: the source tree's assets/)
   --art DIR      the bake to take pictures from (default: this build's content/Art)
 
@@ -410,6 +426,10 @@ std::string UsageText() {
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "help")) {
+        out << UsageText();
+        return 0;
+    }
     Context context{WorkspaceFolders::Defaults(), out, err};
     std::size_t next = 0;
     try {

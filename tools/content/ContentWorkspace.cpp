@@ -51,7 +51,8 @@ std::map<std::string, Game::ContentJson> ContentWorkspace::Documents() const {
     std::map<std::string, Game::ContentJson> documents;
     documents[std::string(Game::DataFactorySO2::ResourcePath())] = content_.catalog->ToJson();
     documents[content_.levels->ResourcePath()] = content_.levels->ToJson();
-    for (const Game::LevelInforPtr& level : content_.levels->LevelList()) AddLevel(documents, *level);
+    for (const Game::LevelInforPtr& level : content_.levels->LevelList())
+        AddLevel(documents, *level);
     if (content_.freeDesign) AddLevel(documents, *content_.freeDesign);
     documents[content_.maps->ResourcePath()] = content_.maps->ToJson();
     for (const Game::MapDataPtr& map : content_.maps->AllMap()) {
@@ -70,7 +71,8 @@ int ContentWorkspace::Save(std::ostream& out) {
         const std::filesystem::path file = assets_ / name;
         const std::optional<Game::ContentJson> before = Current(file);
         if (before && *before == document) continue;
-        const Engine::WriteResult written = Engine::WholeFile::Write(file, FormatContentJson(document));
+        const Engine::WriteResult written =
+            Engine::WholeFile::Write(file, FormatContentJson(document));
         if (!written.Ok()) throw std::runtime_error(written.Error());
         ++touched;
         if (!before) {

@@ -22,7 +22,8 @@ void AddCandidate(std::vector<PaintHomeItemSO>& list, EPaintType kind, float col
     });
     if (held) return;
     const bool gradient = kind == EPaintType::Gradient;
-    PaintHomeItemSO paint(0, gradient ? 1 : 2, (gradient ? 100 : 200) + static_cast<int>(list.size()));
+    PaintHomeItemSO paint(0, gradient ? 1 : 2,
+                          (gradient ? 100 : 200) + static_cast<int>(list.size()));
     paint.SetItemType(Game::EItemType::Paint);
     paint.SetPaintType(kind);
     paint.SetColorID(colorID);
@@ -38,7 +39,8 @@ void BuildPaintListsFromLevels(Game::DataFactorySO2& catalog, const Game::LevelD
     ForEachTarget(levels, [&](const Game::NailLevelInfor& nail) {
         switch (nail.PaintType()) {
             case EPaintType::Glossy:
-                if (PaintHomeItemSO* paint = catalog.FindPaint(EPaintType::Glossy, nail.ColorID())) {
+                if (PaintHomeItemSO* paint =
+                        catalog.FindPaint(EPaintType::Glossy, nail.ColorID())) {
                     paint->SetShowable(true);
                 }
                 break;
@@ -64,7 +66,8 @@ void MarkShownGlossy(Game::DataFactorySO2& catalog, const Game::LevelDataSO& lev
     });
 }
 
-UnusedItems ReportUnusedItems(const Game::DataFactorySO2& catalog, const Game::LevelDataSO& levels) {
+UnusedItems ReportUnusedItems(const Game::DataFactorySO2& catalog,
+                              const Game::LevelDataSO& levels) {
     UnusedItems unused;
     for (const auto* list :
          {&catalog.ListPaint(), &catalog.ListPaintGradient(), &catalog.ListPaintGlitter()}) {

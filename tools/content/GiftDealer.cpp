@@ -19,8 +19,10 @@ std::vector<ItemKey> CatalogItems(const Game::DataFactorySO2& catalog) {
     for (const Game::PaintHomeItemSO* paint : catalog.ListAllPaint()) {
         items.emplace_back(EItemType::Paint, paint->ID());
     }
-    for (const auto& pattern : catalog.ListPattern()) items.emplace_back(EItemType::Pattern, pattern.ID());
-    for (const auto& sticker : catalog.ListSticker()) items.emplace_back(EItemType::Sticker, sticker.ID());
+    for (const auto& pattern : catalog.ListPattern())
+        items.emplace_back(EItemType::Pattern, pattern.ID());
+    for (const auto& sticker : catalog.ListSticker())
+        items.emplace_back(EItemType::Sticker, sticker.ID());
     return items;
 }
 
@@ -40,16 +42,19 @@ bool OwnedFromStart(const Game::DataFactorySO2& catalog, const ItemKey& item) {
 struct Hand {
     std::vector<LevelGiftInfor> gifts;
     std::size_t Count(EUnlockType type) const {
-        return static_cast<std::size_t>(std::count_if(
-            gifts.begin(), gifts.end(), [&](const LevelGiftInfor& g) { return g.UnlockType() == type; }));
+        return static_cast<std::size_t>(
+            std::count_if(gifts.begin(), gifts.end(),
+                          [&](const LevelGiftInfor& g) { return g.UnlockType() == type; }));
     }
     bool HasID(int id) const {
-        return std::any_of(gifts.begin(), gifts.end(), [&](const LevelGiftInfor& g) { return g.ID() == id; });
+        return std::any_of(gifts.begin(), gifts.end(),
+                           [&](const LevelGiftInfor& g) { return g.ID() == id; });
     }
     // Adds the item as a free gift while there is room for one, else as a bonus.
     bool Take(const ItemKey& item) {
         if (HasID(item.second)) return false;
-        const EUnlockType type = Count(EUnlockType::Free) < kMostFree ? EUnlockType::Free : EUnlockType::Ads;
+        const EUnlockType type =
+            Count(EUnlockType::Free) < kMostFree ? EUnlockType::Free : EUnlockType::Ads;
         if (type == EUnlockType::Ads && Count(EUnlockType::Ads) >= kMostBonus) return false;
         gifts.emplace_back(item.second, item.first, true, type);
         return true;

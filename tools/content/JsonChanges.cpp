@@ -21,8 +21,8 @@ std::string FieldOf(const std::string& pointer) {
         const bool index = !part.empty() && std::all_of(part.begin(), part.end(), [](char c) {
             return std::isdigit(static_cast<unsigned char>(c)) != 0;
         });
-        if (index || part == "-") {
-            field += "[" + (part == "-" ? std::string("end") : part) + "]";
+        if (index) {
+            field += "[" + part + "]";
         } else {
             field += (field.empty() ? "" : ".") + part;
         }
@@ -42,19 +42,27 @@ std::string Shown(const Game::ContentJson& value) {
 std::vector<std::string> JsonChanges(const Game::ContentJson& before,
                                      const Game::ContentJson& after) {
     std::vector<std::string> lines;
+    // The changes apply one after the other; following them names appended elements by
+    // the index they get.
+    Game::ContentJson current = before;
     for (const auto& change : Game::ContentJson::diff(before, after)) {
         const std::string op = change["op"];
-        const std::string path = change["path"];
+        std::string path = change["path"];
+        if (path.ends_with("/-")) {
+            const Game::ContentJson::json_pointer list(path.substr(0, path.size() - 2));
+            path = path.substr(0, path.size() - 1) + std::to_string(current.at(list).size());
+        }
         const std::string field = FieldOf(path);
+        const Game::ContentJson::json_pointer pointer(path);
         if (op == "replace") {
-            const Game::ContentJson::json_pointer pointer(path);
-            lines.push_back(field + ": " + Shown(before.at(pointer)) + " -> " +
+            lines.push_back(field + ": " + Shown(current.at(pointer)) + " -> " +
                             Shown(change["value"]));
         } else if (op == "add") {
             lines.push_back(field + ": added " + Shown(change["value"]));
         } else if (op == "remove") {
             lines.push_back(field + ": removed");
         }
+        current = current.patch(Game::ContentJson::array({change}));
     }
     return lines;
 }

@@ -79,7 +79,8 @@ public:
             backgroundColour_.push_back(AverageColour(name).value_or(Lch{}));
         }
         if (swatches_.glossy.empty()) throw std::runtime_error("the catalog has no Glossy polish");
-        if (swatches_.gradient.empty()) throw std::runtime_error("the gradient table has no colour");
+        if (swatches_.gradient.empty())
+            throw std::runtime_error("the gradient table has no colour");
     }
 
     Game::LevelInforPtr Level(int n);
@@ -98,7 +99,8 @@ private:
 
     Plan PlanFor(int n) const;
     std::vector<Swatch> Polishes(Scheme scheme);
-    const Swatch& PickGlossy(const std::function<float(const Swatch&)>& score, std::set<int> avoid = {});
+    const Swatch& PickGlossy(const std::function<float(const Swatch&)>& score,
+                             std::set<int> avoid = {});
     Swatch PickFancy(EPaintType kind, const Lch& base);
     int PickPattern(bool tipsOnly);
     Swatch PickPatternColour(const Lch& polish);
@@ -167,7 +169,8 @@ int Generator::PickBackground(const Lch& base) {
         const float apart = std::min(1.0f, HueDistance(colour.hue, base.hue) / 90.0f) *
                                 (IsNeutral(base) ? 0.3f : 1.0f) +
                             std::fabs(colour.lightness - base.lightness) * 2.0f;
-        const float key = 0.4f * static_cast<float>(backgroundUse_[i]) - apart + Uniform(0.0f, 0.4f);
+        const float key =
+            0.4f * static_cast<float>(backgroundUse_[i]) - apart + Uniform(0.0f, 0.4f);
         if (key < bestKey) {
             bestKey = key;
             best = i;
@@ -238,7 +241,8 @@ std::vector<Swatch> Generator::Polishes(Scheme scheme) {
                                             (IsNeutral(s.lch) && IsNeutral(base.lch));
                         float nearest = 1.0f;
                         for (const Swatch& t : shades) {
-                            nearest = std::min(nearest, std::fabs(t.lch.lightness - s.lch.lightness));
+                            nearest =
+                                std::min(nearest, std::fabs(t.lch.lightness - s.lch.lightness));
                         }
                         return family ? 1.0f + std::min(nearest, 0.1f) * 5.0f : -2.0f;
                     },
@@ -259,7 +263,8 @@ std::vector<Swatch> Generator::Polishes(Scheme scheme) {
                     [&](const Swatch& s) {
                         if (s.lch.lightness < 0.78f || IsNeutral(s.lch)) return -3.0f;
                         float nearest = 180.0f;
-                        for (const Swatch& t : row) nearest = std::min(nearest, HueDistance(t.lch.hue, s.lch.hue));
+                        for (const Swatch& t : row)
+                            nearest = std::min(nearest, HueDistance(t.lch.hue, s.lch.hue));
                         return nearest / 60.0f;
                     },
                     taken);
@@ -281,8 +286,8 @@ Swatch Generator::PickFancy(EPaintType kind, const Lch& base) {
     int best = 0;
     float bestKey = 1e9f;
     for (int i = 0; i < static_cast<int>(swatches_.gradient.size()); ++i) {
-        const float key = static_cast<float>(usage[i]) - 2.0f * Harmony(base, swatches_.gradient[i].lch) +
-                          Uniform(0.0f, 0.5f);
+        const float key = static_cast<float>(usage[i]) -
+                          2.0f * Harmony(base, swatches_.gradient[i].lch) + Uniform(0.0f, 0.5f);
         if (key < bestKey) {
             bestKey = key;
             best = i;
@@ -317,8 +322,8 @@ Swatch Generator::PickPatternColour(const Lch& polish) {
     float bestKey = 1e9f;
     for (int i = 0; i < static_cast<int>(swatches_.glossy.size()); ++i) {
         const float contrast = PatternContrast(polish, swatches_.glossy[i].lch);
-        const float key = 0.3f * static_cast<float>(patternColourUse_[i]) - 3.0f * contrast +
-                          Uniform(0.0f, 0.4f);
+        const float key =
+            0.3f * static_cast<float>(patternColourUse_[i]) - 3.0f * contrast + Uniform(0.0f, 0.4f);
         if (key < bestKey) {
             bestKey = key;
             best = i;
@@ -422,7 +427,8 @@ Game::LevelInforPtr Generator::Level(int n) {
     for (int k = 0; k < plan.patterns; ++k) {
         Nail& nail = nails[order[k]];
         nail.pattern = frenchPattern != -1 ? frenchPattern : PickPattern(false);
-        nail.patternColour = frenchPattern != -1 ? frenchColour : PickPatternColour(nail.polish.lch);
+        nail.patternColour =
+            frenchPattern != -1 ? frenchColour : PickPatternColour(nail.polish.lch);
         nail.patternScale = PatternScaleFor(nail.pattern, Aspect(plan.design, order[k]));
     }
     std::set<int> decals;
@@ -432,9 +438,10 @@ Game::LevelInforPtr Generator::Level(int n) {
         nail.sticker = PickSticker(nail.polish.lch, decals);
         decals.insert(nail.sticker);
         const float size = Round2(Uniform(0.5f, 0.6f));
-        nail.stickerPlace = {std::round(Uniform(-15.0f, 15.0f)),
-                             Engine::Vector2(0, Round2(Uniform(-0.08f, 0.12f) * Aspect(plan.design, i))),
-                             Engine::Vector2(size, size)};
+        nail.stickerPlace = {
+            std::round(Uniform(-15.0f, 15.0f)),
+            Engine::Vector2(0, Round2(Uniform(-0.08f, 0.12f) * Aspect(plan.design, i))),
+            Engine::Vector2(size, size)};
     }
     for (int k = 0, placed = 0; k < kNails && placed < plan.icons; ++k) {
         Nail& nail = nails[order[(plan.patterns + plan.stickers + k) % kNails]];
@@ -444,11 +451,13 @@ Game::LevelInforPtr Generator::Level(int n) {
         decals.insert(nail.icon);
         ++placed;
         const float half = Aspect(plan.design, i) / 2;
-        static const Engine::Vector2 kSpots[] = {{0, 0.5f}, {0.15f, 0.45f}, {-0.15f, 0.45f}, {0, -0.45f}};
+        static const Engine::Vector2 kSpots[] = {
+            {0, 0.5f}, {0.15f, 0.45f}, {-0.15f, 0.45f}, {0, -0.45f}};
         const Engine::Vector2 spot = kSpots[Engine::Random::Range(0, 4)];
         const float size = Round2(Uniform(0.28f, 0.34f));
         nail.iconPlace = {std::round(Uniform(-20.0f, 20.0f)),
-                          Engine::Vector2(spot.x, Round2(spot.y * half)), Engine::Vector2(size, size)};
+                          Engine::Vector2(spot.x, Round2(spot.y * half)),
+                          Engine::Vector2(size, size)};
     }
 
     std::vector<Game::NailLevelInfor> records;
@@ -459,7 +468,8 @@ Game::LevelInforPtr Generator::Level(int n) {
         record.SetPaintType(nail.polish.kind);
         record.SetColorID(nail.polish.colorID);
         record.SetPatternID(nail.pattern);
-        record.SetPatternColor(nail.pattern == -1 ? nail.polish.colorID : nail.patternColour.colorID);
+        record.SetPatternColor(nail.pattern == -1 ? nail.polish.colorID
+                                                  : nail.patternColour.colorID);
         record.SetPatternScale(nail.patternScale);
         record.SetStickerID(nail.sticker);
         record.SetIconID(nail.icon);

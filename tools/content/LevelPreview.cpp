@@ -24,8 +24,8 @@ using Engine::Vector3;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr float kHalfHeight = 9.6f;      // 1920 reference pixels at 100 per unit
-constexpr float kPictureInSet = 0.4f;    // the set's unit is 250 picture pixels
+constexpr float kHalfHeight = 9.6f;    // 1920 reference pixels at 100 per unit
+constexpr float kPictureInSet = 0.4f;  // the set's unit is 250 picture pixels
 constexpr float kPicturePixelsPerUnit = 100.0f;
 // The close-ups of the five nails along the bottom of the overview.
 constexpr float kCloseUpRow = -7.4f;
@@ -70,7 +70,8 @@ void Decal(Engine::Transform& nail, const std::string& name, const Game::Sticker
     if (!item) return;
     GameObject* decal = Child(name, nail);
     Place(*decal, place.LocalPositonValue(), place.LocalRotateValue(), place.LocalScaleValue());
-    Picture(*decal, item->Preview(), order)->SetMaskInteraction(Engine::MaskInteraction::VisibleInsideMask);
+    Picture(*decal, item->Preview(), order)
+        ->SetMaskInteraction(Engine::MaskInteraction::VisibleInsideMask);
 }
 
 struct NailLook {
@@ -97,7 +98,8 @@ void BuildNail(Engine::Transform& parent, const Game::AuthoredContent& content,
     base->SetTexture(Engine::kMainTex, look.shape->texture());
     Layer(shape->transform(), "Shape", base, mask, 0);
     Layer(shape->transform(), "Polish", target.NailMaterial(), mask, 1);
-    if (target.PatternID() != -1) Layer(shape->transform(), "Pattern", target.PatternMaterial(), mask, 2);
+    if (target.PatternID() != -1)
+        Layer(shape->transform(), "Pattern", target.PatternMaterial(), mask, 2);
     if (look.shine) {
         Engine::MaterialPtr shine = Engine::Material::Create(Engine::ShaderName::kMaskable);
         shine->SetTexture(Engine::kMainTex, look.shine->texture());
@@ -111,13 +113,14 @@ void BuildNail(Engine::Transform& parent, const Game::AuthoredContent& content,
     clip->AddComponent<Engine::SpriteMask>()->SetSprite(look.mask);
     const Game::DataFactorySO2& catalog = *content.catalog;
     if (target.StickerID() != -1) {
-        Decal(nail->transform(), "Sticker", catalog.FindSticker(target.StickerID()), target.StickerInfor(), 3);
+        Decal(nail->transform(), "Sticker", catalog.FindSticker(target.StickerID()),
+              target.StickerInfor(), 3);
     }
     if (target.IconID() != -1) {
-        Decal(nail->transform(), "Icon", catalog.FindSticker(target.IconID()), target.IconInfor(), 4);
+        Decal(nail->transform(), "Icon", catalog.FindSticker(target.IconID()), target.IconInfor(),
+              4);
     }
 }
-
 
 // Builds the preview scene of a level in `world`; returns the error, empty on success.
 std::string BuildPreview(Engine::World& world, const Game::AuthoredContent& content, int levelIndex,
@@ -134,14 +137,19 @@ std::string BuildPreview(Engine::World& world, const Game::AuthoredContent& cont
 
     const std::vector<std::string>& backgrounds = sprites.BackgroundNames();
     if (level.BGID() >= 0 && level.BGID() < static_cast<int>(backgrounds.size())) {
-        Picture(*GameObject::Create("Background"), Engine::SpriteLibrary::Find(backgrounds[level.BGID()]), 0);
+        Picture(*GameObject::Create("Background"),
+                Engine::SpriteLibrary::Find(backgrounds[level.BGID()]), 0);
     }
 
     const Game::HandBGInfor* skin = sprites.Skin(level.DesignType(), level.SkinID());
-    if (!skin || !skin->Main()) return fmt::format("level {}: its skin picture is missing", levelIndex);
-    const std::vector<Game::NailTransformInfor>& zoom = content.config->ZoomPoses(level.DesignType());
+    if (!skin || !skin->Main())
+        return fmt::format("level {}: its skin picture is missing", levelIndex);
+    const std::vector<Game::NailTransformInfor>& zoom =
+        content.config->ZoomPoses(level.DesignType());
     const Game::NailTransformInfor pose =
-        nailIndex >= 0 && nailIndex < static_cast<int>(zoom.size()) ? zoom[nailIndex] : FinalFrame(level.DesignType());
+        nailIndex >= 0 && nailIndex < static_cast<int>(zoom.size())
+            ? zoom[nailIndex]
+            : FinalFrame(level.DesignType());
     GameObject* set = GameObject::Create(foot ? "Foot" : "Hand");
     Place(*set, {pose.X(), pose.Y()}, pose.RotationZ(), {pose.Scale(), pose.Scale()});
     GameObject* hand = Child("Picture", set->transform());
@@ -152,9 +160,11 @@ std::string BuildPreview(Engine::World& world, const Game::AuthoredContent& cont
     look.mask = sprites.Mask(level.DesignType(), level.MaskID());
     look.shape = Engine::SpriteLibrary::Find(sprites.ShapePicture(level.DesignType()));
     look.shine = Engine::SpriteLibrary::Find("nail/shine");
-    if (!look.mask || !look.shape) return fmt::format("level {}: its nail shape is missing", levelIndex);
+    if (!look.mask || !look.shape)
+        return fmt::format("level {}: its nail shape is missing", levelIndex);
     const auto anchors = Engine::SpriteLibrary::Anchors(skin->MainName());
-    const nlohmann::json sizes = Engine::SpriteLibrary::Meta(skin->MainName()).value("nailSize", nlohmann::json::object());
+    const nlohmann::json sizes =
+        Engine::SpriteLibrary::Meta(skin->MainName()).value("nailSize", nlohmann::json::object());
     const std::vector<Vector2>& roots = content.config->ShapeRootScales(level.DesignType());
     GameObject* row = GameObject::Create("CloseUps");
     for (const Game::NailLevelInfor& target : level.NailLevelInfors()) {
@@ -164,14 +174,17 @@ std::string BuildPreview(Engine::World& world, const Game::AuthoredContent& cont
             return fmt::format("{}: no anchor and size for {}", skin->MainName(), key);
         }
         const float width = sizes[key][0].get<float>() / kPicturePixelsPerUnit;
-        const Vector2 root = target.ID() < static_cast<int>(roots.size()) ? roots[target.ID()] : Vector2(1, 1);
+        const Vector2 root =
+            target.ID() < static_cast<int>(roots.size()) ? roots[target.ID()] : Vector2(1, 1);
         look.aspect = root.y / root.x;
-        BuildNail(hand->transform(), content, target, anchor->second.position, anchor->second.rotation,
-                  width, look, 2 + target.ID());
+        BuildNail(hand->transform(), content, target, anchor->second.position,
+                  anchor->second.rotation, width, look, 2 + target.ID());
         if (nailIndex == -1) {
             // The same nail close up, in a row below the set.
-            const Vector2 closeUp(kCloseUpSpacing * static_cast<float>(target.ID() - 2), kCloseUpRow);
-            BuildNail(row->transform(), content, target, closeUp, 0, kCloseUpWidth, look, 10 + target.ID());
+            const Vector2 closeUp(kCloseUpSpacing * static_cast<float>(target.ID() - 2),
+                                  kCloseUpRow);
+            BuildNail(row->transform(), content, target, closeUp, 0, kCloseUpWidth, look,
+                      10 + target.ID());
         }
     }
     return {};
@@ -198,7 +211,8 @@ std::string RenderLevelSheet(const Game::AuthoredContent& content, int first, in
     sheet.Fill(Engine::Color::White());
     for (int i = 0; i < count; ++i) {
         Engine::World world;
-        if (std::string error = BuildPreview(world, content, first + i, -1); !error.empty()) return error;
+        if (std::string error = BuildPreview(world, content, first + i, -1); !error.empty())
+            return error;
         Engine::RenderService& render = world.Service<Engine::RenderService>();
         render.RenderFrameNow();
         const Engine::Texture& frame = render.Framebuffer().color();

@@ -36,8 +36,8 @@ Swatches Swatches::Read(const Game::DataFactorySO2& catalog, const Game::SpriteF
     const Engine::TexturePtr solid = Table(sprites.SolidColorPicture());
     for (const Game::PaintHomeItemSO& paint : catalog.ListPaint()) {
         const auto colour = RowColour(*solid, paint.ColorID());
-        swatches.glossy.push_back({Game::EPaintType::Glossy, paint.ColorID(),
-                                   colour ? ToLch(*colour) : Lch{}});
+        swatches.glossy.push_back(
+            {Game::EPaintType::Glossy, paint.ColorID(), colour ? ToLch(*colour) : Lch{}});
     }
     // Identifiers a hundredth apart pick distinct bands (a band is 5 of 512 rows).
     const Engine::TexturePtr gradient = Table(sprites.GradientColorPicture());

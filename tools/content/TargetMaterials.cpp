@@ -24,7 +24,8 @@ void MakeTargetMaterials(Game::NailLevelInfor& nail, const std::string& levelPat
                          const Game::SpriteFactorySO& sprites, const std::string& patternPicture,
                          Game::EPatternType patternType, float aspect) {
     const std::string colorID(Engine::kColorID);
-    auto polish = std::make_shared<Game::MaterialAsset>(TargetMaterialPath(levelPath, nail.ID(), "polish"));
+    auto polish =
+        std::make_shared<Game::MaterialAsset>(TargetMaterialPath(levelPath, nail.ID(), "polish"));
     polish->SetShaderName(std::string(Engine::ShaderName::kMaskable));
     const Game::EPaintType kind = nail.PaintType();
     polish->SetTexture(std::string(Engine::kMainTex),
@@ -37,13 +38,16 @@ void MakeTargetMaterials(Game::NailLevelInfor& nail, const std::string& levelPat
     polish->SetFloat(colorID, nail.ColorID());
     nail.SetNailMaterial(polish);
 
-    auto pattern = std::make_shared<Game::MaterialAsset>(TargetMaterialPath(levelPath, nail.ID(), "pattern"));
+    auto pattern =
+        std::make_shared<Game::MaterialAsset>(TargetMaterialPath(levelPath, nail.ID(), "pattern"));
     pattern->SetShaderName(std::string(Engine::ShaderName::kPattern));
     if (!patternPicture.empty()) {
         const Tiling tiling = PatternTiling(patternType, nail.PatternScale(), aspect);
-        pattern->SetTexture(std::string(Engine::kMainTex), {patternPicture, tiling.scale, tiling.offset});
+        pattern->SetTexture(std::string(Engine::kMainTex),
+                            {patternPicture, tiling.scale, tiling.offset});
     }
-    pattern->SetTexture(std::string(Engine::kColorTex), {sprites.SolidColorPicture(), {1, 1}, {0, 0}});
+    pattern->SetTexture(std::string(Engine::kColorTex),
+                        {sprites.SolidColorPicture(), {1, 1}, {0, 0}});
     pattern->SetFloat(colorID, nail.PatternColor());
     nail.SetPatternMaterial(pattern);
 }
