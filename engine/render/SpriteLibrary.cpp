@@ -73,11 +73,13 @@ std::filesystem::path ArtFolder() {
 ReadResult ReadArtFile(const std::string& file) {
     if (ArtOverride().empty()) return Resources::LoadBytes(fmt::format("{}/{}", kArtFolder, file));
     const std::filesystem::path relative(file);
-    const bool inside = !file.empty() && relative.is_relative() &&
-                        std::none_of(relative.begin(), relative.end(),
-                                     [](const std::filesystem::path& part) { return part == ".."; });
+    const bool inside =
+        !file.empty() && relative.is_relative() &&
+        std::none_of(relative.begin(), relative.end(),
+                     [](const std::filesystem::path& part) { return part == ".."; });
     if (!inside) {
-        return {ReadStatus::Unreadable, {}, fmt::format("{:?}: not a file of the art folder", file)};
+        return {
+            ReadStatus::Unreadable, {}, fmt::format("{:?}: not a file of the art folder", file)};
     }
     ReadResult read = WholeFile::Read(ArtOverride() / relative);
     if (!read.Ok() && read.error.empty()) read.error = fmt::format("{}: cannot be read", file);
@@ -91,8 +93,9 @@ std::array<float, N> Numbers(const nlohmann::json& value) {
 
 void ReadIndex(Library& library) {
     const ReadResult bytes = ReadArtFile(std::string(kIndexFile));
-    const JsonResult json = bytes.Ok() ? ParseJson(bytes.Text(), fmt::format("{}/{}", kArtFolder, kIndexFile))
-                                       : JsonResult{{}, bytes.error};
+    const JsonResult json =
+        bytes.Ok() ? ParseJson(bytes.Text(), fmt::format("{}/{}", kArtFolder, kIndexFile))
+                   : JsonResult{{}, bytes.error};
     if (!json.Ok()) {
         library.problem = json.error;
         return;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/StaticState.h"
 #include "engine/render/ColorTable.h"
 #include "engine/render/Png.h"
 #include "engine/render/SpriteLibrary.h"
 #include "tests/support/TempFolder.h"
-#include "engine/core/StaticState.h"
 #include "tests/tools/content/ShippedContent.h"
 #include "tools/content/LevelPreview.h"
 
