@@ -19,6 +19,7 @@
 #include "engine/services/ServiceBackends.h"
 #include "engine/storage/DataFolder.h"
 #include "framework/lifecycle/RuntimeInitialize.h"
+#include "game/data/ContentCheck.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlWindowPlatform.h"
 
@@ -95,6 +96,13 @@ int Run(const Options& options) {
     Engine::Random::InitState(options.seed);
     if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
     if (!options.contentDir.empty()) Engine::Resources::SetContentFolder(options.contentDir);
+    // The game refuses bad content at the door rather than misbehave with it later.
+    if (const ContentProblems problems = CheckGameContent(); !problems.Empty()) {
+        for (const std::string& line : problems.Lines()) std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "glamoria: the game content in %s has problems; not starting\n",
+                     Engine::Resources::ContentFolder().string().c_str());
+        return 1;
+    }
 
     std::unique_ptr<Engine::Platform> platform = MakePlatform(options);
     if (!platform) return 1;
