@@ -27,7 +27,7 @@ public:
         Engine::Color tint = Engine::Color::White();
     };
 
-    // Set on the object.
+    // Set on the object, before it wakes (the rest look is taken then).
     Pose _plus{1.15f, {0.8f, 1, 0.8f, 1}};
     Pose _minus{0.9f, {1, 0.8f, 0.8f, 1}};
     Pose _idle{};
