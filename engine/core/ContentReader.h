@@ -35,6 +35,9 @@ class ContentNode {
 
     // This field, or an object or array above it, is absent.
     bool IsMissing() const { return missing_; }
+    // The field is there and holds a string, or an array (checks that report nothing).
+    bool HoldsString() const { return value_ && value_->is_string(); }
+    bool HoldsArray() const { return value_ && value_->is_array(); }
     const std::string& Path() const { return path_; }
 
     int Int() const;

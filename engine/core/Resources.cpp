@@ -29,7 +29,7 @@ fs::path DefaultContentFolder() {
     const fs::path beside = RunningProgramFolder() / "content";
     std::error_code ec;
     if (!RunningProgramFolder().empty() && fs::is_directory(beside, ec)) return beside;
-    return GLAMORIA_SOURCE_ASSETS;
+    return GLAMORIA_BUILD_CONTENT;
 }
 
 // Why a resource path could reach outside the content folder, or nothing.

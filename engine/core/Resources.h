@@ -2,8 +2,9 @@
 // Authored content (JSON catalogs and levels, baked pictures) is read by resource path:
 // a path relative to the content folder, such as "SingletonAssets/Game.GameConfigSO.json"
 // or "Levels/3/0_polish.json". The content folder is a `content/` folder beside the
-// running program if there is one, else the source tree's `assets/`; the command line
-// can point it elsewhere. A resource path never reaches outside the content folder.
+// running program if there is one, else the build's `content/` folder (the baked art
+// with the authored JSON of assets/ copied beside it); the command line can point it
+// elsewhere. A resource path never reaches outside the content folder.
 #include <filesystem>
 #include <string_view>
 

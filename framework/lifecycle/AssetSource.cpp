@@ -1,49 +1,29 @@
 #include "framework/lifecycle/AssetSource.h"
 
-#include <fstream>
-#include <string>
-
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
+#include "engine/core/Resources.h"
 
 namespace LFramework::AssetSource {
 
-namespace {
-const std::filesystem::path kDefaultFolder = "assets";
-
-std::filesystem::path& TheFolder() {
-    static std::filesystem::path folder = kDefaultFolder;
-    return folder;
+void SetFolder(const std::filesystem::path& folder) {
+    Engine::Resources::SetContentFolder(folder);
 }
 
-const Engine::StaticState::Registration kReset{[] { TheFolder() = kDefaultFolder; }};
-}  // namespace
-
-void SetFolder(std::filesystem::path folder) {
-    TheFolder() = std::move(folder);
+std::filesystem::path Folder() {
+    return Engine::Resources::ContentFolder();
 }
 
-const std::filesystem::path& Folder() {
-    return TheFolder();
-}
-
-std::filesystem::path FileFor(std::string_view resourcePath) {
-    return TheFolder() / (std::string(resourcePath) + ".json");
+std::string FileFor(std::string_view resourcePath) {
+    return std::string(resourcePath) + ".json";
 }
 
 std::optional<nlohmann::json> LoadJson(std::string_view resourcePath) {
-    const std::filesystem::path file = FileFor(resourcePath);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Engine::Log::Error("{}: no such resource", file.string());
+    Engine::JsonResult loaded = Engine::Resources::LoadJson(FileFor(resourcePath));
+    if (!loaded.Ok()) {
+        Engine::Log::Error("{}", loaded.error);
         return std::nullopt;
     }
-    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (document.is_discarded()) {
-        Engine::Log::Error("{}: not valid JSON", file.string());
-        return std::nullopt;
-    }
-    return document;
+    return std::move(loaded.value);
 }
 
 }  // namespace LFramework::AssetSource

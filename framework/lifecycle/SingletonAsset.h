@@ -2,7 +2,9 @@
 // A configuration asset with one instance per type, loaded on first use from the
 // resource "SingletonAssets/<full type name>" and kept for the rest of the process.
 // T derives from SingletonAsset<T>, names itself with kFullTypeName and reads its
-// fields in Load, throwing with a "field: what is wrong" message on bad content:
+// fields in Load, throwing on bad content: either an Engine::ContentError whose lines
+// are complete (`file: field: what is wrong`), or any other exception with a
+// "field: what is wrong" message, which the log line prefixes with the file:
 //
 //   class GameConfigSO : public LFramework::SingletonAsset<GameConfigSO> {
 //   public:
@@ -18,6 +20,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "framework/lifecycle/AssetSource.h"
@@ -56,10 +59,12 @@ private:
         if (!document) return nullptr;
         try {
             return T::Load(*document);
+        } catch (const Engine::ContentError& error) {
+            for (const std::string& line : error.Lines()) Engine::Log::Error("{}", line);
         } catch (const std::exception& error) {
-            Engine::Log::Error("{}: {}", AssetSource::FileFor(path).string(), error.what());
-            return nullptr;
+            Engine::Log::Error("{}: {}", AssetSource::FileFor(path), error.what());
         }
+        return nullptr;
     }
 };
 

@@ -20,9 +20,9 @@ class ResourcesTest : public ::testing::Test {
     Testing::TempFolder content;
 };
 
-TEST_F(ResourcesTest, FallsBackOnTheSourceAssets) {
+TEST_F(ResourcesTest, FallsBackOnTheBuildsContentFolder) {
     Resources::SetContentFolder({});
-    EXPECT_EQ(Resources::ContentFolder().filename(), "assets");
+    EXPECT_EQ(Resources::ContentFolder(), std::filesystem::path(GLAMORIA_BUILD_CONTENT));
 }
 
 TEST_F(ResourcesTest, LoadsJsonAndBytesByResourcePath) {

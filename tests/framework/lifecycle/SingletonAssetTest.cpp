@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include <gmock/gmock.h>
+
+#include "engine/core/ContentError.h"
 #include "framework/lifecycle/AssetSource.h"
 #include "framework/lifecycle/SingletonAsset.h"
 #include "tests/framework/support/LogCapture.h"
@@ -63,23 +66,40 @@ TEST_F(SingletonAssetTest, LoadsFromTheFolderAndTypeNamePathOnceAndKeepsIt) {
 TEST_F(SingletonAssetTest, MissingOrBadContentGivesNoneWithAMessage) {
     struct Case {
         const char* content;  // nullptr: no file
-        std::string message;
+        std::string message;  // how the one error line starts
     };
+    const std::string file = "SingletonAssets/Testing.ConfigSO.json";
     const Case cases[] = {
-        {nullptr, "no such resource"},
-        {"{ not json", "not valid JSON"},
-        {R"({"maxLevel": "many"})", "maxLevel: missing or not an integer"},
+        {nullptr, file + ": no such resource"},
+        {"{ not json", file + ":1:"},
+        {R"({"maxLevel": "many"})", file + ": maxLevel: missing or not an integer"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(File());
         if (c.content) Write(c.content);
         Testing::LogCapture log;
         EXPECT_EQ(ConfigSO::Instance(), nullptr);
-        EXPECT_EQ(log.Errors(), (std::vector<std::string>{File().string() + ": " + c.message}));
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_THAT(log.Errors()[0], ::testing::StartsWith(c.message));
     }
     Write(R"({"maxLevel": 3})");
     ASSERT_NE(ConfigSO::Instance(), nullptr) << "a missing asset is looked for again";
     EXPECT_EQ(ConfigSO::Instance()->maxLevel, 3);
+}
+
+class ContentConfigSO : public SingletonAsset<ContentConfigSO> {
+public:
+    static constexpr std::string_view kFullTypeName = "Testing.ContentConfigSO";
+    static std::unique_ptr<ContentConfigSO> Load(const nlohmann::json&) {
+        throw Engine::ContentError({"a.json: x: wrong", "b.json: y: missing"});
+    }
+};
+
+TEST_F(SingletonAssetTest, ContentErrorsAreLoggedLineByLineAsTheyStand) {
+    std::ofstream(folder_ / "SingletonAssets" / "Testing.ContentConfigSO.json") << "{}";
+    Testing::LogCapture log;
+    EXPECT_EQ(ContentConfigSO::Instance(), nullptr);
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"a.json: x: wrong", "b.json: y: missing"}));
 }
 
 }  // namespace

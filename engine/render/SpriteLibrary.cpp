@@ -1,0 +1,240 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
+#include "engine/render/Png.h"
+#include "engine/storage/WholeFile.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::string_view kIndexFile = "sprites.json";
+constexpr std::string_view kArtFolder = "Art";
+
+struct SpriteRecord {
+    std::string textureFile;
+    Rect rect;  // texels, lower-left origin
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+    Vector4 border{0, 0, 0, 0};
+    std::map<std::string, SpriteLibrary::Anchor> anchors;
+    nlohmann::json meta = nlohmann::json::object();
+};
+
+struct TextureRecord {
+    int width = 0, height = 0;
+    WrapMode wrap = WrapMode::Clamp;
+    int spriteCount = 0;
+    std::string singleSprite;  // the sprite's name when it is the only one
+};
+
+struct Library {
+    std::filesystem::path folder;
+    bool read = false;
+    std::string problem;
+    std::map<std::string, SpriteRecord, std::less<>> sprites;
+    std::map<std::string, TextureRecord, std::less<>> textures;
+    std::map<std::string, TexturePtr, std::less<>> decoded;
+    std::map<std::string, SpritePtr, std::less<>> made;
+    std::map<std::string, std::string, std::less<>> unreadable;  // texture file -> why
+};
+
+Library& TheLibrary() {
+    static Library library;
+    return library;
+}
+std::filesystem::path& ArtOverride() {
+    static std::filesystem::path folder;
+    return folder;
+}
+const StaticState::Registration kReset{[] {
+    TheLibrary() = Library{};
+    ArtOverride().clear();
+}};
+
+// The folder the library reads from, as messages name it.
+std::filesystem::path ArtFolder() {
+    return ArtOverride().empty() ? Resources::ContentFolder() / kArtFolder : ArtOverride();
+}
+
+// A file of the bake, named by its path inside the art folder; a name that would reach
+// outside it is refused.
+ReadResult ReadArtFile(const std::string& file) {
+    if (ArtOverride().empty()) return Resources::LoadBytes(fmt::format("{}/{}", kArtFolder, file));
+    const std::filesystem::path relative(file);
+    const bool inside = !file.empty() && relative.is_relative() &&
+                        std::none_of(relative.begin(), relative.end(),
+                                     [](const std::filesystem::path& part) { return part == ".."; });
+    if (!inside) {
+        return {ReadStatus::Unreadable, {}, fmt::format("{:?}: not a file of the art folder", file)};
+    }
+    ReadResult read = WholeFile::Read(ArtOverride() / relative);
+    if (!read.Ok() && read.error.empty()) read.error = fmt::format("{}: cannot be read", file);
+    return read;
+}
+
+template <std::size_t N>
+std::array<float, N> Numbers(const nlohmann::json& value) {
+    return value.get<std::array<float, N>>();
+}
+
+void ReadIndex(Library& library) {
+    const ReadResult bytes = ReadArtFile(std::string(kIndexFile));
+    const JsonResult json = bytes.Ok() ? ParseJson(bytes.Text(), fmt::format("{}/{}", kArtFolder, kIndexFile))
+                                       : JsonResult{{}, bytes.error};
+    if (!json.Ok()) {
+        library.problem = json.error;
+        return;
+    }
+    std::string at = "format";
+    try {
+        const nlohmann::json& doc = json.value;
+        if (doc.at("format").get<int>() != 1) throw std::runtime_error("unknown version");
+        for (const auto& [file, t] : doc.at("textures").items()) {
+            at = "textures: " + file;
+            const auto size = t.at("size").get<std::array<int, 2>>();
+            TextureRecord record;
+            record.width = size[0];
+            record.height = size[1];
+            record.wrap = t.value("wrap", "clamp") == "repeat" ? WrapMode::Repeat : WrapMode::Clamp;
+            library.textures[file] = std::move(record);
+        }
+        for (const auto& [name, s] : doc.at("sprites").items()) {
+            at = "sprites: " + name;
+            SpriteRecord record;
+            record.textureFile = s.at("texture").get<std::string>();
+            const auto texture = library.textures.find(record.textureFile);
+            if (texture == library.textures.end()) {
+                throw std::runtime_error("texture " + record.textureFile + " is not listed");
+            }
+            const auto rect = Numbers<4>(s.at("rect"));
+            // The index counts rows from the top, textures from the bottom.
+            record.rect = {rect[0], static_cast<float>(texture->second.height) - rect[1] - rect[3],
+                           rect[2], rect[3]};
+            const auto pivot = Numbers<2>(s.at("pivot"));
+            record.pivot = {pivot[0], pivot[1]};
+            record.pixelsPerUnit = s.at("ppu").get<float>();
+            if (s.contains("border")) {
+                const auto border = Numbers<4>(s["border"]);
+                record.border = {border[0], border[1], border[2], border[3]};
+            }
+            if (s.contains("anchors")) {
+                for (const auto& [key, a] : s["anchors"].items()) {
+                    const auto position = Numbers<2>(a.at("position"));
+                    record.anchors[key] = {{position[0], position[1]}, a.value("rotation", 0.0f)};
+                }
+            }
+            record.meta = s.value("meta", nlohmann::json::object());
+            ++texture->second.spriteCount;
+            texture->second.singleSprite = name;
+            library.sprites.emplace(name, std::move(record));
+        }
+    } catch (const std::exception& error) {
+        library.sprites.clear();
+        library.textures.clear();
+        library.problem = fmt::format("{}/{}: {}: {}", kArtFolder, kIndexFile, at, error.what());
+    }
+}
+
+// The library for the current content folder, its index read.
+Library& Current() {
+    Library& library = TheLibrary();
+    const std::filesystem::path folder = ArtFolder();
+    if (library.folder != folder) {
+        library = Library{};
+        library.folder = folder;
+    }
+    if (!library.read) {
+        library.read = true;
+        ReadIndex(library);
+        if (!library.problem.empty()) Log::Error("{}", library.problem);
+    }
+    return library;
+}
+
+TexturePtr TextureOf(Library& library, const std::string& file) {
+    if (const auto it = library.decoded.find(file); it != library.decoded.end()) return it->second;
+    if (library.unreadable.contains(file)) return nullptr;
+    const TextureRecord& record = library.textures.at(file);
+    const std::string path = fmt::format("{}/{}", kArtFolder, file);
+    const ReadResult bytes = ReadArtFile(file);
+    PngDecodeResult png;
+    if (bytes.Ok()) {
+        png = DecodePng(bytes.bytes, record.spriteCount == 1 ? record.singleSprite : file);
+    } else {
+        png.error = bytes.error;
+    }
+    if (!png.texture) {
+        const std::string why = bytes.Ok() ? fmt::format("{}: {}", path, png.error) : png.error;
+        Log::Error("{}", why);
+        library.unreadable.emplace(file, why);
+        return nullptr;
+    }
+    png.texture->SetWrap(record.wrap);
+    library.decoded.emplace(file, png.texture);
+    return png.texture;
+}
+
+}  // namespace
+
+void SpriteLibrary::SetArtFolder(const std::filesystem::path& folder) {
+    ArtOverride() = folder.empty() ? folder : std::filesystem::absolute(folder);
+}
+
+SpritePtr SpriteLibrary::Find(std::string_view name) {
+    Library& library = Current();
+    if (const auto it = library.made.find(name); it != library.made.end()) return it->second;
+    const auto record = library.sprites.find(name);
+    if (record == library.sprites.end()) return nullptr;
+    TexturePtr texture = TextureOf(library, record->second.textureFile);
+    if (!texture) return nullptr;
+    Sprite::Settings settings;
+    settings.rect = record->second.rect;
+    settings.pivot = record->second.pivot;
+    settings.pixelsPerUnit = record->second.pixelsPerUnit;
+    settings.border = record->second.border;
+    settings.name = record->first;
+    SpritePtr sprite = Sprite::Create(std::move(texture), std::move(settings));
+    library.made.emplace(record->first, sprite);
+    return sprite;
+}
+
+bool SpriteLibrary::Has(std::string_view name) {
+    return Current().sprites.contains(name);
+}
+
+std::vector<std::string> SpriteLibrary::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, record] : Current().sprites) names.push_back(name);
+    return names;
+}
+
+std::map<std::string, SpriteLibrary::Anchor> SpriteLibrary::Anchors(std::string_view name) {
+    const Library& library = Current();
+    const auto record = library.sprites.find(name);
+    return record == library.sprites.end() ? std::map<std::string, Anchor>{}
+                                           : record->second.anchors;
+}
+
+nlohmann::json SpriteLibrary::Meta(std::string_view name) {
+    const Library& library = Current();
+    const auto record = library.sprites.find(name);
+    return record == library.sprites.end() ? nlohmann::json::object() : record->second.meta;
+}
+
+std::string SpriteLibrary::IndexProblem() {
+    return Current().problem;
+}
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+// The baked pictures by name. The art bake writes its index, Art/sprites.json, into the
+// content folder (Engine::Resources): every texture file and, for every sprite, its
+// texture, rectangle, pivot, pixels per unit, 9-slice borders, named anchors and free
+// metadata. Content names pictures by these names ("pattern/hearts", "nail/mask/round").
+//
+// The index is read on first use; a texture file is decoded the first time one of its
+// sprites is asked for, and textures and sprites are kept, so one name always gives the
+// same sprite object. A texture that holds a single sprite carries that sprite's name;
+// an atlas page carries its file name. Changing the content folder (or the art folder)
+// starts afresh.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+class SpriteLibrary {
+public:
+    struct Anchor {
+        Vector2 position;    // world units from the sprite's pivot, y up
+        float rotation = 0;  // degrees, counter-clockwise
+    };
+
+    // Where the baked art is read from instead of the content folder's Art/ (the content
+    // tool edits the authored JSON in one place and reads the bake in another); an empty
+    // path goes back to the content folder.
+    static void SetArtFolder(const std::filesystem::path& folder);
+
+    // The sprite of that name; none when no picture has it or its texture cannot be
+    // read (that is logged once).
+    static SpritePtr Find(std::string_view name);
+    // Whether the index lists the name, without decoding anything.
+    static bool Has(std::string_view name);
+    // Every sprite name of the index, sorted.
+    static std::vector<std::string> Names();
+
+    // The named points the artist placed on the picture (nail positions on a hand);
+    // empty for an unknown name.
+    static std::map<std::string, Anchor> Anchors(std::string_view name);
+    // The picture's free metadata (an object; empty for an unknown name).
+    static nlohmann::json Meta(std::string_view name);
+
+    // Why the index could not be read (reading it if that has not happened yet); empty
+    // when it was read.
+    static std::string IndexProblem();
+};
+
+}  // namespace Engine
