@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/lib/DesktopDemo.h"
+#include "app/lib/EngineShowcase.h"
 #include "app/lib/FrameLoop.h"
 #include "app/lib/GameSounds.h"
 #include "app/lib/NetworkChoice.h"
@@ -56,11 +57,12 @@ void SetUpWorld(Engine::World& world, const Options& options) {
         if (!group.loops) sounds.push_back(group.name);
     }
     world.Service<Engine::AudioSystem>().Install(std::move(bank));
-    if (!options.engineShowcase) {
-        Engine::Log::Message(
-            "glamoria: the game's scenes are not in this build yet; "
-            "showing the desktop demo");
+    if (options.engineShowcase) {
+        LoadEngineShowcase(world);
+        return;
     }
+    Engine::Log::Message(
+        "glamoria: the game's scenes are not in this build yet; showing the desktop demo");
     BuildDesktopDemo(std::move(sounds));
 }
 
