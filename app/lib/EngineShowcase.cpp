@@ -334,8 +334,8 @@ public:
     }
 
 protected:
-    // The direction reaches the scroll rect only once the list is awake, so the list is
-    // turned (which reloads it) here rather than while the scene is built.
+    // Turning the list reloads it and jumping needs its cells, so both wait for the
+    // list to be awake with its data source.
     void Start() override {
         auto* list = GetComponent<ListView>();
         list->SetScrollDirection(ListView::ScrollDirection::Horizontal);
