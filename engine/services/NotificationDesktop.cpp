@@ -50,8 +50,8 @@ bool NotificationDesktop::Show(const std::string& title, const std::string& body
     std::string endOfOptions = "--";
     std::string titleArg = title;
     std::string bodyArg = body;
-    char* argv[] = {programArg.data(), appName.data(), endOfOptions.data(), titleArg.data(),
-                    bodyArg.data(),    nullptr};
+    char* argv[] = {programArg.data(), appName.data(), endOfOptions.data(),
+                    titleArg.data(),   bodyArg.data(), nullptr};
     pid_t child = 0;
     if (::posix_spawn(&child, program_.c_str(), nullptr, nullptr, argv, environ) != 0) {
         return false;

@@ -63,8 +63,9 @@ void NotificationSchedule::LoadOnce() {
 void NotificationSchedule::Save() const {
     nlohmann::json document = nlohmann::json::array();
     for (const ScheduledNotification& entry : pending_) {
-        document.push_back(
-            {{"title", entry.title}, {"body", entry.body}, {"fireAt", ToUnixSeconds(entry.fireAt)}});
+        document.push_back({{"title", entry.title},
+                            {"body", entry.body},
+                            {"fireAt", ToUnixSeconds(entry.fireAt)}});
     }
     const WriteResult written = DataFolder::Write(
         kFileName, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -84,11 +85,11 @@ void NotificationSchedule::CancelAll() {
 
 void NotificationSchedule::Schedule(const ScheduledNotification& notification) {
     LoadOnce();
-    const auto later = std::upper_bound(
-        pending_.begin(), pending_.end(), notification.fireAt,
-        [](Clock::time_point fireAt, const ScheduledNotification& entry) {
-            return fireAt < entry.fireAt;
-        });
+    const auto later =
+        std::upper_bound(pending_.begin(), pending_.end(), notification.fireAt,
+                         [](Clock::time_point fireAt, const ScheduledNotification& entry) {
+                             return fireAt < entry.fireAt;
+                         });
     pending_.insert(later, notification);
     Save();
 }

@@ -33,7 +33,8 @@ public:
 
     int GetNumberOfCells(Engine::ListView& list) override;
     float GetCellViewSize(Engine::ListView& list, int dataIndex) override;
-    Engine::ListCellView* GetCellView(Engine::ListView& list, int dataIndex, int cellIndex) override;
+    Engine::ListCellView* GetCellView(Engine::ListView& list, int dataIndex,
+                                      int cellIndex) override;
 
 protected:
     void Start() override;

@@ -11,8 +11,8 @@ void AgeCellView::RefreshCellView() {
     const AgeData& entry = (*data)[static_cast<size_t>(DataIndex())];
     txtAge->SetText(entry.value);
     sizeTween.Kill();
-    sizeTween =
-        Engine::DOFontSize(*txtAge, entry.selected ? kSelectedSize : kUnselectedSize, kResizeSeconds);
+    sizeTween = Engine::DOFontSize(*txtAge, entry.selected ? kSelectedSize : kUnselectedSize,
+                                   kResizeSeconds);
 }
 
 }  // namespace Game

@@ -13,8 +13,8 @@ std::string StorePageUrl() {
 }
 
 void RateReviewFlow::InitReview(bool force) {
-    reviewInfo_ = Engine::StoreReview::Current().Backend().RequestReviewFlow(
-        std::string(kPackageIdentifier));
+    reviewInfo_ =
+        Engine::StoreReview::Current().Backend().RequestReviewFlow(std::string(kPackageIdentifier));
     if (reviewInfo_) return;
     Engine::Log::Warning("rate: the store gave no review information");
     if (force) DirectlyOpen();

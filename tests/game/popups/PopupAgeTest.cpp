@@ -19,33 +19,38 @@ namespace {
 class PopupAgeTest : public Testing::PopupTestWorld {
 protected:
     Engine::Ref<Game::PopupAge> Open() {
-        const Engine::Template age{"PopupAge", [] {
-            auto* behaviour = BuildPanel<LFramework::PopupBehaviour>("PopupAge", {});
-            auto& go = behaviour->gameObject();
-            auto* list = Engine::GameObject::Create<Engine::RectTransform>("List", &go.transform());
-            list->SetLayer(Engine::kUILayer);
-            auto& listRect = static_cast<Engine::RectTransform&>(list->transform());
-            listRect.SetSizeDelta({400, 420});
-            auto* viewport = Engine::GameObject::Create<Engine::RectTransform>("Viewport", &listRect);
-            auto& viewportRect = static_cast<Engine::RectTransform&>(viewport->transform());
-            viewportRect.StretchToParent();
-            viewport->AddComponent<Engine::RectMask2D>();
-            auto* content = Engine::GameObject::Create<Engine::RectTransform>("Content", &viewportRect);
-            auto* scroll = list->AddComponent<Engine::ScrollRect>();
-            scroll->SetViewport(&viewportRect);
-            scroll->SetContent(&static_cast<Engine::RectTransform&>(content->transform()));
-            auto* popup = go.AddComponent<Game::PopupAge>();
-            popup->popupBehaviour = behaviour;
-            popup->scroller = list->AddComponent<Engine::ListView>();
-            popup->cellTemplate = {"AgeCell", [] {
-                                       auto* cell = Engine::GameObject::Create<Engine::RectTransform>("AgeCell");
-                                       cell->SetLayer(Engine::kUILayer);
-                                       auto* view = cell->AddComponent<Game::AgeCellView>();
-                                       view->txtAge = cell->AddComponent<Engine::Text>();
-                                       return cell;
-                                   }};
-            return &go;
-        }};
+        const Engine::Template age{
+            "PopupAge", [] {
+                auto* behaviour = BuildPanel<LFramework::PopupBehaviour>("PopupAge", {});
+                auto& go = behaviour->gameObject();
+                auto* list =
+                    Engine::GameObject::Create<Engine::RectTransform>("List", &go.transform());
+                list->SetLayer(Engine::kUILayer);
+                auto& listRect = static_cast<Engine::RectTransform&>(list->transform());
+                listRect.SetSizeDelta({400, 420});
+                auto* viewport =
+                    Engine::GameObject::Create<Engine::RectTransform>("Viewport", &listRect);
+                auto& viewportRect = static_cast<Engine::RectTransform&>(viewport->transform());
+                viewportRect.StretchToParent();
+                viewport->AddComponent<Engine::RectMask2D>();
+                auto* content =
+                    Engine::GameObject::Create<Engine::RectTransform>("Content", &viewportRect);
+                auto* scroll = list->AddComponent<Engine::ScrollRect>();
+                scroll->SetViewport(&viewportRect);
+                scroll->SetContent(&static_cast<Engine::RectTransform&>(content->transform()));
+                auto* popup = go.AddComponent<Game::PopupAge>();
+                popup->popupBehaviour = behaviour;
+                popup->scroller = list->AddComponent<Engine::ListView>();
+                popup->cellTemplate = {
+                    "AgeCell", [] {
+                        auto* cell = Engine::GameObject::Create<Engine::RectTransform>("AgeCell");
+                        cell->SetLayer(Engine::kUILayer);
+                        auto* view = cell->AddComponent<Game::AgeCellView>();
+                        view->txtAge = cell->AddComponent<Engine::Text>();
+                        return cell;
+                    }};
+                return &go;
+            }};
         Engine::Ref<Game::PopupAge> popup = LFramework::PopupHelper::Create<Game::PopupAge>(age);
         StepFrames(2);
         return popup;
@@ -114,7 +119,8 @@ TEST_F(PopupAgeTest, TheChosenCellGrowsAndTheOthersShrink) {
         const auto* age = static_cast<Game::AgeCellView*>(cell);
         const bool selected = popup->Data()[static_cast<size_t>(cell->DataIndex())].selected;
         EXPECT_EQ(age->txtAge->FontSize(), selected ? 140.0f : 100.0f) << cell->DataIndex();
-        EXPECT_EQ(age->txtAge->GetText(), popup->Data()[static_cast<size_t>(cell->DataIndex())].value);
+        EXPECT_EQ(age->txtAge->GetText(),
+                  popup->Data()[static_cast<size_t>(cell->DataIndex())].value);
     }
 }
 

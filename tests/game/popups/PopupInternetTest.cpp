@@ -27,12 +27,13 @@ protected:
     }
 
     Engine::Ref<Game::PopupInternet> Open() {
-        const Engine::Template internet{"PopupInternet", [] {
-            auto* behaviour = BuildPanel<LFramework::PopupBehaviour>("PopupInternet", {});
-            auto* popup = behaviour->gameObject().AddComponent<Game::PopupInternet>();
-            popup->popupBehaviour = behaviour;
-            return &behaviour->gameObject();
-        }};
+        const Engine::Template internet{
+            "PopupInternet", [] {
+                auto* behaviour = BuildPanel<LFramework::PopupBehaviour>("PopupInternet", {});
+                auto* popup = behaviour->gameObject().AddComponent<Game::PopupInternet>();
+                popup->popupBehaviour = behaviour;
+                return &behaviour->gameObject();
+            }};
         Engine::Ref<Game::PopupInternet> popup =
             LFramework::PopupHelper::Create<Game::PopupInternet>(internet);
         popup->SetOnClose([this] {

@@ -41,24 +41,26 @@ private:
 class PopupRateTest : public Testing::PopupTestWorld {
 protected:
     Engine::Ref<Game::PopupRate> Open() {
-        const Engine::Template rate{"PopupRate", [] {
-            auto* behaviour = BuildPanel<LFramework::PopupBehaviour>("PopupRate", {});
-            auto& go = behaviour->gameObject();
-            auto* popup = go.AddComponent<Game::PopupRate>();
-            popup->popupBehaviour = behaviour;
-            for (int star = 0; star < 5; ++star) {
-                auto* button = Engine::GameObject::Create<Engine::RectTransform>(
-                    "Star" + std::to_string(star), &go.transform());
-                Engine::GameObject::Create<Engine::RectTransform>("Filled", &button->transform())
-                    ->SetActive(false);
-                popup->starts.push_back(button->AddComponent<Engine::Button>());
-            }
-            auto* feedback = Engine::GameObject::Create<Engine::RectTransform>("Feedback",
-                                                                              &go.transform());
-            feedback->SetActive(false);
-            popup->feedbackObject = feedback;
-            return &go;
-        }};
+        const Engine::Template rate{
+            "PopupRate", [] {
+                auto* behaviour = BuildPanel<LFramework::PopupBehaviour>("PopupRate", {});
+                auto& go = behaviour->gameObject();
+                auto* popup = go.AddComponent<Game::PopupRate>();
+                popup->popupBehaviour = behaviour;
+                for (int star = 0; star < 5; ++star) {
+                    auto* button = Engine::GameObject::Create<Engine::RectTransform>(
+                        "Star" + std::to_string(star), &go.transform());
+                    Engine::GameObject::Create<Engine::RectTransform>("Filled",
+                                                                      &button->transform())
+                        ->SetActive(false);
+                    popup->starts.push_back(button->AddComponent<Engine::Button>());
+                }
+                auto* feedback =
+                    Engine::GameObject::Create<Engine::RectTransform>("Feedback", &go.transform());
+                feedback->SetActive(false);
+                popup->feedbackObject = feedback;
+                return &go;
+            }};
         Engine::Ref<Game::PopupRate> popup = LFramework::PopupHelper::Create<Game::PopupRate>(rate);
         StepFrames(2);
         return popup;

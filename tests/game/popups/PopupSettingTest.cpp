@@ -33,15 +33,17 @@ protected:
     }
 
     Engine::Ref<Game::PopupSetting> Open() {
-        const Engine::Template setting{"PopupSetting", [] {
-            auto* behaviour = BuildPanel<LFramework::PopupBehaviour>("PopupSetting", {});
-            auto& go = behaviour->gameObject();
-            auto* popup = go.AddComponent<Game::PopupSetting>();
-            popup->popupBehaviour = behaviour;
-            popup->musicToggle = Toggle(go, "Music", ButtonToggleSettings::Type::Music);
-            popup->vibrationToggle = Toggle(go, "Vibration", ButtonToggleSettings::Type::Vibration);
-            return &go;
-        }};
+        const Engine::Template setting{
+            "PopupSetting", [] {
+                auto* behaviour = BuildPanel<LFramework::PopupBehaviour>("PopupSetting", {});
+                auto& go = behaviour->gameObject();
+                auto* popup = go.AddComponent<Game::PopupSetting>();
+                popup->popupBehaviour = behaviour;
+                popup->musicToggle = Toggle(go, "Music", ButtonToggleSettings::Type::Music);
+                popup->vibrationToggle =
+                    Toggle(go, "Vibration", ButtonToggleSettings::Type::Vibration);
+                return &go;
+            }};
         Engine::Ref<Game::PopupSetting> popup =
             LFramework::PopupHelper::Create<Game::PopupSetting>(setting);
         StepFrames(2);

@@ -92,11 +92,13 @@ protected:
                         .dump());
         Engine::Resources::SetContentFolder(content.Path());
         Game::ContentProblems problems;
-        auto config = Game::NotificationConfigSO::Load("Notifications/NotificationConfigSO", problems);
+        auto config =
+            Game::NotificationConfigSO::Load("Notifications/NotificationConfigSO", problems);
         EXPECT_TRUE(problems.Empty());
         world().Service<Engine::NotificationCenter>().SetBackend(
             std::make_unique<RecordingNotifications>(calls, scheduled, grant));
-        auto* handle = Engine::GameObject::Create("Notifications")->AddComponent<HandleNotification>();
+        auto* handle =
+            Engine::GameObject::Create("Notifications")->AddComponent<HandleNotification>();
         handle->dataSO = config;
         return handle;
     }
