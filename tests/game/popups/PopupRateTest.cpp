@@ -13,6 +13,7 @@
 #include "game/popups/PopupRate.h"
 #include "game/services/ButtonOpenURL.h"
 #include "game/services/ButtonRate.h"
+#include "game/services/RateManager.h"
 #include "game/services/RateReviewFlow.h"
 #include "tests/framework/popups/PopupTestWorld.h"
 
@@ -138,6 +139,22 @@ TEST_F(PopupRateTest, ButtonsOpenTheStorePageAndOnlyTheirOwnWebAddress) {
         go->GetComponent<Engine::Button>()->onClick.Raise();
     }
     EXPECT_THAT(Opened(), ElementsAre(kStorePage, "https://glamoria.example/privacy"));
+}
+
+}  // namespace
+
+namespace {
+
+class RateManagerTest : public Testing::TestWorld {};
+
+TEST_F(RateManagerTest, TheSceneComponentLaunchesTheReviewOnceToo) {
+    auto* rate = Engine::GameObject::Create("Rate")->AddComponent<Game::RateManager>();
+    StepFrames(1);
+    rate->RateAndReview();
+    rate->RateAndReview();
+    rate->DirectlyOpen();
+    EXPECT_THAT(Engine::Device::Current().Recorder()->OpenedUrls(),
+                ElementsAre(kReviewPage, kStorePage));
 }
 
 }  // namespace
