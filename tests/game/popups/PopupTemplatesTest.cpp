@@ -2,6 +2,7 @@
 // popup art, and wired to their dialogs.
 #include <gmock/gmock.h>
 
+#include "engine/core/Haptics.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/device/Device.h"
 #include "engine/render/SpriteLibrary.h"
@@ -10,6 +11,8 @@
 #include "game/popups/PopupInternetTemplate.h"
 #include "game/popups/PopupRate.h"
 #include "game/popups/PopupRateTemplate.h"
+#include "game/popups/PopupSetting.h"
+#include "game/popups/PopupSettingTemplate.h"
 #include "tests/framework/popups/PopupTestWorld.h"
 
 namespace {
@@ -19,6 +22,7 @@ protected:
     PopupTemplatesTest() {
         Game::RegisterPopupRateTemplate();
         Game::RegisterPopupInternetTemplate();
+        Game::RegisterPopupSettingTemplate();
     }
 
     static Engine::Sprite* FrameSprite(const Engine::GameObject& root) {
@@ -62,6 +66,21 @@ TEST_F(PopupTemplatesTest, TheInternetDialogsButtonClosesItOnceTheNetworkIsBack)
     settings->onClick.Raise();  // the world's network is reachable
     StepSeconds(0.5f);
     EXPECT_FALSE(popup);
+}
+
+TEST_F(PopupTemplatesTest, TheSettingsDialogsSwitchesShowTheirStateAndReachTheDialog) {
+    const Engine::Template* setting = Engine::TemplateLibrary::Find("PopupSetting");
+    ASSERT_NE(setting, nullptr);
+    Engine::Ref<Game::PopupSetting> popup =
+        LFramework::PopupHelper::Create<Game::PopupSetting>(*setting);
+    StepSeconds(0.5f);
+    EXPECT_NE(FrameSprite(popup->gameObject()), nullptr);
+    ASSERT_TRUE(popup->vibrationToggle);
+    EXPECT_TRUE(popup->vibrationToggle->_objToggleOn->ActiveSelf());
+    popup->vibrationToggle->PushButton()->onClick.Raise();
+    EXPECT_FALSE(Engine::Haptics::Enabled());
+    EXPECT_TRUE(popup->vibrationToggle->_objToggleOff->ActiveSelf());
+    EXPECT_FALSE(popup->vibrationToggle->_objToggleOn->ActiveSelf());
 }
 
 }  // namespace
