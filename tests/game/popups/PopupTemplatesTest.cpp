@@ -7,6 +7,8 @@
 #include "engine/device/Device.h"
 #include "engine/render/SpriteLibrary.h"
 #include "framework/popups/PopupHelper.h"
+#include "game/popups/PopupAge.h"
+#include "game/popups/PopupAgeTemplate.h"
 #include "game/popups/PopupInternet.h"
 #include "game/popups/PopupInternetTemplate.h"
 #include "game/popups/PopupRate.h"
@@ -23,6 +25,7 @@ protected:
         Game::RegisterPopupRateTemplate();
         Game::RegisterPopupInternetTemplate();
         Game::RegisterPopupSettingTemplate();
+        Game::RegisterPopupAgeTemplate();
     }
 
     static Engine::Sprite* FrameSprite(const Engine::GameObject& root) {
@@ -81,6 +84,24 @@ TEST_F(PopupTemplatesTest, TheSettingsDialogsSwitchesShowTheirStateAndReachTheDi
     EXPECT_FALSE(Engine::Haptics::Enabled());
     EXPECT_TRUE(popup->vibrationToggle->_objToggleOff->ActiveSelf());
     EXPECT_FALSE(popup->vibrationToggle->_objToggleOn->ActiveSelf());
+}
+
+TEST_F(PopupTemplatesTest, TheAgeDialogListsTheAgesAndItsButtonConfirms) {
+    const Engine::Template* age = Engine::TemplateLibrary::Find("PopupAge");
+    ASSERT_NE(age, nullptr);
+    Engine::Ref<Game::PopupAge> popup = LFramework::PopupHelper::Create<Game::PopupAge>(*age);
+    StepSeconds(0.5f);
+    EXPECT_NE(FrameSprite(popup->gameObject()), nullptr);
+    EXPECT_EQ(popup->scroller->NumberOfCells(), 100);
+    EXPECT_FALSE(popup->scroller->ActiveCellViews().empty());
+    Engine::Button* confirm = nullptr;
+    for (Engine::Button* button : popup->gameObject().GetComponentsInChildren<Engine::Button>()) {
+        if (button->gameObject().Name() == "Confirm") confirm = button;
+    }
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClick.Raise();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(popup);
 }
 
 }  // namespace
