@@ -27,7 +27,9 @@ std::unique_ptr<DesktopNotifier> NotificationDesktop::FindNotifier() {
         const size_t colon = folders.find(':');
         const std::string_view folder = folders.substr(0, colon);
         folders = colon == std::string_view::npos ? std::string_view{} : folders.substr(colon + 1);
-        if (folder.empty()) continue;  // the current folder is never searched
+        // Only absolute folders: the current folder (empty or relative entries) is never
+        // searched, so a file dropped there cannot pose as the notifier.
+        if (folder.empty() || folder.front() != '/') continue;
         const std::filesystem::path candidate = std::filesystem::path(folder) / kProgramName;
         if (::access(candidate.c_str(), X_OK) == 0) {
             return std::make_unique<NotificationDesktop>(candidate);

@@ -114,7 +114,7 @@ protected:
         bin.Put("notify-send",
                 "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.out\"\n");
         ::chmod((bin.Path() / "notify-send").c_str(), 0755);
-        ::setenv("PATH", (std::string(":") + bin.Path().string()).c_str(), 1);
+        ::setenv("PATH", (std::string(":relative/bin:") + bin.Path().string()).c_str(), 1);
     }
     ~DesktopNotifierTest() override {
         if (oldPath) ::setenv("PATH", oldPath->c_str(), 1);
