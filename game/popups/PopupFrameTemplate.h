@@ -1,0 +1,32 @@
+#pragma once
+// The parts every game dialog template is made of: the dialog root (PopupBehaviour with
+// a dimmed background and a scale-in, on the interface layer), its 9-sliced frame and
+// header pictures from the dialog's own art (`ui/popup/<art>/frame`, `.../header`), and
+// pictures, texts and buttons placed inside it. Sizes are canvas units of the
+// 1080 x 1920 layout.
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/popups/PopupBehaviour.h"
+
+namespace Game::PopupFrameTemplate {
+
+// The dialog root of `size` with its frame and header (the header across the top edge,
+// carrying `title`).
+LFramework::PopupBehaviour* BuildDialog(const std::string& name, std::string_view art,
+                                        Engine::Vector2 size, const std::string& title);
+
+Engine::Image* AddPicture(Engine::GameObject& parent, const std::string& name,
+                          std::string_view sprite, Engine::Vector2 size, Engine::Vector2 at);
+Engine::Text* AddText(Engine::GameObject& parent, const std::string& name, std::string text,
+                      float fontSize, Engine::Vector2 size, Engine::Vector2 at);
+// A picture that answers clicks.
+Engine::Button* AddButton(Engine::GameObject& parent, const std::string& name,
+                          std::string_view sprite, Engine::Vector2 size, Engine::Vector2 at);
+
+}  // namespace Game::PopupFrameTemplate
