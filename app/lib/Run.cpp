@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderService.h"
+#include "engine/services/NotificationCenter.h"
 #include "engine/services/ServiceBackends.h"
 #include "engine/storage/DataFolder.h"
 #include "framework/lifecycle/RuntimeInitialize.h"
@@ -51,6 +52,8 @@ std::unique_ptr<Engine::Platform> MakePlatform(const Options& options) {
 // Sound, network and the scene: what every run sets up once the platform is there.
 void SetUpWorld(Engine::World& world, const Options& options) {
     UseNetwork(world, options.offline);
+    // Reminders reach the desktop only from a windowed run, never from tests or scripts.
+    if (!options.headless) world.Service<Engine::NotificationCenter>().UseDesktopNotifier();
     Engine::SoundBank bank = GameSoundBank();
     std::vector<std::string> sounds;
     for (const Engine::SoundGroup& group : bank.groups) {
