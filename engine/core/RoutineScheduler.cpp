@@ -15,20 +15,21 @@ RoutineScheduler::~RoutineScheduler() {
 
 inline void RoutineScheduler::Resume(size_t index) {
     const Routine::Handle root = tasks_[index].root;
-    tasks_[index].running = true;
-    tasks_[index].leaf.resume();
-    Task& task = tasks_[index];
-    task.running = false;
-    if (root.done() || task.stopRequested) {
-        AfterLastStep(task);
+    const Resuming self{tasks_[index].id, resuming_};
+    resuming_ = &self;
+    leaves_[index].resume();
+    resuming_ = self.outer;
+    if (root.done() || tasks_[index].stopRequested) {
+        AfterLastStep(index);
         return;
     }
-    task.leaf = root.promise().leaf;
+    leaves_[index] = root.promise().leaf;
 }
 
-void RoutineScheduler::AfterLastStep(Task& task) {
-    const std::exception_ptr error = task.root.done() ? task.root.promise().error : nullptr;
-    Finish(task);
+void RoutineScheduler::AfterLastStep(size_t index) {
+    const Routine::Handle root = tasks_[index].root;
+    const std::exception_ptr error = root.done() ? root.promise().error : nullptr;
+    Finish(index);
     if (error) std::rethrow_exception(error);
 }
 
@@ -37,57 +38,64 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle root = routine.TakeHandle();
     root.promise().root = root;
     root.promise().leaf = root;
-    tasks_.push_back({root, root, owner, ++lastId_});
+    tasks_.push_back({root, owner, ++lastId_});
+    leaves_.push_back(root);
     if (owner) ++owner->routineCount_;
     const RoutineHandle handle(lastId_);
     Resume(tasks_.size() - 1);  // runs until its first wait, like any call
     return handle;
 }
 
-void RoutineScheduler::Finish(Task& task) {
+void RoutineScheduler::Finish(size_t index) {
+    Task& task = tasks_[index];
     if (task.finished) return;
     task.finished = true;
+    leaves_[index] = nullptr;
     if (task.owner) --task.owner->routineCount_;
     task.root.destroy();  // also destroys any nested routine it was awaiting
     needsCompact_ = true;
 }
 
+bool RoutineScheduler::IsResuming(std::uint64_t id) const {
+    for (const Resuming* r = resuming_; r; r = r->outer) {
+        if (r->id == id) return true;
+    }
+    return false;
+}
+
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-    Task* task = FindTask(handle.id_);
-    if (!task) return;
-    if (task->running) {
-        task->stopRequested = true;  // ends when it next waits
+    const std::ptrdiff_t index = FindTask(handle.id_);
+    if (index < 0) return;
+    if (IsResuming(handle.id_)) {
+        tasks_[static_cast<size_t>(index)].stopRequested = true;  // ends when it next waits
     } else {
-        Finish(*task);
+        Finish(static_cast<size_t>(index));
     }
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-    for (Task& t : tasks_) {
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+        Task& t = tasks_[i];
         if (t.owner != owner || t.finished) continue;
-        if (t.running) {
+        if (IsResuming(t.id)) {
             t.stopRequested = true;
         } else {
-            Finish(t);
+            Finish(i);
         }
     }
 }
 
-const RoutineScheduler::Task* RoutineScheduler::FindTask(std::uint64_t id) const {
-    if (id == 0) return nullptr;
+std::ptrdiff_t RoutineScheduler::FindTask(std::uint64_t id) const {
+    if (id == 0) return -1;
     auto it = std::lower_bound(tasks_.begin(), tasks_.end(), id,
                                [](const Task& t, std::uint64_t v) { return t.id < v; });
-    if (it == tasks_.end() || it->id != id || it->finished) return nullptr;
-    return &*it;
-}
-
-RoutineScheduler::Task* RoutineScheduler::FindTask(std::uint64_t id) {
-    return const_cast<Task*>(std::as_const(*this).FindTask(id));
+    if (it == tasks_.end() || it->id != id || it->finished) return -1;
+    return it - tasks_.begin();
 }
 
 bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const {
-    const Task* t = FindTask(handle.id_);
-    return t && !t->stopRequested;
+    const std::ptrdiff_t index = FindTask(handle.id_);
+    return index >= 0 && !tasks_[static_cast<size_t>(index)].stopRequested;
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
@@ -95,8 +103,7 @@ std::size_t RoutineScheduler::RunningCount() const {
         std::count_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.finished; }));
 }
 
-bool RoutineScheduler::Ready(const Task& task, bool endOfFramePhase) const {
-    const WaitState& w = task.leaf.promise().wait;
+inline bool RoutineScheduler::Ready(const WaitState& w, bool endOfFramePhase) const {
     const TimeState& t = world_.time();
     if (w.kind == WaitKind::EndOfFrame) return endOfFramePhase && w.frame < endOfFramePass_;
     if (endOfFramePhase || w.kind == WaitKind::None || t.frameCount <= w.frame) return false;
@@ -112,9 +119,10 @@ bool RoutineScheduler::Ready(const Task& task, bool endOfFramePhase) const {
 template <bool EndOfFrame>
 void RoutineScheduler::ResumeReady() {
     // Routines started while this runs are already past their first step.
-    const size_t count = tasks_.size();
+    const size_t count = leaves_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (!tasks_[i].finished && Ready(tasks_[i], EndOfFrame)) Resume(i);
+        const Routine::Handle leaf = leaves_[i];
+        if (leaf && Ready(leaf.promise().wait, EndOfFrame)) Resume(i);
     }
     Compact();
 }
@@ -127,8 +135,9 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
-    if (!needsCompact_) return;
+    if (!needsCompact_ || resuming_) return;
     needsCompact_ = false;
+    std::erase(leaves_, nullptr);
     std::erase_if(tasks_, [](const Task& t) { return t.finished; });
 }
 

@@ -32,27 +32,36 @@ public:
 private:
     struct Task {
         Routine::Handle root;
-        Routine::Handle leaf;  // the innermost routine, refreshed after each step
         Component* owner;
         std::uint64_t id;
-        bool running = false;
         bool stopRequested = false;
         bool finished = false;
     };
 
     template <bool EndOfFrame>
     void ResumeReady();
-    bool Ready(const Task& task, bool endOfFramePhase) const;
-    // By index: a resumed routine may start others and move the list.
+    bool Ready(const WaitState& wait, bool endOfFramePhase) const;
+    // By index: a resumed routine may start others and move the lists.
     void Resume(size_t index);
-    void AfterLastStep(Task& task);
-    void Finish(Task& task);
+    void AfterLastStep(size_t index);
+    void Finish(size_t index);
+    bool IsResuming(std::uint64_t id) const;
     void Compact();
-    Task* FindTask(std::uint64_t id);
-    const Task* FindTask(std::uint64_t id) const;
+    std::ptrdiff_t FindTask(std::uint64_t id) const;
 
     World& world_;
-    std::vector<Task> tasks_;  // in start order, so ids are sorted
+    // Two lists in step, in start order (so ids are sorted): the innermost routine of
+    // each task, the only thing the per-frame scan reads, and the rest of the task.
+    // A finished task's leaf is null until the lists are compacted.
+    std::vector<Routine::Handle> leaves_;
+    std::vector<Task> tasks_;
+    // The tasks being resumed, innermost first: a chain through the stack frames of
+    // Resume, since a resumed routine may start (and so resume) another.
+    struct Resuming {
+        std::uint64_t id;
+        const Resuming* outer;
+    };
+    const Resuming* resuming_ = nullptr;
     std::uint64_t lastId_ = 0;
     int endOfFramePass_ = 0;
     bool needsCompact_ = false;

@@ -108,7 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        parentScale.z != 0 ? scale.z / parentScale.z : 0});
     }
     gameObject().OnHierarchyActiveMaybeChanged(wasActive);
-    OnTransformParentChanged();
+    OnTransformParentChanged(worldPositionStays);
 }
 
 Transform& Transform::Root() {

@@ -62,8 +62,9 @@ public:
 
 protected:
     bool WantsFrameCalls() const override { return false; }
-    // Called after the parent changed or the placement was set (for layout-aware kinds).
-    virtual void OnTransformParentChanged() {}
+    // Called after the parent changed, with how SetParent was asked to treat the
+    // placement (layout-aware kinds keep their anchored placement when it is local).
+    virtual void OnTransformParentChanged(bool /*worldPositionStays*/) {}
     void MarkDirty() const;
 
 private:

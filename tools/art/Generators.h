@@ -10,7 +10,7 @@
 namespace Tools::Art {
 
 struct GeneratedArt {
-    std::string id;    // stable name within the family: "hearts", "strawberry"
+    std::string id;  // stable name within the family: "hearts", "strawberry"
     std::string svg;
     nlohmann::json meta = nlohmann::json::object();  // e.g. {"patternType": "Move"}
 };

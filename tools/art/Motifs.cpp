@@ -8,7 +8,9 @@ namespace Tools::Art::Motif {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-std::string P(double x, double y) { return N(x) + " " + N(y); }
+std::string P(double x, double y) {
+    return N(x) + " " + N(y);
+}
 }  // namespace
 
 std::string Heart(double r) {
@@ -35,8 +37,9 @@ std::string Sparkle(double r) {
 
 std::string Crescent(double r) {
     // Outer circle from top to bottom round the left, inner arc back with a flatter curve.
-    return "M" + P(0.35 * r, -0.94 * r) + "A" + N(r) + " " + N(r) + " 0 1 0 " + P(0.35 * r, 0.94 * r) +
-           "A" + N(1.05 * r) + " " + N(1.05 * r) + " 0 0 1 " + P(0.35 * r, -0.94 * r) + "Z";
+    return "M" + P(0.35 * r, -0.94 * r) + "A" + N(r) + " " + N(r) + " 0 1 0 " +
+           P(0.35 * r, 0.94 * r) + "A" + N(1.05 * r) + " " + N(1.05 * r) + " 0 0 1 " +
+           P(0.35 * r, -0.94 * r) + "Z";
 }
 
 std::string Drop(double r) {
@@ -64,11 +67,11 @@ std::string Flower(double r, int petals, const std::string& petal, const std::st
 
 std::string Cloud(double r, const std::string& fill) {
     return "<g fill=\"" + fill + "\"><circle cx=\"" + N(-0.5 * r) + "\" cy=\"" + N(0.1 * r) +
-           "\" r=\"" + N(0.42 * r) + "\"/><circle cx=\"" + N(0.05 * r) + "\" cy=\"" +
-           N(-0.2 * r) + "\" r=\"" + N(0.55 * r) + "\"/><circle cx=\"" + N(0.55 * r) +
-           "\" cy=\"" + N(0.12 * r) + "\" r=\"" + N(0.4 * r) + "\"/><rect x=\"" + N(-0.5 * r) +
-           "\" y=\"" + N(0.05 * r) + "\" width=\"" + N(1.05 * r) + "\" height=\"" + N(0.47 * r) +
-           "\" rx=\"" + N(0.2 * r) + "\"/></g>";
+           "\" r=\"" + N(0.42 * r) + "\"/><circle cx=\"" + N(0.05 * r) + "\" cy=\"" + N(-0.2 * r) +
+           "\" r=\"" + N(0.55 * r) + "\"/><circle cx=\"" + N(0.55 * r) + "\" cy=\"" + N(0.12 * r) +
+           "\" r=\"" + N(0.4 * r) + "\"/><rect x=\"" + N(-0.5 * r) + "\" y=\"" + N(0.05 * r) +
+           "\" width=\"" + N(1.05 * r) + "\" height=\"" + N(0.47 * r) + "\" rx=\"" + N(0.2 * r) +
+           "\"/></g>";
 }
 
 std::string Diamond(double r) {
@@ -76,12 +79,12 @@ std::string Diamond(double r) {
 }
 
 std::string Paw(double r, const std::string& fill) {
-    std::string g = "<g fill=\"" + fill + "\"><ellipse cx=\"0\" cy=\"" + N(0.28 * r) +
-                    "\" rx=\"" + N(0.48 * r) + "\" ry=\"" + N(0.4 * r) + "\"/>";
+    std::string g = "<g fill=\"" + fill + "\"><ellipse cx=\"0\" cy=\"" + N(0.28 * r) + "\" rx=\"" +
+                    N(0.48 * r) + "\" ry=\"" + N(0.4 * r) + "\"/>";
     const double toes[4][2] = {{-0.62, -0.2}, {-0.24, -0.58}, {0.24, -0.58}, {0.62, -0.2}};
     for (const auto& t : toes)
-        g += "<ellipse cx=\"" + N(t[0] * r) + "\" cy=\"" + N(t[1] * r) + "\" rx=\"" +
-             N(0.2 * r) + "\" ry=\"" + N(0.25 * r) + "\"/>";
+        g += "<ellipse cx=\"" + N(t[0] * r) + "\" cy=\"" + N(t[1] * r) + "\" rx=\"" + N(0.2 * r) +
+             "\" ry=\"" + N(0.25 * r) + "\"/>";
     return g + "</g>";
 }
 

@@ -21,8 +21,6 @@ float Rng::Uniform(float lo, float hi) {
     return lo + (hi - lo) * static_cast<float>(Next() % 1000000u) / 1000000.0f;
 }
 
-int Rng::Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
-
 std::string N(double v) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", std::round(v * 100.0) / 100.0 + 0.0);
@@ -56,13 +54,21 @@ std::string Wrapped(const std::string& element, double x, double y, double radiu
 std::string StickerFilter(const std::string& id, double outline, double shadow) {
     return "<filter id=\"" + id +
            "\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\">"
-           "<feMorphology in=\"SourceAlpha\" operator=\"dilate\" radius=\"" + N(outline) +
+           "<feMorphology in=\"SourceAlpha\" operator=\"dilate\" radius=\"" +
+           N(outline) +
            "\" result=\"grown\"/>"
            "<feGaussianBlur in=\"grown\" stdDeviation=\"1\" result=\"soft\"/>"
-           "<feFlood flood-color=\"#ffffff\"/><feComposite in2=\"soft\" operator=\"in\" result=\"rim\"/>"
-           "<feGaussianBlur in=\"grown\" stdDeviation=\"" + N(shadow) + "\" result=\"blur\"/>"
-           "<feOffset in=\"blur\" dy=\"" + N(shadow * 0.8) + "\" result=\"drop\"/>"
-           "<feFlood flood-color=\"" + kInk + "\" flood-opacity=\"0.32\"/>"
+           "<feFlood flood-color=\"#ffffff\"/><feComposite in2=\"soft\" operator=\"in\" "
+           "result=\"rim\"/>"
+           "<feGaussianBlur in=\"grown\" stdDeviation=\"" +
+           N(shadow) +
+           "\" result=\"blur\"/>"
+           "<feOffset in=\"blur\" dy=\"" +
+           N(shadow * 0.8) +
+           "\" result=\"drop\"/>"
+           "<feFlood flood-color=\"" +
+           kInk +
+           "\" flood-opacity=\"0.32\"/>"
            "<feComposite in2=\"drop\" operator=\"in\" result=\"shadow\"/>"
            "<feMerge><feMergeNode in=\"shadow\"/><feMergeNode in=\"rim\"/>"
            "<feMergeNode in=\"SourceGraphic\"/></feMerge></filter>";

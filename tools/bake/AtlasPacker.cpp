@@ -52,7 +52,8 @@ void AtlasPacker::Raise(Page& page, int x, int y, int w) {
         if (end > x + w) next.push_back({x + w, s.y, end - (x + w)});
     }
     next.push_back({x, y, w});
-    std::sort(next.begin(), next.end(), [](const Segment& a, const Segment& b) { return a.x < b.x; });
+    std::sort(next.begin(), next.end(),
+              [](const Segment& a, const Segment& b) { return a.x < b.x; });
     page.skyline.clear();
     for (const Segment& s : next) {
         if (!page.skyline.empty() && page.skyline.back().y == s.y)
@@ -79,7 +80,11 @@ Placement AtlasPacker::Add(int w, int h) {
     }
 }
 
-int AtlasPacker::UsedWidth(int page) const { return NextPowerOfTwo(pages_.at(page).right); }
-int AtlasPacker::UsedHeight(int page) const { return NextPowerOfTwo(pages_.at(page).bottom); }
+int AtlasPacker::UsedWidth(int page) const {
+    return NextPowerOfTwo(pages_.at(page).right);
+}
+int AtlasPacker::UsedHeight(int page) const {
+    return NextPowerOfTwo(pages_.at(page).bottom);
+}
 
 }  // namespace Tools::Bake

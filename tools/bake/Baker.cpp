@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <mutex>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -23,17 +24,36 @@ using nlohmann::json;
 
 namespace {
 
-// Bumped whenever the way a picture is drawn changes, so old cache entries are not used.
-constexpr const char* kRenderVersion = "render-1";
+// Bumped whenever the way a picture is drawn or stored changes, so old cache entries and
+// old textures are not taken for current ones.
+constexpr const char* kRenderVersion = "render-2";
+constexpr const char* kCacheIndex = "index.json";
+constexpr const char* kOutputIndex = "outputs.json";
 
 // One drawing at one scale (1x, or 2x for a "@2x" variant).
 struct Job {
     const SpriteSpec* spec;
     int scale;
     std::string name;
-    uint64_t key;
-    Image image;   // after trimming
-    PixelRect trim;  // of the canvas; the whole canvas when not trimmed
+    std::string key;                      // hex hash of what draws it
+    PixelRect trim;                       // of the canvas; the whole canvas when not trimmed
+    std::shared_ptr<const Image> pixels;  // the trimmed picture, loaded when needed
+};
+
+// One texture file to write: pictures blitted at their places.
+struct Plan {
+    std::string file;
+    int width = 0, height = 0;
+    std::string wrap = "clamp";
+    int extrude = 0;
+    std::vector<std::pair<Job*, PixelRect>> blits;
+    std::string Hash() const {
+        std::string what = std::string(kRenderVersion) + "|" + file + "|" + std::to_string(width) +
+                           "x" + std::to_string(height) + "|" + std::to_string(extrude);
+        for (const auto& [job, at] : blits)
+            what += "|" + job->key + "@" + std::to_string(at.x) + "," + std::to_string(at.y);
+        return std::to_string(Fnv1a(what));
+    }
 };
 
 std::string Hex(uint64_t v) {
@@ -43,11 +63,37 @@ std::string Hex(uint64_t v) {
     return s;
 }
 
-double Round(double v) { return std::round(v * 100000.0) / 100000.0; }
+double Round(double v) {
+    return std::round(v * 100000.0) / 100000.0;
+}
+
+json ReadJsonOr(const fs::path& file, json fallback) {
+    const auto text = ReadFile(file);
+    if (!text) return fallback;
+    const json parsed = json::parse(*text, nullptr, false);
+    return parsed.is_discarded() || !parsed.is_object() ? fallback : parsed;
+}
+
+// Names become file paths, so they may only be words of letters, digits, '_' and '-'
+// joined by '/', with an optional "@2x" at the end: nothing that climbs out of a folder.
+bool ValidName(std::string name) {
+    if (name.ends_with("@2x")) name.resize(name.size() - 3);
+    bool wordStarted = false;
+    for (char c : name) {
+        if (c == '/') {
+            if (!wordStarted) return false;
+            wordStarted = false;
+        } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-') {
+            wordStarted = true;
+        } else {
+            return false;
+        }
+    }
+    return wordStarted;
+}
 
 void CheckName(const std::string& name, const std::string& origin) {
-    static const std::regex valid("[A-Za-z0-9_\\-]+(/[A-Za-z0-9_\\-]+)*(@2x)?");
-    if (!std::regex_match(name, valid))
+    if (!ValidName(name))
         throw std::runtime_error(origin + ": name '" + name +
                                  "' must be words of letters, digits, _ and - joined by /");
 }
@@ -65,12 +111,11 @@ std::vector<Job> MakeJobs(const ArtSet& art) {
             throw std::runtime_error(spec.origin + ": a 9-sliced picture cannot be trimmed");
         for (int scale : {1, 2}) {
             if (scale == 2 && !spec.twoX) continue;
-            Job job{&spec, scale, scale == 1 ? spec.name : spec.name + "@2x", 0, {}, {}};
+            Job job{&spec, scale, scale == 1 ? spec.name : spec.name + "@2x", "", {}, nullptr};
             claim(job.name, spec.origin);
-            const std::string what = std::string(kRenderVersion) + "|" + spec.layer + "|" +
-                                     std::to_string(spec.width * scale) + "x" +
-                                     std::to_string(spec.height * scale) + "|" + spec.svg;
-            job.key = Fnv1a(what);
+            job.key = Hex(Fnv1a(std::string(kRenderVersion) + "|" + spec.layer + "|" +
+                                (spec.trim ? "trim|" : "|") + std::to_string(spec.width * scale) +
+                                "x" + std::to_string(spec.height * scale) + "|" + spec.svg));
             jobs.push_back(std::move(job));
         }
     }
@@ -83,32 +128,40 @@ int ThreadCount(int requested) {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
 
-// Draws (or takes from the cache) each distinct canvas once, in parallel, then trims.
-void Render(std::vector<Job>& jobs, const BakeOptions& options, BakeReport& report) {
-    fs::create_directories(options.cacheDir);
-    std::map<uint64_t, const Job*> distinct;
-    for (const Job& job : jobs) distinct.emplace(job.key, &job);
-    std::vector<std::pair<const Job*, Image>> canvases;
-    for (const auto& [key, job] : distinct) canvases.emplace_back(job, Image{});
+// Draws each distinct picture the cache does not hold yet, in parallel; every job ends
+// with its trim rectangle known (its pixels stay in the cache until a texture needs them).
+void Render(std::vector<Job>& jobs, const BakeOptions& options, json& cacheIndex,
+            BakeReport& report) {
+    std::map<std::string, std::vector<Job*>> byKey;
+    for (Job& job : jobs) byKey[job.key].push_back(&job);
+    std::vector<Job*> toDraw;
+    for (const auto& [key, group] : byKey) {
+        if (cacheIndex.contains(key) && fs::exists(options.cacheDir / (key + ".png"))) {
+            const auto t = cacheIndex[key].at("trim").get<std::array<int, 4>>();
+            for (Job* job : group) job->trim = {t[0], t[1], t[2], t[3]};
+            ++report.reused;
+        } else {
+            toDraw.push_back(group.front());
+        }
+    }
 
     std::atomic<size_t> next{0};
-    std::atomic<int> rendered{0}, reused{0};
     std::mutex errorLock;
     std::string firstError;
     auto work = [&] {
-        for (size_t i = next++; i < canvases.size(); i = next++) {
-            const Job& job = *canvases[i].first;
-            const fs::path cached = options.cacheDir / (Hex(job.key) + ".png");
+        for (size_t i = next++; i < toDraw.size(); i = next++) {
+            Job& job = *toDraw[i];
             try {
-                if (auto image = Image::ReadPng(cached)) {
-                    canvases[i].second = std::move(*image);
-                    ++reused;
-                    continue;
+                Image canvas = RasterizeSvg(job.spec->svg, job.spec->width * job.scale,
+                                            job.spec->height * job.scale, job.spec->layer);
+                job.trim = {0, 0, canvas.Width(), canvas.Height()};
+                if (job.spec->trim) {
+                    job.trim = canvas.OpaqueBounds();
+                    if (job.trim.w == 0) throw std::runtime_error("draws nothing");
+                    canvas = canvas.Crop(job.trim);
                 }
-                canvases[i].second = RasterizeSvg(job.spec->svg, job.spec->width * job.scale,
-                                                  job.spec->height * job.scale, job.spec->layer);
-                canvases[i].second.WritePng(cached);
-                ++rendered;
+                canvas.WritePng(options.cacheDir / (job.key + ".png"));
+                job.pixels = std::make_shared<const Image>(std::move(canvas));
             } catch (const std::exception& e) {
                 std::lock_guard lock(errorLock);
                 if (firstError.empty()) firstError = job.spec->origin + ": " + e.what();
@@ -121,21 +174,25 @@ void Render(std::vector<Job>& jobs, const BakeOptions& options, BakeReport& repo
     for (auto& t : threads) t.join();
     if (!firstError.empty()) throw std::runtime_error(firstError);
 
-    std::map<uint64_t, const Image*> byKey;
-    for (const auto& [job, image] : canvases) byKey[job->key] = &image;
-    for (Job& job : jobs) {
-        const Image& canvas = *byKey.at(job.key);
-        job.trim = {0, 0, canvas.Width(), canvas.Height()};
-        if (!job.spec->trim) {
-            job.image = canvas;
-            continue;
+    for (Job* drawn : toDraw) {
+        const PixelRect& t = drawn->trim;
+        cacheIndex[drawn->key] = {{"trim", {t.x, t.y, t.w, t.h}}};
+        for (Job* job : byKey[drawn->key]) {
+            job->trim = drawn->trim;
+            job->pixels = drawn->pixels;
         }
-        job.trim = canvas.OpaqueBounds();
-        if (job.trim.w == 0) throw std::runtime_error(job.spec->origin + ": draws nothing");
-        job.image = canvas.Crop(job.trim);
     }
-    report.rendered = rendered;
-    report.reused = reused;
+    report.rendered = static_cast<int>(toDraw.size());
+}
+
+const Image& Pixels(Job& job, const BakeOptions& options) {
+    if (!job.pixels) {
+        auto image = Image::ReadPng(options.cacheDir / (job.key + ".png"));
+        if (!image)
+            throw std::runtime_error(job.spec->origin + ": the bake cache lost its picture");
+        job.pixels = std::make_shared<const Image>(std::move(*image));
+    }
+    return *job.pixels;
 }
 
 SpriteRecord MakeRecord(const Job& job) {
@@ -149,72 +206,75 @@ SpriteRecord MakeRecord(const Job& job) {
     r.pivot = {Round((px - job.trim.x) / job.trim.w), Round(1.0 - (py - job.trim.y) / job.trim.h)};
     for (int i = 0; i < 4; ++i) r.border[i] = spec.border[i] * job.scale;
     for (const auto& [key, a] : spec.anchors)
-        r.anchors[key] = {{Round((a.x * s - px) / r.pixelsPerUnit),
-                           Round((py - a.y * s) / r.pixelsPerUnit)},
-                          a.rotation};
+        r.anchors[key] = {
+            {Round((a.x * s - px) / r.pixelsPerUnit), Round((py - a.y * s) / r.pixelsPerUnit)},
+            a.rotation};
     r.meta = spec.meta;
     return r;
 }
 
 struct Output {
-    std::map<fs::path, std::string> files;  // relative to outDir -> bytes
+    std::vector<Plan> plans;
+    std::map<fs::path, std::string> files;  // small files written every time
     SpriteIndex index;
 };
 
-void AddTexture(Output& out, const std::string& file, const Image& image, const std::string& wrap) {
-    out.index.textures[file] = {image.Width(), image.Height(), wrap};
-    out.files[file] = image.EncodePng();
-}
-
-void PackAtlases(const std::vector<Job>& jobs, const BakeOptions& options, Output& out,
+void PlanAtlases(std::vector<Job>& jobs, const BakeOptions& options, Output& out,
                  BakeReport& report) {
-    std::map<std::string, std::vector<const Job*>> groups;
-    for (const Job& job : jobs) {
-        if (job.spec->atlas.empty()) continue;
-        groups[job.scale == 1 ? job.spec->atlas : job.spec->atlas + "@2x"].push_back(&job);
-    }
+    std::map<std::string, std::vector<Job*>> groups;
+    for (Job& job : jobs)
+        if (!job.spec->atlas.empty())
+            groups[job.scale == 1 ? job.spec->atlas : job.spec->atlas + "@2x"].push_back(&job);
     for (auto& [group, members] : groups) {
         std::sort(members.begin(), members.end(), [](const Job* a, const Job* b) {
-            if (a->image.Height() != b->image.Height()) return a->image.Height() > b->image.Height();
-            if (a->image.Width() != b->image.Width()) return a->image.Width() > b->image.Width();
+            if (a->trim.h != b->trim.h) return a->trim.h > b->trim.h;
+            if (a->trim.w != b->trim.w) return a->trim.w > b->trim.w;
             return a->name < b->name;
         });
         AtlasPacker packer(options.atlasPageSize, options.atlasMargin);
         std::vector<Placement> placements;
         for (const Job* job : members) {
             try {
-                placements.push_back(packer.Add(job->image.Width(), job->image.Height()));
+                placements.push_back(packer.Add(job->trim.w, job->trim.h));
             } catch (const std::invalid_argument& e) {
                 throw std::runtime_error(job->spec->origin + ": " + e.what());
             }
         }
-        std::vector<Image> pages;
-        for (int p = 0; p < packer.PageCount(); ++p)
-            pages.emplace_back(packer.UsedWidth(p), packer.UsedHeight(p));
-        const int extrude = std::max(0, options.atlasMargin / 2);
+        const size_t firstPlan = out.plans.size();
+        for (int p = 0; p < packer.PageCount(); ++p) {
+            Plan plan;
+            plan.file = "atlas/" + group + "_" + std::to_string(p) + ".png";
+            plan.width = packer.UsedWidth(p);
+            plan.height = packer.UsedHeight(p);
+            plan.extrude = std::max(0, options.atlasMargin / 2);
+            out.plans.push_back(std::move(plan));
+        }
         for (size_t i = 0; i < members.size(); ++i) {
-            const Placement& at = placements[i];
-            pages[at.page].Blit(members[i]->image, at.rect.x, at.rect.y, extrude);
+            Plan& plan = out.plans[firstPlan + placements[i].page];
+            plan.blits.emplace_back(members[i], placements[i].rect);
             SpriteRecord record = MakeRecord(*members[i]);
-            record.texture = "atlas/" + group + "_" + std::to_string(at.page) + ".png";
-            record.rect = at.rect;
+            record.texture = plan.file;
+            record.rect = placements[i].rect;
             out.index.sprites[members[i]->name] = std::move(record);
         }
-        for (int p = 0; p < packer.PageCount(); ++p)
-            AddTexture(out, "atlas/" + group + "_" + std::to_string(p) + ".png", pages[p], "clamp");
         report.atlasPages += packer.PageCount();
     }
 }
 
-void AddOwnTextures(const std::vector<Job>& jobs, Output& out) {
-    for (const Job& job : jobs) {
+void PlanOwnTextures(std::vector<Job>& jobs, Output& out) {
+    for (Job& job : jobs) {
         if (!job.spec->atlas.empty()) continue;
-        const std::string file = "textures/" + job.name + ".png";
-        AddTexture(out, file, job.image, job.spec->wrap);
+        Plan plan;
+        plan.file = "textures/" + job.name + ".png";
+        plan.width = job.trim.w;
+        plan.height = job.trim.h;
+        plan.wrap = job.spec->wrap;
+        plan.blits.emplace_back(&job, PixelRect{0, 0, job.trim.w, job.trim.h});
         SpriteRecord record = MakeRecord(job);
-        record.texture = file;
-        record.rect = {0, 0, job.image.Width(), job.image.Height()};
+        record.texture = plan.file;
+        record.rect = {0, 0, job.trim.w, job.trim.h};
         out.index.sprites[job.name] = std::move(record);
+        out.plans.push_back(std::move(plan));
     }
 }
 
@@ -224,7 +284,8 @@ void AddColorTables(const ArtSet& art, Output& out) {
         Image image(made.width, made.height);
         image.Bytes() = made.rgba;
         const std::string file = "textures/" + table.name + ".png";
-        AddTexture(out, file, image, "clamp");
+        out.index.textures[file] = {made.width, made.height, "clamp"};
+        out.files[file] = image.EncodePng();
         SpriteRecord record;
         record.texture = file;
         record.rect = {0, 0, made.width, made.height};
@@ -237,36 +298,58 @@ void AddColorTables(const ArtSet& art, Output& out) {
 void AddPuppets(const ArtSet& art, Output& out) {
     for (const auto& puppet : art.puppets) {
         const json& skins = puppet.document.value("skins", json::object());
-        if (skins.empty()) throw std::runtime_error(puppet.origin + ": skins: the puppet has no skin");
+        if (skins.empty())
+            throw std::runtime_error(puppet.origin + ": skins: the puppet has no skin");
         for (const auto& [skin, attachments] : skins.items())
             for (const auto& [key, sprite] : attachments.items())
                 if (!sprite.is_string() || !out.index.sprites.contains(sprite.get<std::string>()))
                     throw std::runtime_error(puppet.origin + ": skins: " + skin + ": " + key +
-                                             ": no baked sprite '" + sprite.dump() + "'");
+                                             ": no baked sprite " + sprite.dump());
         out.files["puppets/" + puppet.name + ".json"] = puppet.document.dump(1) + "\n";
     }
 }
 
-// Writes what changed and removes what the bake no longer makes.
-void Commit(const Output& out, const BakeOptions& options, BakeReport& report) {
-    for (const auto& [file, bytes] : out.files) WriteFileIfChanged(options.outDir / file, bytes);
-    WriteFileIfChanged(options.outDir / "sprites.json", ToJson(out.index).dump(1) + "\n");
+// Composes and writes the textures whose content changed since the last bake.
+void WriteTextures(Output& out, const BakeOptions& options, json& outputIndex, BakeReport& report) {
+    json next = json::object();
+    for (Plan& plan : out.plans) {
+        out.index.textures[plan.file] = {plan.width, plan.height, plan.wrap};
+        const std::string hash = plan.Hash();
+        next[plan.file] = hash;
+        if (outputIndex.value(plan.file, std::string()) == hash &&
+            fs::exists(options.outDir / plan.file))
+            continue;
+        Image texture(plan.width, plan.height);
+        for (auto& [job, at] : plan.blits)
+            texture.Blit(Pixels(*job, options), at.x, at.y, plan.extrude);
+        texture.WritePng(options.outDir / plan.file);
+        ++report.texturesWritten;
+    }
+    outputIndex = std::move(next);
+}
+
+void RemoveStale(const Output& out, const BakeOptions& options, BakeReport& report) {
     for (const auto& e : fs::recursive_directory_iterator(options.outDir)) {
         if (!e.is_regular_file()) continue;
         const fs::path rel = fs::relative(e.path(), options.outDir);
-        if (rel == "sprites.json" || out.files.contains(rel)) continue;
+        if (rel == "sprites.json" || out.files.contains(rel) ||
+            out.index.textures.contains(rel.generic_string()))
+            continue;
         fs::remove(e.path());
         ++report.removed;
     }
-    report.textures = static_cast<int>(out.index.textures.size());
-    report.pictures = static_cast<int>(out.index.sprites.size());
 }
 
-void PruneCache(const std::vector<Job>& jobs, const BakeOptions& options) {
+void PruneCache(const std::vector<Job>& jobs, const BakeOptions& options, json& cacheIndex) {
     std::set<std::string> live;
-    for (const Job& job : jobs) live.insert(Hex(job.key) + ".png");
-    for (const auto& e : fs::directory_iterator(options.cacheDir))
-        if (e.is_regular_file() && !live.contains(e.path().filename().string())) fs::remove(e.path());
+    for (const Job& job : jobs) live.insert(job.key);
+    for (auto it = cacheIndex.begin(); it != cacheIndex.end();)
+        it = live.contains(it.key()) ? std::next(it) : cacheIndex.erase(it);
+    for (const auto& e : fs::directory_iterator(options.cacheDir)) {
+        const std::string file = e.path().filename().string();
+        if (file.ends_with(".png") && !live.contains(file.substr(0, file.size() - 4)))
+            fs::remove(e.path());
+    }
 }
 
 }  // namespace
@@ -283,21 +366,36 @@ uint64_t Fnv1a(const std::string& bytes, uint64_t seed) {
 BakeReport Bake(const ArtSet& art, const BakeOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     BakeReport report;
+    fs::create_directories(options.cacheDir);
+    json cacheIndex = ReadJsonOr(options.cacheDir / kCacheIndex, json::object());
+    json outputIndex = ReadJsonOr(options.cacheDir / kOutputIndex, json::object());
+
     std::vector<Job> jobs = MakeJobs(art);
-    Render(jobs, options, report);
+    Render(jobs, options, cacheIndex, report);
     Output out;
-    PackAtlases(jobs, options, out, report);
-    AddOwnTextures(jobs, out);
+    PlanAtlases(jobs, options, out, report);
+    PlanOwnTextures(jobs, out);
     AddColorTables(art, out);
     AddPuppets(art, out);
+
     fs::create_directories(options.outDir);
-    Commit(out, options, report);
-    PruneCache(jobs, options);
+    WriteTextures(out, options, outputIndex, report);
+    for (const auto& [file, bytes] : out.files) WriteFileIfChanged(options.outDir / file, bytes);
+    WriteFileIfChanged(options.outDir / "sprites.json", ToJson(out.index).dump(1) + "\n");
+    RemoveStale(out, options, report);
+    PruneCache(jobs, options, cacheIndex);
+    WriteFileIfChanged(options.cacheDir / kCacheIndex, cacheIndex.dump(1) + "\n");
+    WriteFileIfChanged(options.cacheDir / kOutputIndex, outputIndex.dump(1) + "\n");
+
+    report.pictures = static_cast<int>(out.index.sprites.size());
+    report.textures = static_cast<int>(out.index.textures.size());
     report.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return report;
 }
 
-BakeReport Bake(const BakeOptions& options) { return Bake(LoadArt(options.artRoot), options); }
+BakeReport Bake(const BakeOptions& options) {
+    return Bake(LoadArt(options.artRoot), options);
+}
 
 }  // namespace Tools::Bake

@@ -2,7 +2,8 @@
 // The art bake: draws every picture of the manifests, packs the small ones into atlases,
 // writes the colour tables and the puppets, and writes the sprite index, all into the
 // content folder. Rendered pictures are kept in a cache keyed by a hash of what draws
-// them, so a bake only renders the pictures whose SVG, layer or size changed.
+// them, so a bake only renders the pictures whose SVG, layer or size changed, and only
+// rewrites the textures that hold one of them.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ struct BakeReport {
     int rendered = 0;  // drawn by librsvg in this bake
     int reused = 0;    // taken from the cache
     int atlasPages = 0;
-    int textures = 0;  // files written or confirmed, atlas pages included
-    int removed = 0;   // stale files taken out of the content folder
+    int textures = 0;         // texture files of the bake, atlas pages included
+    int texturesWritten = 0;  // of those, composed and written in this bake
+    int removed = 0;          // stale files taken out of the content folder
     double seconds = 0;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // Review pages of a bake: every sprite of the index, scaled into a cell and labelled with
-// its name, one family (the first part of the name) after the other. Cells alternate a
-// light and a dark ground so a picture can be judged on both.
+// its name, one family (the first part of the name) after the other; then the pictures
+// put together as the game's materials draw them ("looks"), and every puppet posed in its
+// clips ("puppets"). Cells alternate a light and a dark ground so a picture can be judged
+// on both.
 #include <filesystem>
 
 namespace Tools::Bake {

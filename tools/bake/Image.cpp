@@ -68,8 +68,7 @@ void AppendBytes(void* context, void* data, int size) {
 
 std::string Image::EncodePng() const {
     std::string out;
-    if (!stbi_write_png_to_func(AppendBytes, &out, width_, height_, 4, rgba_.data(),
-                                width_ * 4))
+    if (!stbi_write_png_to_func(AppendBytes, &out, width_, height_, 4, rgba_.data(), width_ * 4))
         throw std::runtime_error("PNG encoding failed");
     return out;
 }

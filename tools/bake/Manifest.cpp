@@ -15,7 +15,7 @@ using Params = std::map<std::string, std::string>;
 namespace {
 
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -27,6 +27,10 @@ struct Context {
 
     [[noreturn]] void Fail(const std::string& what) const {
         throw ContentError(fs::relative(file, root).string() + ": " + where + ": " + what);
+    }
+    // A file named in the manifest, relative to the art folder.
+    fs::path Beside(const std::string& name) const {
+        return (fs::relative(file.parent_path(), root) / name).lexically_normal();
     }
     std::string Read(const fs::path& relative) const {
         const fs::path path = root / relative;
@@ -98,7 +102,7 @@ std::vector<Params> ExpandEach(const Context& ctx, const json& entry) {
 
 template <typename T>
 T Field(const Context& ctx, const json& entry, const json& defaults, const char* key, T fallback) {
-    const json* value = entry.contains(key) ? &entry[key]
+    const json* value = entry.contains(key)      ? &entry[key]
                         : defaults.contains(key) ? &defaults[key]
                                                  : nullptr;
     if (!value) return fallback;
@@ -141,7 +145,8 @@ void ApplySettings(const Context& ctx, const json& entry, const json& defaults,
     if (spec.pixelsPerUnit <= 0) ctx.Fail("'ppu' must be above 0");
     spec.pivot = Field<std::array<float, 2>>(ctx, entry, defaults, "pivot", {0.5f, 0.5f});
     spec.border = Field<std::array<int, 4>>(ctx, entry, defaults, "border", {0, 0, 0, 0});
-    if (spec.border[0] + spec.border[2] > spec.width || spec.border[1] + spec.border[3] > spec.height)
+    if (spec.border[0] + spec.border[2] > spec.width ||
+        spec.border[1] + spec.border[3] > spec.height)
         ctx.Fail("'border' is larger than the picture");
     spec.anchors = ReadAnchors(ctx, entry, params);
     spec.meta = json::object();
@@ -158,7 +163,8 @@ void LoadSprites(const Context& base, const json& doc) {
         ctx.where = entry.value("name", std::string("(unnamed)"));
         if (!entry.contains("name")) ctx.Fail("every sprite needs a 'name'");
         const bool generated = entry.contains("generator");
-        if (generated == entry.contains("svg")) ctx.Fail("give exactly one of 'svg' and 'generator'");
+        if (generated == entry.contains("svg"))
+            ctx.Fail("give exactly one of 'svg' and 'generator'");
         for (const Params& params : ExpandEach(ctx, entry)) {
             if (generated) {
                 SpriteSpec probe;
@@ -166,12 +172,13 @@ void LoadSprites(const Context& base, const json& doc) {
                 const auto seed = Field<uint32_t>(ctx, entry, defaults, "seed", 1);
                 std::vector<Art::GeneratedArt> items;
                 try {
-                    items = Art::Generate(entry["generator"].get<std::string>(), seed,
-                                          probe.width, probe.height);
+                    items = Art::Generate(entry["generator"].get<std::string>(), seed, probe.width,
+                                          probe.height);
                 } catch (const std::invalid_argument& e) {
                     ctx.Fail(e.what());
                 }
-                for (auto& item : items) {
+                for (size_t order = 0; order < items.size(); ++order) {
+                    auto& item = items[order];
                     Params p = params;
                     p["id"] = item.id;
                     SpriteSpec spec = probe;
@@ -179,6 +186,8 @@ void LoadSprites(const Context& base, const json& doc) {
                     spec.origin = fs::relative(ctx.file, ctx.root).string() + ": " + spec.name;
                     spec.svg = std::move(item.svg);
                     spec.meta.update(item.meta);
+                    spec.meta["order"] =
+                        order;  // the generator's own order, a default catalog order
                     base.set->sprites.push_back(std::move(spec));
                 }
                 continue;
@@ -188,7 +197,7 @@ void LoadSprites(const Context& base, const json& doc) {
             spec.origin = fs::relative(ctx.file, ctx.root).string() + ": " + spec.name;
             ApplySettings(ctx, entry, defaults, params, spec);
             const fs::path svgPath =
-                fs::relative(ctx.file.parent_path(), ctx.root) / entry["svg"].get<std::string>();
+                ctx.Beside(Substitute(entry["svg"].get<std::string>(), params));
             spec.svg = Substitute(ResolveIncludes(ctx, ctx.Read(svgPath)), params);
             base.set->sprites.push_back(std::move(spec));
         }
@@ -222,8 +231,7 @@ void LoadColorTables(const Context& base, const json& doc) {
         ctx.where = entry.value("name", std::string("(unnamed)"));
         if (!entry.contains("name") || !entry.contains("palette"))
             ctx.Fail("a colour table needs 'name' and 'palette'");
-        const fs::path palettePath = fs::relative(ctx.file.parent_path(), ctx.root) /
-                                     entry["palette"].get<std::string>();
+        const fs::path palettePath = ctx.Beside(entry["palette"].get<std::string>());
         json palette;
         try {
             palette = json::parse(ctx.Read(palettePath));
@@ -245,8 +253,11 @@ void LoadPuppets(const Context& base, const json& doc) {
         Context ctx = base;
         ctx.where = item.is_string() ? item.get<std::string>() : "(puppet)";
         if (!item.is_string()) ctx.Fail("'puppets' lists puppet files");
-        const fs::path path = fs::relative(ctx.file.parent_path(), ctx.root) / item.get<std::string>();
-        PuppetSpec spec{path.stem().string(), path.string(), {}};
+        const fs::path path = ctx.Beside(item.get<std::string>());
+        // "mascot.puppet.json" bakes to "puppets/mascot.json".
+        std::string stem = path.stem().string();
+        if (stem.ends_with(".puppet")) stem.resize(stem.size() - 7);
+        PuppetSpec spec{stem, path.string(), {}};
         try {
             spec.document = json::parse(ctx.Read(path));
         } catch (const json::parse_error& e) {

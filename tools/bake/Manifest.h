@@ -3,9 +3,9 @@
 // expands them into the pictures, colour tables and puppets to bake.
 //
 // Each entry may carry "each": a list of parameter sets (or a list of such lists, whose
-// product is taken); every "${key}" in the entry's name, layer and SVG text is replaced
-// by the set's value. A "<!--#include "file"-->" line in an SVG is replaced by that file
-// (relative to the art folder), so shared filters and gradients live in one place.
+// product is taken); every "${key}" in the entry's name, SVG file name, layer, metadata and SVG
+// text is replaced by the set's value. A "<!--#include "file"-->" line in an SVG is replaced by
+// that file (relative to the art folder), so shared filters and gradients live in one place.
 // Entries with "generator" take their SVGs from a seeded generator of tools/art instead
 // of a file, one picture per generated item ("${id}" is the item's id).
 #include <filesystem>

@@ -23,16 +23,16 @@ struct TextureRecord {
 
 struct AnchorRecord {
     std::array<double, 2> position{0, 0};  // world units from the pivot, y up
-    double rotation = 0;                  // degrees, counter-clockwise
+    double rotation = 0;                   // degrees, counter-clockwise
     friend bool operator==(const AnchorRecord&, const AnchorRecord&) = default;
 };
 
 struct SpriteRecord {
-    std::string texture;  // path relative to the index file
-    PixelRect rect;       // texels, origin at the texture's top-left
+    std::string texture;                      // path relative to the index file
+    PixelRect rect;                           // texels, origin at the texture's top-left
     std::array<double, 2> pivot{0.5f, 0.5f};  // of the rect, origin bottom-left
     double pixelsPerUnit = 100;
-    std::array<int, 4> border{0, 0, 0, 0};   // left, bottom, right, top
+    std::array<int, 4> border{0, 0, 0, 0};  // left, bottom, right, top
     std::map<std::string, AnchorRecord> anchors;
     nlohmann::json meta = nlohmann::json::object();
     friend bool operator==(const SpriteRecord&, const SpriteRecord&) = default;

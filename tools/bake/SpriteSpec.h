@@ -15,14 +15,14 @@ struct Anchor {
 };
 
 struct SpriteSpec {
-    std::string name;    // e.g. "nail/mask/round"
-    std::string origin;  // manifest file and entry, for messages
-    std::string svg;     // SVG text, parameters and includes resolved
-    std::string layer;   // element id to draw alone; empty draws the whole document
-    int width = 0, height = 0;  // canvas size at 1x, pixels
-    bool trim = false;          // crop to the drawn texels (pivot and anchors follow)
-    bool twoX = false;          // also bake "<name>@2x" at twice the size
-    std::string atlas;          // atlas group; empty gives the picture its own texture
+    std::string name;            // e.g. "nail/mask/round"
+    std::string origin;          // manifest file and entry, for messages
+    std::string svg;             // SVG text, parameters and includes resolved
+    std::string layer;           // element id to draw alone; empty draws the whole document
+    int width = 0, height = 0;   // canvas size at 1x, pixels
+    bool trim = false;           // crop to the drawn texels (pivot and anchors follow)
+    bool twoX = false;           // also bake "<name>@2x" at twice the size
+    std::string atlas;           // atlas group; empty gives the picture its own texture
     std::string wrap = "clamp";  // "clamp" or "repeat" (own textures only)
     float pixelsPerUnit = 100;
     std::array<float, 2> pivot{0.5f, 0.5f};  // of the canvas, origin bottom-left

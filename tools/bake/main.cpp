@@ -53,9 +53,10 @@ int main(int argc, char** argv) {
             if (options.contains("threads")) bake.threads = std::stoi(options.at("threads"));
             const auto r = Tools::Bake::Bake(bake);
             std::printf(
-                "bake: %d pictures (%d rendered, %d from the cache), %d textures, %d atlas "
-                "pages, %d stale files removed, %.2f s\n",
-                r.pictures, r.rendered, r.reused, r.textures, r.atlasPages, r.removed, r.seconds);
+                "bake: %d pictures (%d drawn, %d from the cache), %d textures (%d written, %d "
+                "atlas pages), %d stale files removed, %.2f s\n",
+                r.pictures, r.rendered, r.reused, r.textures, r.texturesWritten, r.atlasPages,
+                r.removed, r.seconds);
             return 0;
         }
         if (command == "contact-sheet") {

@@ -71,7 +71,9 @@ int RowOfColorID(float colorID) {
     return std::clamp(row, 0, kHeight - 1);
 }
 
-int BandOfColorID(float colorID) { return RowOfColorID(colorID) / kBandRows; }
+int BandOfColorID(float colorID) {
+    return RowOfColorID(colorID) / kBandRows;
+}
 
 float ColorIDOfBand(int band) {
     return (static_cast<float>(band) * kBandRows + kBandRows * 0.5f) / kHeight;
