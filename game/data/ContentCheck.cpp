@@ -151,9 +151,8 @@ const HomeItemSO* FindItem(const DataFactorySO2& catalog, EItemType type, int id
 
 void CheckIndex(FileProblems& file, std::string_view field, int index, int count,
                 std::string_view what) {
-    if (index < 0 || index >= count) {
-        file.Add(field, "{} is not one of the {} {}", index, count, what);
-    }
+    if (index < 0 || index >= count)
+        file.Add(field, "there is no {} {} (of {})", what, index, count);
 }
 
 void CheckDecal(FileProblems& file, const DataFactorySO2& catalog, const std::string& field, int id,
@@ -196,11 +195,11 @@ void CheckLevel(const LevelInforDataSO& level, const AuthoredContent& content, c
     const bool foot = level.DesignType() == EDesignType::ToeNail;
     CheckIndex(file, "maskID", level.MaskID(),
                foot ? sprites.ToeNailMaskCount() : sprites.NailMaskCount(),
-               foot ? "toenail masks" : "fingernail masks");
+               foot ? "toenail mask" : "fingernail mask");
     CheckIndex(file, "skinID", level.SkinID(),
                foot ? sprites.FootSkinCount() : sprites.HandSkinCount(),
-               foot ? "foot skins" : "hand skins");
-    CheckIndex(file, "bgID", level.BGID(), sprites.BackgroundCount(), "ingame backgrounds");
+               foot ? "foot skin" : "hand skin");
+    CheckIndex(file, "bgID", level.BGID(), sprites.BackgroundCount(), "ingame background");
     for (std::size_t i = 0; i < level.NailLevelInfors().size(); ++i) {
         const NailLevelInfor& nail = level.NailLevelInfors()[i];
         if (!catalog.FindPaint(nail.PaintType(), nail.ColorID())) {
@@ -286,7 +285,7 @@ void CheckSprites(const SpriteFactorySO& sprites, ContentProblems& problems) {
 
 void CheckConfig(const GameConfigSO& config, ContentProblems& problems) {
     FileProblems file(problems, GameConfigSO::ResourcePath());
-    const std::vector<MascotInfor>& mascots = config.MascotInfors();
+    const std::vector<MascotInfor>& mascots = config.MascotList();
     for (std::size_t i = 0; i < mascots.size(); ++i) {
         if (mascots[i].ID() != static_cast<int>(i)) {
             file.Add(Field("mascotInfors", i, "id"), "the mascot's id must be its place {}", i);

@@ -44,6 +44,9 @@ public:
     static float DifferenceRotatiton();
     static int ItemListLength();
 
+    // This configuration's mascots (MascotInfors reaches the loaded one).
+    const std::vector<MascotInfor>& MascotList() const { return mascotInfors; }
+
     static std::unique_ptr<GameConfigSO> Load(const nlohmann::json& document);
     static std::unique_ptr<GameConfigSO> Read(const Engine::ContentNode& root);
 

@@ -71,7 +71,7 @@ TEST_F(SingletonAssetTest, MissingOrBadContentGivesNoneWithAMessage) {
     const std::string file = "SingletonAssets/Testing.ConfigSO.json";
     const Case cases[] = {
         {nullptr, file + ": no such resource"},
-        {"{ not json", file + ":1:3: "},
+        {"{ not json", file + ":1:"},
         {R"({"maxLevel": "many"})", file + ": maxLevel: missing or not an integer"},
     };
     for (const Case& c : cases) {

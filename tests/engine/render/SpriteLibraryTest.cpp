@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Png.h"
+#include "engine/render/SpriteLibrary.h"
+#include "tests/framework/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestWorld.h"
+
+using namespace Engine;
+using nlohmann::json;
+
+namespace {
+
+class SpriteLibraryTest : public Testing::TestWorld {
+protected:
+    SpriteLibraryTest() { Resources::SetContentFolder(content.Path()); }
+
+    // An 8x4 atlas page: the left half red, the right half blue, rows top down.
+    void PutAtlas() {
+        Texture page(8, 4);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 8; ++x)
+                page.SetPixel(x, y, x < 4 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+        }
+        std::filesystem::create_directories(content.Path() / "Art/atlas");
+        SavePng(page, (content.Path() / "Art/atlas/page.png").string());
+        Texture alone(2, 2);
+        std::filesystem::create_directories(content.Path() / "Art/textures");
+        SavePng(alone, (content.Path() / "Art/textures/alone.png").string());
+        const json index = {
+            {"format", 1},
+            {"textures",
+             {{"atlas/page.png", {{"size", {8, 4}}}},
+              {"textures/alone.png", {{"size", {2, 2}}, {"wrap", "repeat"}}}}},
+            {"sprites",
+             {{"red",
+               {{"texture", "atlas/page.png"},
+                {"rect", {0, 0, 4, 3}},
+                {"pivot", {0.5, 0}},
+                {"ppu", 4}}},
+              {"blue",
+               {{"texture", "atlas/page.png"},
+                {"rect", {4, 1, 4, 3}},
+                {"pivot", {0.5, 0.5}},
+                {"ppu", 100},
+                {"anchors", {{"tip", {{"position", {0.25, 1.5}}, {"rotation", 30}}}}},
+                {"meta", {{"family", "blue"}}}}},
+              {"alone",
+               {{"texture", "textures/alone.png"},
+                {"rect", {0, 0, 2, 2}},
+                {"pivot", {0.5, 0.5}},
+                {"ppu", 100}}}}}};
+        content.Put("Art/sprites.json", index.dump());
+    }
+
+    Testing::TempFolder content;
+};
+
+TEST_F(SpriteLibraryTest, GivesEachNamedPictureOnceWithItsPlaceOnTheTexture) {
+    PutAtlas();
+    EXPECT_TRUE(SpriteLibrary::Has("red"));
+    EXPECT_EQ(SpriteLibrary::Names(), (std::vector<std::string>{"alone", "blue", "red"}));
+    const SpritePtr red = SpriteLibrary::Find("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red, SpriteLibrary::Find("red")) << "one name, one sprite";
+    EXPECT_EQ(red->Name(), "red");
+    EXPECT_EQ(red->TextureRect(), (Rect{0, 1, 4, 3})) << "the index counts rows from the top";
+    EXPECT_EQ(red->PixelsPerUnit(), 4);
+    EXPECT_EQ(red->Pivot(), Vector2(0.5f, 0));
+    EXPECT_EQ(red->texture()->GetPixel(0, 3).r, 1.0f);
+    EXPECT_EQ(red->texture(), SpriteLibrary::Find("blue")->texture()) << "one atlas page";
+    EXPECT_EQ(red->texture()->Name(), "atlas/page.png");
+    EXPECT_EQ(SpriteLibrary::Find("alone")->texture()->Name(), "alone")
+        << "a texture of one picture carries the picture's name";
+    EXPECT_EQ(SpriteLibrary::Find("alone")->texture()->Wrap(), WrapMode::Repeat);
+
+    const auto anchors = SpriteLibrary::Anchors("blue");
+    ASSERT_TRUE(anchors.contains("tip"));
+    EXPECT_EQ(anchors.at("tip").position, Vector2(0.25f, 1.5f));
+    EXPECT_EQ(anchors.at("tip").rotation, 30.0f);
+    EXPECT_EQ(SpriteLibrary::Meta("blue")["family"], "blue");
+}
+
+TEST_F(SpriteLibraryTest, UnknownNamesAndAMissingIndexGiveNothing) {
+    Testing::LogCapture log;
+    EXPECT_EQ(SpriteLibrary::Find("red"), nullptr);
+    EXPECT_FALSE(SpriteLibrary::IndexProblem().empty());
+    PutAtlas();
+    Resources::SetContentFolder(content.Path() / "elsewhere");
+    EXPECT_FALSE(SpriteLibrary::Has("red"));
+    Resources::SetContentFolder(content.Path());  // another folder: read afresh
+    EXPECT_NE(SpriteLibrary::Find("red"), nullptr);
+    EXPECT_EQ(SpriteLibrary::Find("green"), nullptr);
+    EXPECT_FALSE(SpriteLibrary::Has("green"));
+    EXPECT_TRUE(SpriteLibrary::Anchors("green").empty());
+}
+
+}  // namespace
