@@ -9,6 +9,9 @@ if(GLAMORIA_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+# The desktop backend; only platform/sdl links it.
+find_package(SDL2 REQUIRED)
+find_package(SDL2_mixer REQUIRED)
 if(GLAMORIA_BENCH)
   # The compositing peer of the renderer benchmark; nothing else links it.
   find_package(PkgConfig REQUIRED)

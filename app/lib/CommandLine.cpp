@@ -1,7 +1,7 @@
 #include "app/lib/CommandLine.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 namespace Game::App {
 
@@ -78,16 +78,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.remoteConfigFile)) break;
         } else if (arg == "--seed") {
             if (!value(v)) break;
-            if (!ParseNumber(v, o.seed)) result.error = fmt::format("--seed: '{}' is not a whole number", v);
+            if (!ParseNumber(v, o.seed))
+                result.error = fmt::format("--seed: '{}' is not a whole number", v);
         } else if (arg == "--dt") {
             if (!value(v)) break;
-            if (!ParseNumber(v, o.dt) || o.dt <= 0) result.error = fmt::format("--dt: '{}' is not a positive number", v);
+            if (!ParseNumber(v, o.dt) || o.dt <= 0)
+                result.error = fmt::format("--dt: '{}' is not a positive number", v);
         } else if (arg == "--frames") {
             if (!value(v)) break;
-            if (!ParseNumber(v, o.frames) || o.frames < 0) result.error = fmt::format("--frames: '{}' is not a frame count", v);
+            if (!ParseNumber(v, o.frames) || o.frames < 0)
+                result.error = fmt::format("--frames: '{}' is not a frame count", v);
         } else if (arg == "--window") {
             if (!value(v)) break;
-            if (!ParseWindow(v, o.windowWidth, o.windowHeight)) result.error = fmt::format("--window: '{}' is not WIDTHxHEIGHT", v);
+            if (!ParseWindow(v, o.windowWidth, o.windowHeight))
+                result.error = fmt::format("--window: '{}' is not WIDTHxHEIGHT", v);
         } else {
             result.error = fmt::format("unknown option '{}'", arg);
         }

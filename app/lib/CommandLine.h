@@ -10,8 +10,8 @@ namespace Game::App {
 struct Options {
     bool headless = false;
     bool help = false;
-    std::string dataDir;      // empty: the platform's data folder
-    std::string contentDir;   // empty: the content folder next to the binary
+    std::string dataDir;     // empty: the platform's data folder
+    std::string contentDir;  // empty: the content folder next to the binary
     std::string scriptFile;
     std::string screenshotFile;
     std::string remoteConfigFile;

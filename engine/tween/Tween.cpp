@@ -161,6 +161,13 @@ void TweenHandle::ApplyUpdate(bool ignoreTimeScale) {
     if (TweenRecord* r = Controllable("SetUpdate")) r->unscaled = ignoreTimeScale;
 }
 
+void TweenHandle::ApplyUpdateType(UpdateType type) {
+    if (TweenRecord* r = Controllable("SetUpdate")) {
+        r->updateType = type;
+        manager_->NoteClockInUse(type);
+    }
+}
+
 void TweenHandle::ApplyTimeScale(float scale) {
     if (TweenRecord* r = Controllable("SetTimeScale")) r->timeScale = std::max(scale, 0.0f);
 }

@@ -83,6 +83,7 @@ class TweenHandle {
     void ApplyLoops(int loops, LoopType type);
     void ApplyDelay(float seconds);
     void ApplyUpdate(bool ignoreTimeScale);
+    void ApplyUpdateType(UpdateType type);
     void ApplyTimeScale(float scale);
     void ApplyAutoKill(bool autoKill);
     void ApplyTarget(Object* target);
@@ -112,6 +113,12 @@ class TweenSettings : public TweenHandle {
     }
     // True: runs on real time, also while the time scale is 0.
     Self& SetUpdate(bool ignoreTimeScale) {
+        ApplyUpdate(ignoreTimeScale);
+        return self();
+    }
+    // The clock it runs on (see UpdateType), on real time when ignoreTimeScale.
+    Self& SetUpdate(UpdateType type, bool ignoreTimeScale = false) {
+        ApplyUpdateType(type);
         ApplyUpdate(ignoreTimeScale);
         return self();
     }

@@ -10,11 +10,24 @@ TweenManager::TweenManager(World& world) : world_(world) {
         const TimeState& t = world_.time();
         Update(t.deltaTime, t.unscaledDeltaTime);
     });
+    lateHook_ = world_.AddPhaseHook(FramePhase::LateUpdate, [this] {
+        const TimeState& t = world_.time();
+        UpdateClock(UpdateType::Late, t.deltaTime, t.unscaledDeltaTime);
+    });
+    fixedHook_ = world_.AddPhaseHook(FramePhase::FixedUpdate, [this] {
+        // A fixed step covers fixedDeltaTime of game time, which took longer or shorter
+        // in real time as the time scale says (steps stop altogether at scale 0).
+        const TimeState& t = world_.time();
+        const float real = t.timeScale > 0 ? t.fixedDeltaTime / t.timeScale : t.fixedDeltaTime;
+        UpdateClock(UpdateType::Fixed, t.fixedDeltaTime, real);
+    });
 }
 
 // The world is going away: the tweens go without callbacks, as when a process ends.
 TweenManager::~TweenManager() {
     world_.RemovePhaseHook(hook_);
+    world_.RemovePhaseHook(lateHook_);
+    world_.RemovePhaseHook(fixedHook_);
 }
 
 TweenManager& TweenManager::Current() {
@@ -104,12 +117,44 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
             Kill(r);
             continue;
         }
-        if (!r.playing) continue;
+        if (!r.playing || r.updateType != UpdateType::Normal) continue;
         const float delta = (r.unscaled ? unscaledDelta : scaledDelta) * timeScale_ * r.timeScale;
         playback.Advance(r, delta);
     }
     order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(kept),
                  order_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void TweenManager::ManualUpdate(float scaledDelta, float unscaledDelta) {
+    UpdateClock(UpdateType::Manual, scaledDelta, unscaledDelta);
+}
+
+void TweenManager::NoteClockInUse(UpdateType clock) {
+    clockInUse_[static_cast<std::size_t>(clock)] = true;
+}
+
+void TweenManager::UpdateClock(UpdateType clock, float scaledDelta, float unscaledDelta) {
+    bool& inUse = clockInUse_[static_cast<std::size_t>(clock)];
+    if (!inUse) return;
+    inUse = false;
+    TweenPlayback playback(*this);
+    // The normal pass keeps the list and frees slots; this one only reads it.
+    const std::size_t count = order_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Slot slot = order_[i];
+        TweenRecord& r = At(slot.index);
+        if (r.generation != slot.generation || !r.IsAlive() || r.nested || r.updateType != clock) {
+            continue;
+        }
+        inUse = true;
+        if (r.TargetDied()) {
+            Kill(r);
+            continue;
+        }
+        if (!r.playing) continue;
+        const float delta = (r.unscaled ? unscaledDelta : scaledDelta) * timeScale_ * r.timeScale;
+        playback.Advance(r, delta);
+    }
 }
 
 int TweenManager::KillTweensOf(const Object* target, bool complete) {

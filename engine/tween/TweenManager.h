@@ -1,9 +1,10 @@
 #pragma once
 // The world's tweens: stored in pages of records (stable addresses, no allocation per
 // update) and advanced once per frame in the Tweens phase, in the order they were
-// created, on scaled or unscaled time. Tweens made or killed inside a tween callback
-// are safe: a new tween waits for the next frame, a killed one stays readable until the
-// next pass frees its slot.
+// created, on scaled or unscaled time. Tweens set to another clock run after the
+// components' LateUpdate, at each fixed step, or when the game calls ManualUpdate.
+// Tweens made or killed inside a tween callback are safe: a new tween waits for the next
+// frame, a killed one stays readable until the next pass frees its slot.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -42,8 +43,11 @@ class TweenManager {
     // Tweens alive, nested ones included.
     std::size_t ActiveCount() const { return aliveCount_; }
 
-    // One pass over the tweens; the frame hook calls it with the world's deltas.
+    // One pass over the tweens of the normal clock; the frame hook calls it with the
+    // world's deltas.
     void Update(float scaledDelta, float unscaledDelta);
+    // Advances the tweens of the manual clock.
+    void ManualUpdate(float scaledDelta, float unscaledDelta);
 
     // For the handles and the playback.
     struct Slot {
@@ -60,6 +64,8 @@ class TweenManager {
     }
     // Marks a tween (and what it nests) killed and fires OnKill; a no-op when dead already.
     void Kill(TweenRecord& record);
+    // A tween was set to `clock`: its pass runs from now on.
+    void NoteClockInUse(UpdateType clock);
 
   private:
     static constexpr std::uint32_t kPageBits = 9;
@@ -68,9 +74,15 @@ class TweenManager {
     using Page = std::array<TweenRecord, kPageSize>;
 
     void Release(std::uint32_t index);
+    // One pass over the tweens of a clock other than the normal one (which also frees
+    // the slots of killed tweens). A clock no tween uses any more is skipped from then on.
+    void UpdateClock(UpdateType clock, float scaledDelta, float unscaledDelta);
 
     World& world_;
     ConnectionId hook_ = 0;
+    ConnectionId lateHook_ = 0;
+    ConnectionId fixedHook_ = 0;
+    std::array<bool, 4> clockInUse_{};  // by UpdateType
     std::vector<std::unique_ptr<Page>> pages_;
     std::uint32_t slotsUsed_ = 0;
     std::vector<std::uint32_t> freeSlots_;

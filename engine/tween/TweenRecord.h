@@ -20,6 +20,11 @@ enum class LoopType : std::uint8_t {
     Incremental,  // each loop continues from where the last one ended
 };
 
+// The clock a top-level tween runs on: every frame with the other tweens, after the
+// components' LateUpdate, at each fixed (physics) step, or only when the game calls
+// TweenManager::ManualUpdate. A nested tween follows its sequence.
+enum class UpdateType : std::uint8_t { Normal, Late, Fixed, Manual };
+
 using TweenCallback = std::shared_ptr<const std::function<void()>>;
 
 struct TweenCallbacks {
@@ -56,6 +61,7 @@ struct TweenRecord {
     bool playing = true;
     bool backwards = false;
     bool unscaled = false;  // runs on real time, whatever the time scale
+    UpdateType updateType = UpdateType::Normal;
     bool delayComplete = true;
     // The playhead: `loop` and `position` within that loop, or one of the two rests.
     // At an inner loop boundary the playhead stays in the loop it arrived from.
