@@ -4,10 +4,13 @@
 //  - a representative game frame (background, hand, five nails of seven layers, a strip
 //    of cells, buttons and labels), and the same with one nail zoomed to half the screen,
 //    against memcpy of the framebuffer.
-// After the usual table it prints every figure as a ratio.
+// Each comparison runs both sides in the same benchmark loop, iteration by iteration, so
+// the ratio holds even when the machine's load drifts; the table's time is ours alone.
+// After the table every figure is printed again as a ratio.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -43,8 +46,11 @@ TexturePtr Blob(int w, int h, float hue) {
         for (int x = 0; x < w; ++x) {
             const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
             const float d = std::sqrt(dx * dx + dy * dy);
-            const float a = std::clamp((1 - d) * 4, 0.0f, 1.0f) * (0.6f + 0.4f * ((x / 8 + y / 8) % 2));
-            t->SetPixel(x, y, {0.5f + 0.5f * std::sin(hue + dx * 3), 0.5f + 0.5f * std::cos(hue + dy * 2), 0.7f, a});
+            const float a =
+                std::clamp((1 - d) * 4, 0.0f, 1.0f) * (0.6f + 0.4f * ((x / 8 + y / 8) % 2));
+            t->SetPixel(x, y,
+                        {0.5f + 0.5f * std::sin(hue + dx * 3), 0.5f + 0.5f * std::cos(hue + dy * 2),
+                         0.7f, a});
         }
     }
     return t;
@@ -54,7 +60,9 @@ TexturePtr Opaque(int w, int h) {
     auto t = Texture::Create(w, h, "opaque");
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            t->SetPixel(x, y, {static_cast<float>(x % 256) / 255, static_cast<float>(y % 256) / 255, 0.8f, 1});
+            t->SetPixel(
+                x, y,
+                {static_cast<float>(x % 256) / 255, static_cast<float>(y % 256) / 255, 0.8f, 1});
         }
     }
     return t;
@@ -123,7 +131,8 @@ struct Placement {
 
 std::vector<Placement> TwoHundredPlacements(int textureSize) {
     std::mt19937 rng(1234);
-    std::uniform_real_distribution<float> x(0, kScreenW), y(0, kScreenH), scale(0.5f, 1.5f), angle(0, 6.2831853f);
+    std::uniform_real_distribution<float> x(0, kScreenW), y(0, kScreenH), scale(0.5f, 1.5f),
+        angle(0, 6.2831853f);
     std::vector<Placement> out;
     for (int i = 0; i < 200; ++i) {
         const float s = scale(rng) * textureSize, a = angle(rng);
@@ -141,86 +150,171 @@ const TexturePtr& SpriteTexture() {
     return t;
 }
 
-void BM_Sprites200_Ours(benchmark::State& state) {
-    const auto placements = TwoHundredPlacements(kSpriteSize);
-    RenderTarget target(kScreenW, kScreenH);
-    target.color().Fill(Color::White());
-    ThreadPool pool(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+// Our side: the sprites as a draw list, executed on the pool.
+class OurSprites {
+  public:
+    explicit OurSprites(int threads)
+        : placements_(TwoHundredPlacements(kSpriteSize)),
+          target_(kScreenW, kScreenH),
+          pool_(threads) {
+        target_.color().Fill(Color::White());
+    }
+    void Run() {
         DrawList list(kScreenW, kScreenH);
-        for (const Placement& p : placements) {
+        for (const Placement& p : placements_) {
             QuadDraw q;
             q.geometry = p.geometry;
             q.mainTexture = SpriteTexture().get();
             list.DrawQuad(q);
         }
-        ExecuteDrawList(list, target, pool);
-        benchmark::DoNotOptimize(target.color().Pixels().data());
+        ExecuteDrawList(list, target_, pool_);
+        benchmark::DoNotOptimize(target_.color().Pixels().data());
     }
+
+  private:
+    std::vector<Placement> placements_;
+    RenderTarget target_;
+    ThreadPool pool_;
+};
+
+// pixman's side: the same sprites composited OVER, each through its inverse transform,
+// bilinear, over its bounding box.
+class PixmanSprites {
+  public:
+    PixmanSprites()
+        : placements_(TwoHundredPlacements(kSpriteSize)),
+          dstPixels_(static_cast<size_t>(kScreenW) * kScreenH, 0xFFFFFFFFu),
+          srcPixels_(SpriteTexture()->Pixels().begin(), SpriteTexture()->Pixels().end()) {
+        dst_ = pixman_image_create_bits(PIXMAN_a8b8g8r8, kScreenW, kScreenH, dstPixels_.data(),
+                                        kScreenW * 4);
+        src_ = pixman_image_create_bits(PIXMAN_a8b8g8r8, kSpriteSize, kSpriteSize,
+                                        srcPixels_.data(), kSpriteSize * 4);
+        pixman_image_set_filter(src_, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(src_, PIXMAN_REPEAT_NONE);
+    }
+    ~PixmanSprites() {
+        pixman_image_unref(src_);
+        pixman_image_unref(dst_);
+    }
+    PixmanSprites(const PixmanSprites&) = delete;
+    PixmanSprites& operator=(const PixmanSprites&) = delete;
+
+    void Run() {
+        for (const Placement& p : placements_) Composite(p.geometry);
+        benchmark::DoNotOptimize(dstPixels_.data());
+    }
+
+  private:
+    void Composite(const QuadGeometry& g) {
+        const double det = double(g.axisS.x) * g.axisT.y - double(g.axisS.y) * g.axisT.x;
+        const double sx = g.axisT.y / det, sy = -g.axisT.x / det, tx = -g.axisS.y / det,
+                     ty = g.axisS.x / det;
+        pixman_f_transform f;
+        f.m[0][0] = sx * kSpriteSize, f.m[0][1] = sy * kSpriteSize;
+        f.m[0][2] = -(sx * g.origin.x + sy * g.origin.y) * kSpriteSize;
+        f.m[1][0] = tx * kSpriteSize, f.m[1][1] = ty * kSpriteSize;
+        f.m[1][2] = -(tx * g.origin.x + ty * g.origin.y) * kSpriteSize;
+        f.m[2][0] = 0, f.m[2][1] = 0, f.m[2][2] = 1;
+        pixman_transform t;
+        pixman_transform_from_pixman_f_transform(&t, &f);
+        pixman_image_set_transform(src_, &t);
+        const Vector2 c[4] = {g.origin, g.origin + g.axisS, g.origin + g.axisT,
+                              g.origin + g.axisS + g.axisT};
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (const Vector2& q : c)
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y),
+            y1 = std::max(y1, q.y);
+        const int bx0 = std::max(0, int(std::floor(x0))), by0 = std::max(0, int(std::floor(y0)));
+        const int bx1 = std::min(kScreenW, int(std::ceil(x1))),
+                  by1 = std::min(kScreenH, int(std::ceil(y1)));
+        if (bx1 <= bx0 || by1 <= by0) return;
+        pixman_image_composite32(PIXMAN_OP_OVER, src_, nullptr, dst_, bx0, by0, 0, 0, bx0, by0,
+                                 bx1 - bx0, by1 - by0);
+    }
+
+    std::vector<Placement> placements_;
+    std::vector<std::uint32_t> dstPixels_;
+    std::vector<std::uint32_t> srcPixels_;
+    pixman_image_t* dst_ = nullptr;
+    pixman_image_t* src_ = nullptr;
+};
+
+template <class F>
+double SecondsOf(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_Sprites200_Pixman(benchmark::State& state) {
-    const auto placements = TwoHundredPlacements(kSpriteSize);
-    std::vector<std::uint32_t> dstPixels(static_cast<size_t>(kScreenW) * kScreenH, 0xFFFFFFFFu);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8b8g8r8, kScreenW, kScreenH, dstPixels.data(), kScreenW * 4);
-    std::vector<std::uint32_t> srcPixels(SpriteTexture()->Pixels().begin(), SpriteTexture()->Pixels().end());
-    pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8b8g8r8, kSpriteSize, kSpriteSize, srcPixels.data(), kSpriteSize * 4);
-    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
-    for (auto _ : state) {
-        for (const Placement& p : placements) {
-            const QuadGeometry& g = p.geometry;
-            const double det = double(g.axisS.x) * g.axisT.y - double(g.axisS.y) * g.axisT.x;
-            const double sx = g.axisT.y / det, sy = -g.axisT.x / det, tx = -g.axisS.y / det, ty = g.axisS.x / det;
-            pixman_f_transform f;
-            f.m[0][0] = sx * kSpriteSize, f.m[0][1] = sy * kSpriteSize;
-            f.m[0][2] = -(sx * g.origin.x + sy * g.origin.y) * kSpriteSize;
-            f.m[1][0] = tx * kSpriteSize, f.m[1][1] = ty * kSpriteSize;
-            f.m[1][2] = -(tx * g.origin.x + ty * g.origin.y) * kSpriteSize;
-            f.m[2][0] = 0, f.m[2][1] = 0, f.m[2][2] = 1;
-            pixman_transform t;
-            pixman_transform_from_pixman_f_transform(&t, &f);
-            pixman_image_set_transform(src, &t);
-            const Vector2 c[4] = {g.origin, g.origin + g.axisS, g.origin + g.axisT, g.origin + g.axisS + g.axisT};
-            float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-            for (const Vector2& q : c) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-            const int bx0 = std::max(0, int(std::floor(x0))), by0 = std::max(0, int(std::floor(y0)));
-            const int bx1 = std::min(kScreenW, int(std::ceil(x1))), by1 = std::min(kScreenH, int(std::ceil(y1)));
-            if (bx1 <= bx0 || by1 <= by0) continue;
-            pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, bx0, by0, 0, 0, bx0, by0, bx1 - bx0, by1 - by0);
-        }
-        benchmark::DoNotOptimize(dstPixels.data());
-    }
-    pixman_image_unref(src);
-    pixman_image_unref(dst);
+    PixmanSprites pixman;
+    for (auto _ : state) pixman.Run();
 }
+
+// Ours on N threads, with pixman (one thread) run in the same loop for the ratio.
+void BM_Sprites200_Ours(benchmark::State& state) {
+    OurSprites ours(static_cast<int>(state.range(0)));
+    PixmanSprites pixman;
+    double oursTotal = 0, pixmanTotal = 0;
+    for (auto _ : state) {
+        const double t = SecondsOf([&] { ours.Run(); });
+        pixmanTotal += SecondsOf([&] { pixman.Run(); });
+        oursTotal += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["vs_pixman"] = oursTotal / pixmanTotal;
+}
+
+// A memcpy of the framebuffer's bytes: the yardstick of the frame figures. Timed runs
+// follow an untimed one, so the copy is measured as warm as in a loop of copies.
+class FramebufferCopy {
+  public:
+    FramebufferCopy() : from_(static_cast<size_t>(kScreenW) * kScreenH, 1), to_(from_.size(), 2) {}
+    double WarmSeconds() {
+        Run();
+        return SecondsOf([&] { Run(); });
+    }
+    void Run() {
+        std::memcpy(to_.data(), from_.data(), from_.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(to_.data());
+        benchmark::ClobberMemory();
+    }
+
+  private:
+    std::vector<std::uint32_t> from_, to_;
+};
 
 // ---- opaque blit and memcpy ---------------------------------------------------------------
 
 void BM_Memcpy_Framebuffer(benchmark::State& state) {
-    std::vector<std::uint32_t> a(static_cast<size_t>(kScreenW) * kScreenH, 1), b(a.size(), 2);
-    for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), a.size() * 4);
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(a.size()) * 4);
+    FramebufferCopy copy;
+    for (auto _ : state) copy.Run();
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kScreenW) * kScreenH * 4);
 }
 
+// An opaque picture the size of the screen drawn 1:1; memcpy of the same bytes alongside.
 void BM_OpaqueBlit_Ours(benchmark::State& state) {
     const TexturePtr picture = Opaque(kScreenW, kScreenH);
     RenderTarget target(kScreenW, kScreenH);
     ThreadPool pool(1);
+    FramebufferCopy copy;
+    double oursTotal = 0, copyTotal = 0;
     for (auto _ : state) {
-        DrawList list(kScreenW, kScreenH);
-        QuadDraw q;
-        q.geometry = QuadGeometry::FromRect({0, 0, kScreenW, kScreenH});
-        q.mainTexture = picture.get();
-        list.DrawQuad(q);
-        ExecuteDrawList(list, target, pool);
-        benchmark::DoNotOptimize(target.color().Pixels().data());
+        const double t = SecondsOf([&] {
+            DrawList list(kScreenW, kScreenH);
+            QuadDraw q;
+            q.geometry = QuadGeometry::FromRect({0, 0, kScreenW, kScreenH});
+            q.mainTexture = picture.get();
+            list.DrawQuad(q);
+            ExecuteDrawList(list, target, pool);
+            benchmark::DoNotOptimize(target.color().Pixels().data());
+        });
+        copyTotal += copy.WarmSeconds();
+        oursTotal += t;
+        state.SetIterationTime(t);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kScreenW) * kScreenH * 4);
+    state.counters["of_memcpy_bandwidth"] = copyTotal / oursTotal;
 }
 
 // ---- a game frame -----------------------------------------------------------------------
@@ -262,8 +356,9 @@ void BuildGameFrame(const GameFramePictures& p, bool zoomOnFirstNail) {
         const bool zoomed = zoomOnFirstNail && n == 0;
         auto* root = GameObject::Create("nail");
         root->AddComponent<SortingGroup>()->SetSortingOrder(10 + n);
-        root->transform().SetPosition(zoomed ? Vector3{kScreenW / 2.0f, kScreenH / 2.0f, 0}
-                                             : Vector3{200.0f + 170.0f * n, 1000.0f - 40.0f * std::abs(n - 2), 0});
+        root->transform().SetPosition(
+            zoomed ? Vector3{kScreenW / 2.0f, kScreenH / 2.0f, 0}
+                   : Vector3{200.0f + 170.0f * n, 1000.0f - 40.0f * std::abs(n - 2), 0});
         root->transform().SetLocalEulerAngles({0, 0, (n - 2) * 8.0f});
         const Vector3 size = zoomed ? Vector3{720, 1440, 1} : Vector3{110, 165, 1};
         auto layer = [&](MaterialPtr m, int order) {
@@ -331,50 +426,60 @@ void RunGameFrame(benchmark::State& state, bool zoomed) {
     RenderService& render = world.Service<RenderService>();
     render.SetThreadCount(static_cast<int>(state.range(0)));
     BuildGameFrame(pictures, zoomed);
+    FramebufferCopy copy;
+    double frameTotal = 0, copyTotal = 0;
     for (auto _ : state) {
-        render.RenderFrameNow();
-        benchmark::DoNotOptimize(render.Framebuffer().color().Pixels().data());
+        const double t = SecondsOf([&] {
+            render.RenderFrameNow();
+            benchmark::DoNotOptimize(render.Framebuffer().color().Pixels().data());
+        });
+        copyTotal += copy.WarmSeconds();
+        frameTotal += t;
+        state.SetIterationTime(t);
     }
+    state.counters["vs_memcpy"] = frameTotal / copyTotal;
 }
 
-void BM_GameFrame(benchmark::State& state) { RunGameFrame(state, false); }
-void BM_GameFrameZoomedNail(benchmark::State& state) { RunGameFrame(state, true); }
+void BM_GameFrame(benchmark::State& state) {
+    RunGameFrame(state, false);
+}
+void BM_GameFrameZoomedNail(benchmark::State& state) {
+    RunGameFrame(state, true);
+}
 
 BENCHMARK(BM_Memcpy_Framebuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpaqueBlit_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpaqueBlit_Ours)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Sprites200_Pixman)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Sprites200_Ours)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GameFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GameFrameZoomedNail)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sprites200_Ours)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_GameFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_GameFrameZoomedNail)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Keeps each benchmark's time so the ratios can be printed after the table.
+// Keeps each benchmark's ratio counter so the figures can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type != Run::RT_Iteration) continue;
+            for (const auto& [name, counter] : r.counters)
+                ratios_[r.benchmark_name() + " " + name] = counter.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {
-        std::printf("\nRatios (lower is better unless noted):\n");
-        Ratio("200 sprites, ours 1 thread / pixman", "BM_Sprites200_Ours/1/real_time", "BM_Sprites200_Pixman/real_time");
-        Ratio("200 sprites, ours 2 threads / ours 1 thread", "BM_Sprites200_Ours/2/real_time", "BM_Sprites200_Ours/1/real_time");
-        Ratio("200 sprites, ours 4 threads / ours 1 thread", "BM_Sprites200_Ours/4/real_time", "BM_Sprites200_Ours/1/real_time");
-        Ratio("opaque blit bandwidth / memcpy bandwidth (higher is better)", "BM_Memcpy_Framebuffer/real_time", "BM_OpaqueBlit_Ours/real_time");
-        Ratio("game frame, 1 thread / memcpy of the framebuffer", "BM_GameFrame/1/real_time", "BM_Memcpy_Framebuffer/real_time");
-        Ratio("game frame, 2 threads / memcpy of the framebuffer", "BM_GameFrame/2/real_time", "BM_Memcpy_Framebuffer/real_time");
-        Ratio("zoomed nail frame, 1 thread / memcpy of the framebuffer", "BM_GameFrameZoomedNail/1/real_time", "BM_Memcpy_Framebuffer/real_time");
-        Ratio("zoomed nail frame, 2 threads / memcpy of the framebuffer", "BM_GameFrameZoomedNail/2/real_time", "BM_Memcpy_Framebuffer/real_time");
+        std::printf(
+            "\nRatios (vs_*: ours / peer, lower is better; of_memcpy_bandwidth: higher is "
+            "better):\n");
+        for (const auto& [name, value] : ratios_)
+            std::printf("  %-66s %7.3f\n", name.c_str(), value);
     }
 
-private:
-    void Ratio(const char* what, const std::string& a, const std::string& b) const {
-        const auto ia = times_.find(a), ib = times_.find(b);
-        if (ia == times_.end() || ib == times_.end()) return;
-        std::printf("  %-62s %7.3f\n", what, ia->second / ib->second);
-    }
-    std::map<std::string, double> times_;
+  private:
+    std::map<std::string, double> ratios_;
 };
 
 }  // namespace

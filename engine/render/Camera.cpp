@@ -48,11 +48,14 @@ float Camera::AspectFor(int targetWidth, int targetHeight) const {
     return static_cast<float>(targetWidth) / static_cast<float>(std::max(1, targetHeight));
 }
 
-float Camera::Aspect() const { return AspectFor(PixelWidth(), PixelHeight()); }
+float Camera::Aspect() const {
+    return AspectFor(PixelWidth(), PixelHeight());
+}
 
 Matrix4 Camera::WorldToView() const {
     const Transform& t = transform();
-    const Matrix4 cameraToWorld = glm::translate(Matrix4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+    const Matrix4 cameraToWorld =
+        glm::translate(Matrix4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
     return glm::inverse(cameraToWorld);
 }
 
@@ -80,7 +83,8 @@ Rect Camera::VisibleWorldRect(int targetWidth, int targetHeight) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    return Vector3(glm::inverse(WorldToTargetMatrix(PixelWidth(), PixelHeight())) * Vector4(screen, 1));
+    return Vector3(glm::inverse(WorldToTargetMatrix(PixelWidth(), PixelHeight())) *
+                   Vector4(screen, 1));
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

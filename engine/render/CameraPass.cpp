@@ -33,7 +33,8 @@ struct SortKey {
 // The innermost enabled sorting group that holds the object (its own included).
 const SortingGroup* GroupOf(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->Parent()) {
-        if (const auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->Enabled()) return g;
+        if (const auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->Enabled())
+            return g;
     }
     return nullptr;
 }
@@ -56,7 +57,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 // The sort tree: node 0 is the camera's top level, groups are inner nodes.
 class SortTree {
-public:
+  public:
     SortTree(const SortingLayers& layers, const Matrix4& worldToTarget)
         : layers_(layers), worldToTarget_(worldToTarget) {
         nodes_.emplace_back();
@@ -64,7 +65,8 @@ public:
 
     void Add(const Renderer& r) {
         Node leaf;
-        leaf.key = {layers_.ValueOf(r.SortingLayerID()), r.SortingOrder(), DepthOf(r.transform()), r.Serial()};
+        leaf.key = {layers_.ValueOf(r.SortingLayerID()), r.SortingOrder(), DepthOf(r.transform()),
+                    r.Serial()};
         leaf.renderer = &r;
         const int parent = NodeFor(GroupOf(r.gameObject()), r.Serial());
         nodes_.push_back(leaf);
@@ -77,14 +79,16 @@ public:
         return out;
     }
 
-private:
+  private:
     struct Node {
         SortKey key{};
         const Renderer* renderer = nullptr;
         std::vector<int> children;
     };
 
-    float DepthOf(const Transform& t) const { return (worldToTarget_ * Vector4(t.Position(), 1)).z; }
+    float DepthOf(const Transform& t) const {
+        return (worldToTarget_ * Vector4(t.Position(), 1)).z;
+    }
 
     int NodeFor(const SortingGroup* group, std::uint64_t serial) {
         if (!group) return 0;
@@ -122,12 +126,13 @@ private:
 
 // Keeps the mask buffer holding exactly the masks the next masked renderer is under.
 class MaskState {
-public:
+  public:
     MaskState(const Camera& camera, const CameraPassInputs& in, const Rect& visible, DrawList& list,
               const Matrix4& worldToTarget)
         : list_(list), layers_(in.layers), worldToTarget_(worldToTarget) {
         for (SpriteMask* m : in.masks) {
-            if (m->sprite() && camera.Sees(m->gameObject().Layer()) && Overlaps(m->WorldBounds(), visible)) {
+            if (m->sprite() && camera.Sees(m->gameObject().Layer()) &&
+                Overlaps(m->WorldBounds(), visible)) {
                 masks_.push_back({m, GroupOf(m->gameObject())});
             }
         }
@@ -137,7 +142,8 @@ public:
         std::vector<const SpriteMask*> wanted;
         const SortingGroup* group = GroupOf(r.gameObject());
         for (const Entry& e : masks_) {
-            if ((!e.scope || InGroup(group, e.scope)) && InRange(*e.mask, r)) wanted.push_back(e.mask);
+            if ((!e.scope || InGroup(group, e.scope)) && InRange(*e.mask, r))
+                wanted.push_back(e.mask);
         }
         if (known_ && wanted == current_) return;
         list_.ClearMask(known_ ? std::optional<RectInt>(written_) : std::nullopt);
@@ -147,7 +153,7 @@ public:
         known_ = true;
     }
 
-private:
+  private:
     struct Entry {
         const SpriteMask* mask;
         const SortingGroup* scope;
@@ -156,15 +162,18 @@ private:
     bool InRange(const SpriteMask& m, const Renderer& r) const {
         if (!m.IsCustomRangeActive()) return true;
         const auto value = std::make_tuple(layers_.ValueOf(r.SortingLayerID()), r.SortingOrder());
-        const auto back = std::make_tuple(layers_.ValueOf(m.BackSortingLayerID()), m.BackSortingOrder());
-        const auto front = std::make_tuple(layers_.ValueOf(m.FrontSortingLayerID()), m.FrontSortingOrder());
+        const auto back =
+            std::make_tuple(layers_.ValueOf(m.BackSortingLayerID()), m.BackSortingOrder());
+        const auto front =
+            std::make_tuple(layers_.ValueOf(m.FrontSortingLayerID()), m.FrontSortingOrder());
         return back < value && value <= front;
     }
 
     RectInt Draw(const SpriteMask& m) {
         const Sprite& sprite = *m.sprite();
         MaskDraw draw;
-        draw.geometry = RectToTargetGeometry(worldToTarget_ * m.transform().LocalToWorldMatrix(), sprite.Bounds());
+        draw.geometry = RectToTargetGeometry(worldToTarget_ * m.transform().LocalToWorldMatrix(),
+                                             sprite.Bounds());
         draw.uv = sprite.UvRect();
         draw.texture = sprite.texture().get();
         return list_.DrawMask(draw);
@@ -186,11 +195,13 @@ std::vector<const Renderer*> DrawingOrder(const Camera& camera, const CameraPass
     const Rect visible = camera.VisibleWorldRect(targetWidth, targetHeight);
     std::vector<Renderer*> seen;
     for (Renderer* r : in.renderers) {
-        if (camera.Sees(r->gameObject().Layer()) && Overlaps(r->WorldBounds(), visible)) seen.push_back(r);
+        if (camera.Sees(r->gameObject().Layer()) && Overlaps(r->WorldBounds(), visible))
+            seen.push_back(r);
     }
     // Groups take the creation number of their first renderer, so ties break the same way
     // however the renderers were registered.
-    std::sort(seen.begin(), seen.end(), [](const Renderer* a, const Renderer* b) { return a->Serial() < b->Serial(); });
+    std::sort(seen.begin(), seen.end(),
+              [](const Renderer* a, const Renderer* b) { return a->Serial() < b->Serial(); });
     SortTree tree(in.layers, camera.WorldToTargetMatrix(targetWidth, targetHeight));
     for (const Renderer* r : seen) tree.Add(*r);
     return tree.Flatten();

@@ -18,14 +18,18 @@ RectInt PixelBounds(const QuadGeometry& g) {
         x0 = std::min<double>(x0, c.x), x1 = std::max<double>(x1, c.x);
         y0 = std::min<double>(y0, c.y), y1 = std::max<double>(y1, c.y);
     }
-    const auto lo = [](double v) { return static_cast<int>(std::floor(std::clamp(v, -kLimit, kLimit))); };
-    const auto hi = [](double v) { return static_cast<int>(std::ceil(std::clamp(v, -kLimit, kLimit))); };
+    const auto lo = [](double v) {
+        return static_cast<int>(std::floor(std::clamp(v, -kLimit, kLimit)));
+    };
+    const auto hi = [](double v) {
+        return static_cast<int>(std::ceil(std::clamp(v, -kLimit, kLimit)));
+    };
     return RectInt::FromEdges(lo(x0), lo(y0), hi(x1), hi(y1));
 }
 
 // Coordinates that run across `r` as (s, t) run from 0 to 1.
 PixelMap MapRect(const DrawList::Command& c, const Rect& r) {
-    return {c.sx * r.width, c.sy * r.width, r.x + c.s0 * r.width,
+    return {c.sx * r.width,  c.sy * r.width,  r.x + c.s0 * r.width,
             c.tx * r.height, c.ty * r.height, r.y + c.t0 * r.height};
 }
 
@@ -34,17 +38,20 @@ RectInt SurelyCovered(const QuadGeometry& g, const RectInt& bounds) {
     if (g.axisS.y != 0 || g.axisT.x != 0 || g.axisS.x <= 0 || g.axisT.y <= 0) return {};
     // Pixel centres a quarter pixel inside the edges are inside whatever the rounding.
     const double x0 = g.origin.x, y0 = g.origin.y, x1 = x0 + g.axisS.x, y1 = y0 + g.axisT.y;
-    const RectInt sure = RectInt::FromEdges(static_cast<int>(std::ceil(x0 - 0.25)), static_cast<int>(std::ceil(y0 - 0.25)),
-                                            static_cast<int>(std::floor(x1 + 0.25)), static_cast<int>(std::floor(y1 + 0.25)));
+    const RectInt sure = RectInt::FromEdges(
+        static_cast<int>(std::ceil(x0 - 0.25)), static_cast<int>(std::ceil(y0 - 0.25)),
+        static_cast<int>(std::floor(x1 + 0.25)), static_cast<int>(std::floor(y1 + 0.25)));
     return sure.Intersect(bounds);
 }
 
 bool Inside(const RectInt& inner, const RectInt& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+    return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() &&
+           inner.YMax() <= outer.YMax();
 }
 }  // namespace
 
-DrawList::DrawList(int targetWidth, int targetHeight) : width_(targetWidth), height_(targetHeight) {}
+DrawList::DrawList(int targetWidth, int targetHeight)
+    : width_(targetWidth), height_(targetHeight) {}
 
 bool DrawList::SetUpGeometry(const QuadGeometry& g, const std::optional<RectInt>& clip,
                              Command& c) const {
@@ -67,7 +74,8 @@ void DrawList::DropClearsCoveredBy(const RectInt& covered) {
         const Command& previous = commands_[i - 1];
         if (previous.kind == CommandKind::ClearMask) continue;
         if (previous.kind != CommandKind::Clear) break;
-        if (Inside(previous.bounds, covered)) commands_.erase(commands_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+        if (Inside(previous.bounds, covered))
+            commands_.erase(commands_.begin() + static_cast<std::ptrdiff_t>(i - 1));
     }
 }
 
@@ -108,7 +116,8 @@ bool DrawList::DrawQuad(const QuadDraw& quad) {
         commands_.pop_back();
         return false;
     }
-    if (c.program.opaque && c.blend == BlendMode::Over && c.maskInteraction == MaskInteraction::None) {
+    if (c.program.opaque && c.blend == BlendMode::Over &&
+        c.maskInteraction == MaskInteraction::None) {
         DropClearsCoveredBy(SurelyCovered(quad.geometry, c.bounds));
     }
     return true;

@@ -26,16 +26,18 @@ struct QuadGeometry {
     Vector2 axisS{0, 0};
     Vector2 axisT{0, 0};
 
-    static QuadGeometry FromRect(const Rect& r) { return {{r.x, r.y}, {r.width, 0}, {0, r.height}}; }
+    static QuadGeometry FromRect(const Rect& r) {
+        return {{r.x, r.y}, {r.width, 0}, {0, r.height}};
+    }
 };
 
 struct QuadDraw {
     QuadGeometry geometry;
-    Rect uv{0, 0, 1, 1};        // main texture coordinates from (s, t) = (0, 0) to (1, 1);
-                                // a negative width or height flips
-    Rect objectUv{0, 0, 1, 1};  // where the quad lies in its object's own 0..1 square
-    const Material* material = nullptr;   // null: the sprite shader, no properties
-    const Texture* mainTexture = nullptr; // null: the material's _MainTex
+    Rect uv{0, 0, 1, 1};                 // main texture coordinates from (s, t) = (0, 0) to (1, 1);
+                                         // a negative width or height flips
+    Rect objectUv{0, 0, 1, 1};           // where the quad lies in its object's own 0..1 square
+    const Material* material = nullptr;  // null: the sprite shader, no properties
+    const Texture* mainTexture = nullptr;  // null: the material's _MainTex
     Color color = Color::White();          // vertex colour, straight alpha
     std::optional<RectInt> clip;           // target pixels outside are left alone
     MaskInteraction maskInteraction = MaskInteraction::None;
@@ -50,7 +52,7 @@ struct MaskDraw {
 };
 
 class DrawList {
-public:
+  public:
     DrawList(int targetWidth, int targetHeight);
 
     int TargetWidth() const { return width_; }
@@ -76,7 +78,7 @@ public:
         CommandKind kind;
         BlendMode blend = BlendMode::Over;
         MaskInteraction maskInteraction = MaskInteraction::None;
-        RectInt bounds;    // target pixels the command may touch
+        RectInt bounds;  // target pixels the command may touch
         Pixel32 clearColor = 0;
         // Pixel centre -> quad coordinates (s, t).
         double sx = 0, sy = 0, s0 = 0, tx = 0, ty = 0, t0 = 0;
@@ -84,7 +86,7 @@ public:
     };
     const std::vector<Command>& Commands() const { return commands_; }
 
-private:
+  private:
     bool SetUpGeometry(const QuadGeometry& g, const std::optional<RectInt>& clip, Command& c) const;
     // Drops the clears just before the newest command whose pixels it will overwrite.
     void DropClearsCoveredBy(const RectInt& covered);

@@ -42,16 +42,20 @@ inline void ReplaceByPalette(const Pixel32* palette, Pixel32* px, int count) {
 
 // Each picture pixel multiplied by the palette colour its grey picks.
 inline void MultiplyByPalette(const Pixel32* palette, Pixel32* px, int count) {
-    for (int i = 0; i < count; ++i) px[i] = PixelOps::Multiply(px[i], palette[PixelOps::StraightGrey(px[i])]);
+    for (int i = 0; i < count; ++i)
+        px[i] = PixelOps::Multiply(px[i], palette[PixelOps::StraightGrey(px[i])]);
 }
 
 // The instantiation of Kernel::Span<kTint> that matches the tint.
 template <class Kernel>
 SpanFunction SelectByTint(Pixel32 tint) {
     switch (TintKindOf(tint)) {
-        case Tint::None: return &Kernel::template Span<Tint::None>;
-        case Tint::Fade: return &Kernel::template Span<Tint::Fade>;
-        case Tint::Full: break;
+        case Tint::None:
+            return &Kernel::template Span<Tint::None>;
+        case Tint::Fade:
+            return &Kernel::template Span<Tint::Fade>;
+        case Tint::Full:
+            break;
     }
     return &Kernel::template Span<Tint::Full>;
 }

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-Material::Material(const Shader& shader, std::string name) : shader_(&shader), name_(std::move(name)) {}
+Material::Material(const Shader& shader, std::string name)
+    : shader_(&shader), name_(std::move(name)) {}
 
 std::shared_ptr<Material> Material::Create(const Shader& shader, std::string name) {
     return std::make_shared<Material>(shader, std::move(name));
@@ -113,8 +114,14 @@ Vector4 Material::GetVector(std::string_view property) const {
     const ValueSlot* v = FindValue(property, ValueKind::Vector);
     return v ? v->value : Vector4(0, 0, 0, 0);
 }
-bool Material::HasFloat(std::string_view p) const { return FindValue(p, ValueKind::Float); }
-bool Material::HasColor(std::string_view p) const { return FindValue(p, ValueKind::Color); }
-bool Material::HasVector(std::string_view p) const { return FindValue(p, ValueKind::Vector); }
+bool Material::HasFloat(std::string_view p) const {
+    return FindValue(p, ValueKind::Float);
+}
+bool Material::HasColor(std::string_view p) const {
+    return FindValue(p, ValueKind::Color);
+}
+bool Material::HasVector(std::string_view p) const {
+    return FindValue(p, ValueKind::Vector);
+}
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     // Local rectangle of the quad; centred 1 x 1 by default.
     const Rect& Quad() const { return quad_; }
     void SetQuad(const Rect& local) { quad_ = local; }
@@ -19,11 +19,8 @@ public:
     Rect WorldBounds() const override;
     void Draw(RenderContext& context) const override;
 
-private:
+  private:
     Rect quad_{-0.5f, -0.5f, 1, 1};
 };
-
-// Bounds of a local rectangle under a transform, as an axis-aligned world rectangle.
-Rect WorldRectOf(const Matrix4& localToWorld, const Rect& local);
 
 }  // namespace Engine

@@ -24,9 +24,8 @@ void BindMaskAndColorTable(const KernelInputs& in, KernelProgram& program);
 inline void ClipToMask(const KernelProgram& p, int x, int y, int count, Pixel32* out,
                        KernelScratch& scratch) {
     if (!(p.options & kMasked)) return;
-    std::uint8_t* coverage = scratch.alphas[0].data();
-    SampleAlphaSpan(p.samplers[kMaskSlot], x, y, count, coverage);
-    KernelSteps::ApplyCoverage(coverage, out, count);
+    KernelSteps::ApplyCoverage(scratch.CachedAlphaSpan(p.samplers[kMaskSlot], x, y, count), out,
+                               count);
 }
 
 }  // namespace Engine::NailKernelInputs

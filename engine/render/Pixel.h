@@ -13,10 +13,18 @@ using Pixel32 = std::uint32_t;
 constexpr Pixel32 PackPixel(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
-constexpr std::uint32_t PixelR(Pixel32 p) { return p & 0xFF; }
-constexpr std::uint32_t PixelG(Pixel32 p) { return (p >> 8) & 0xFF; }
-constexpr std::uint32_t PixelB(Pixel32 p) { return (p >> 16) & 0xFF; }
-constexpr std::uint32_t PixelA(Pixel32 p) { return p >> 24; }
+constexpr std::uint32_t PixelR(Pixel32 p) {
+    return p & 0xFF;
+}
+constexpr std::uint32_t PixelG(Pixel32 p) {
+    return (p >> 8) & 0xFF;
+}
+constexpr std::uint32_t PixelB(Pixel32 p) {
+    return (p >> 16) & 0xFF;
+}
+constexpr std::uint32_t PixelA(Pixel32 p) {
+    return p >> 24;
+}
 
 // Straight 0..1 colour -> premultiplied pixel (components clamped, rounded to nearest).
 Pixel32 PremultipliedPixel(const Color& straight);

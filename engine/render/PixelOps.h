@@ -35,16 +35,19 @@ inline Pixel32 Multiply(Pixel32 p, Pixel32 q) {
 }
 
 // s over d.
-inline Pixel32 Over(Pixel32 s, Pixel32 d) { return s + Scale(d, 255 - PixelA(s)); }
+inline Pixel32 Over(Pixel32 s, Pixel32 d) {
+    return s + Scale(d, 255 - PixelA(s));
+}
 
 // Saturating channel sums.
 inline Pixel32 AddSaturate(Pixel32 s, Pixel32 d) {
     auto lanes = [](std::uint32_t a, std::uint32_t b) {
-        std::uint32_t sum = a + b;                                 // each lane <= 0x1FE
-        sum |= 0x01000100u - ((sum >> 8) & 0x00010001u);           // overflowed lanes -> 0xFF..
+        std::uint32_t sum = a + b;                        // each lane <= 0x1FE
+        sum |= 0x01000100u - ((sum >> 8) & 0x00010001u);  // overflowed lanes -> 0xFF..
         return sum & kLaneMask;
     };
-    return lanes(s & kLaneMask, d & kLaneMask) | (lanes((s >> 8) & kLaneMask, (d >> 8) & kLaneMask) << 8);
+    return lanes(s & kLaneMask, d & kLaneMask) |
+           (lanes((s >> 8) & kLaneMask, (d >> 8) & kLaneMask) << 8);
 }
 
 // d darkened by s where s covers: d * (s + 1 - sa), channel by channel (alpha stays).

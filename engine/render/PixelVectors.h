@@ -3,6 +3,7 @@
 // Clang lower them to SSE2, NEON or WebAssembly SIMD, or to scalar code where there is
 // none). Channels are widened to 16-bit lanes; every result equals the scalar
 // arithmetic of PixelOps bit for bit.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -10,18 +11,27 @@
 
 namespace Engine::PixelVectors {
 
+// Loads and stores treat a pixel's bytes as r, g, b, a in memory.
+static_assert(std::endian::native == std::endian::little,
+              "pixel vectors assume little-endian bytes");
+
 using U16x8 = std::uint16_t __attribute__((vector_size(16)));
 using U8x16 = std::uint8_t __attribute__((vector_size(16)));
 using U64x2 = std::uint64_t __attribute__((vector_size(16)));
+using U32x4 = std::uint32_t __attribute__((vector_size(16)));
 
-inline U16x8 Splat(std::uint32_t v) { return U16x8{} + static_cast<std::uint16_t>(v); }
+inline U16x8 Splat(std::uint32_t v) {
+    return U16x8{} + static_cast<std::uint16_t>(v);
+}
 
 inline U8x16 Load4(const Pixel32* p) {
     U8x16 v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline void Store4(Pixel32* p, U8x16 v) { std::memcpy(p, &v, sizeof v); }
+inline void Store4(Pixel32* p, U8x16 v) {
+    std::memcpy(p, &v, sizeof v);
+}
 // Two texel pairs (a[0], a[1], b[0], b[1]) in one vector.
 inline U8x16 LoadPairs(const Pixel32* a, const Pixel32* b) {
     std::uint64_t lo, hi;
@@ -45,13 +55,8 @@ inline U16x8 WidenHigh(U8x16 v) {
 }
 // Lanes holding values <= 255 back to bytes: a's pixels first.
 inline U8x16 Narrow(U16x8 a, U16x8 b) {
-    return __builtin_shufflevector(reinterpret_cast<U8x16>(a), reinterpret_cast<U8x16>(b), 0, 2, 4, 6,
-                                   8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
-}
-inline Pixel32 FirstPixel(U8x16 v) {
-    Pixel32 p;
-    std::memcpy(&p, &v, sizeof p);
-    return p;
+    return __builtin_shufflevector(reinterpret_cast<U8x16>(a), reinterpret_cast<U8x16>(b), 0, 2, 4,
+                                   6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
 }
 
 // round(x * y / 255) lane by lane, for x, y <= 255.
@@ -61,28 +66,48 @@ inline U16x8 MulDiv255(U16x8 x, U16x8 y) {
 }
 
 // Each pixel's alpha copied into its four lanes.
-inline U16x8 Alphas(U16x8 v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); }
+inline U16x8 Alphas(U16x8 v) {
+    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
+}
 
 // Four coverage bytes as per-lane factors: pixels 0, 1 and pixels 2, 3.
 inline void SpreadCoverage(const std::uint8_t* c, U16x8& low, U16x8& high) {
     U8x16 v{};
     std::memcpy(&v, c, 4);
-    low = reinterpret_cast<U16x8>(__builtin_shufflevector(v, U8x16{}, 0, 16, 0, 16, 0, 16, 0, 16, 1, 16,
-                                                          1, 16, 1, 16, 1, 16));
-    high = reinterpret_cast<U16x8>(__builtin_shufflevector(v, U8x16{}, 2, 16, 2, 16, 2, 16, 2, 16, 3, 16,
-                                                           3, 16, 3, 16, 3, 16));
+    low = reinterpret_cast<U16x8>(__builtin_shufflevector(v, U8x16{}, 0, 16, 0, 16, 0, 16, 0, 16, 1,
+                                                          16, 1, 16, 1, 16, 1, 16));
+    high = reinterpret_cast<U16x8>(__builtin_shufflevector(v, U8x16{}, 2, 16, 2, 16, 2, 16, 2, 16,
+                                                           3, 16, 3, 16, 3, 16, 3, 16));
+}
+
+// 32-bit fixed-point positions (16.16): the 8-bit fractions as 32-bit lanes.
+inline U32x4 Fractions(U32x4 positions) {
+    return (positions >> 8) & 0xFF;
+}
+// Weight vectors from 32-bit fraction lanes: lane i's fraction in 16-bit lanes 0..3 and
+// lane j's in lanes 4..7.
+template <int I, int J>
+inline U16x8 Weights(U32x4 fractions) {
+    const U32x4 d = __builtin_shufflevector(fractions, fractions, I, I, J, J);
+    return reinterpret_cast<U16x8>(d | (d << 16));
 }
 
 // (a * (256 - w) + b * w + 128) >> 8 lane by lane: the step of every bilinear blend.
-inline U16x8 Lerp(U16x8 a, U16x8 b, U16x8 w) { return (a * (256 - w) + b * w + 128) >> 8; }
+inline U16x8 Lerp(U16x8 a, U16x8 b, U16x8 w) {
+    return (a * (256 - w) + b * w + 128) >> 8;
+}
 
 // Two pixels' horizontal step: each of va, vb holds a (left, right) pair after the
-// vertical step; wa, wb are their fractions.
-inline U8x16 LerpPairs(U16x8 va, U16x8 vb, std::uint32_t wa, std::uint32_t wb) {
+// vertical step; weights holds the first pixel's fraction in lanes 0..3, the second's in
+// lanes 4..7. The result: both pixels, one channel per lane.
+inline U16x8 LerpColumns(U16x8 va, U16x8 vb, U16x8 weights) {
     const U16x8 left = __builtin_shufflevector(va, vb, 0, 1, 2, 3, 8, 9, 10, 11);
     const U16x8 right = __builtin_shufflevector(va, vb, 4, 5, 6, 7, 12, 13, 14, 15);
+    return Lerp(left, right, weights);
+}
+inline U8x16 LerpPairs(U16x8 va, U16x8 vb, std::uint32_t wa, std::uint32_t wb) {
     const auto a = static_cast<std::uint16_t>(wa), b = static_cast<std::uint16_t>(wb);
-    const U16x8 h = Lerp(left, right, U16x8{a, a, a, a, b, b, b, b});
+    const U16x8 h = LerpColumns(va, vb, U16x8{a, a, a, a, b, b, b, b});
     return Narrow(h, h);
 }
 

@@ -11,7 +11,9 @@
 namespace Engine {
 
 namespace {
-std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+std::string StemOf(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
 }  // namespace
 
 PngDecodeResult DecodePng(std::span<const std::uint8_t> bytes, std::string name) {
@@ -19,8 +21,8 @@ PngDecodeResult DecodePng(std::span<const std::uint8_t> bytes, std::string name)
         return {nullptr, "the file is too large"};
     }
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h,
-                                          &channels, 4);
+    stbi_uc* data =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) return {nullptr, std::string("not a readable PNG: ") + stbi_failure_reason()};
     auto texture = Texture::Create(w, h, std::move(name));
     std::span<Pixel32> out = texture->MutablePixels();

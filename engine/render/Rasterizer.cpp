@@ -14,8 +14,6 @@ namespace Engine {
 
 namespace {
 
-constexpr int kBandRows = 32;
-
 struct BandScratch {
     KernelScratch kernel;
     alignas(64) std::array<Pixel32, kSpanChunk> source;
@@ -62,7 +60,8 @@ int OverFours(const Pixel32* src, Pixel32* dst, const std::uint8_t* mask, int co
         V::U16x8 sLow = V::WidenLow(s), sHigh = V::WidenHigh(s);
         if constexpr (kMask != MaskInteraction::None) {
             std::uint8_t factors[4];
-            for (int k = 0; k < 4; ++k) factors[k] = static_cast<std::uint8_t>(MaskFactor<kMask>(mask, i + k));
+            for (int k = 0; k < 4; ++k)
+                factors[k] = static_cast<std::uint8_t>(MaskFactor<kMask>(mask, i + k));
             V::U16x8 mLow, mHigh;
             V::SpreadCoverage(factors, mLow, mHigh);
             sLow = V::MulDiv255(sLow, mLow);
@@ -91,18 +90,24 @@ using BlendFunction = void (*)(const Pixel32*, Pixel32*, const std::uint8_t*, in
 template <BlendMode kBlend>
 BlendFunction BlendFor(MaskInteraction mask) {
     switch (mask) {
-        case MaskInteraction::None: return BlendSpan<kBlend, MaskInteraction::None>;
-        case MaskInteraction::VisibleInsideMask: return BlendSpan<kBlend, MaskInteraction::VisibleInsideMask>;
-        case MaskInteraction::VisibleOutsideMask: break;
+        case MaskInteraction::None:
+            return BlendSpan<kBlend, MaskInteraction::None>;
+        case MaskInteraction::VisibleInsideMask:
+            return BlendSpan<kBlend, MaskInteraction::VisibleInsideMask>;
+        case MaskInteraction::VisibleOutsideMask:
+            break;
     }
     return BlendSpan<kBlend, MaskInteraction::VisibleOutsideMask>;
 }
 
 BlendFunction BlendFor(BlendMode blend, MaskInteraction mask) {
     switch (blend) {
-        case BlendMode::Over: return BlendFor<BlendMode::Over>(mask);
-        case BlendMode::Additive: return BlendFor<BlendMode::Additive>(mask);
-        case BlendMode::Multiply: break;
+        case BlendMode::Over:
+            return BlendFor<BlendMode::Over>(mask);
+        case BlendMode::Additive:
+            return BlendFor<BlendMode::Additive>(mask);
+        case BlendMode::Multiply:
+            break;
     }
     return BlendFor<BlendMode::Multiply>(mask);
 }
@@ -150,8 +155,8 @@ Span QuadSpan(const Command& c, int y, int xmin, int xmax) {
 
 void DrawQuadRows(const Command& c, RenderTarget& target, int y0, int y1, BandScratch& scratch) {
     const KernelProgram& program = c.program;
-    const bool direct = program.opaque && c.blend == BlendMode::Over &&
-                        c.maskInteraction == MaskInteraction::None;
+    const bool direct =
+        program.opaque && c.blend == BlendMode::Over && c.maskInteraction == MaskInteraction::None;
     const BlendFunction blend = BlendFor(c.blend, c.maskInteraction);
     Pixel32* pixels = target.color().MutablePixels().data();
     const int width = target.Width();
@@ -160,7 +165,8 @@ void DrawQuadRows(const Command& c, RenderTarget& target, int y0, int y1, BandSc
         Pixel32* row = pixels + static_cast<size_t>(y) * width;
         const std::uint8_t* mask = target.MaskRow(y);
         if (direct && program.anyLength) {
-            if (span.x1 > span.x0) program.span(program, span.x0, y, span.x1 - span.x0, row + span.x0, scratch.kernel);
+            if (span.x1 > span.x0)
+                program.span(program, span.x0, y, span.x1 - span.x0, row + span.x0, scratch.kernel);
             continue;
         }
         for (int x = span.x0; x < span.x1; x += kSpanChunk) {
@@ -198,15 +204,24 @@ void ClearMaskRows(const Command& c, RenderTarget& target, int y0, int y1) {
     for (int y = y0; y < y1; ++y) std::memset(target.MaskRow(y) + c.bounds.x, 0, c.bounds.width);
 }
 
-void RunBand(const DrawList& list, RenderTarget& target, int bandY0, int bandY1, BandScratch& scratch) {
+void RunBand(const DrawList& list, RenderTarget& target, int bandY0, int bandY1,
+             BandScratch& scratch) {
     for (const Command& c : list.Commands()) {
         const int y0 = std::max(bandY0, c.bounds.y), y1 = std::min(bandY1, c.bounds.YMax());
         if (y0 >= y1) continue;
         switch (c.kind) {
-            case DrawList::CommandKind::Clear: ClearRows(c, target, y0, y1); break;
-            case DrawList::CommandKind::ClearMask: ClearMaskRows(c, target, y0, y1); break;
-            case DrawList::CommandKind::Quad: DrawQuadRows(c, target, y0, y1, scratch); break;
-            case DrawList::CommandKind::Mask: DrawMaskRows(c, target, y0, y1, scratch); break;
+            case DrawList::CommandKind::Clear:
+                ClearRows(c, target, y0, y1);
+                break;
+            case DrawList::CommandKind::ClearMask:
+                ClearMaskRows(c, target, y0, y1);
+                break;
+            case DrawList::CommandKind::Quad:
+                DrawQuadRows(c, target, y0, y1, scratch);
+                break;
+            case DrawList::CommandKind::Mask:
+                DrawMaskRows(c, target, y0, y1, scratch);
+                break;
         }
     }
 }
@@ -224,7 +239,8 @@ void ExecuteDrawList(const DrawList& list, RenderTarget& target, ThreadPool& poo
     for (int i = 0; i < pool.ThreadCount(); ++i) scratch.push_back(std::make_unique<BandScratch>());
     pool.Run(bands, [&](int band, int worker) {
         const int y0 = band * kBandRows;
-        RunBand(list, target, y0, std::min(height, y0 + kBandRows), *scratch[static_cast<size_t>(worker)]);
+        RunBand(list, target, y0, std::min(height, y0 + kBandRows),
+                *scratch[static_cast<size_t>(worker)]);
     });
     target.color().MarkModified();
 }

@@ -11,9 +11,11 @@ class Camera;
 
 // A rectangle of a local plane (z = 0) under a local -> target-pixel transform.
 QuadGeometry RectToTargetGeometry(const Matrix4& localToTarget, const Rect& local);
+// Bounds of a local rectangle under a transform, as an axis-aligned world rectangle.
+Rect WorldRectOf(const Matrix4& localToWorld, const Rect& local);
 
 class RenderContext {
-public:
+  public:
     RenderContext(const Camera& camera, DrawList& list, const Matrix4& worldToTarget)
         : camera_(camera), list_(list), worldToTarget_(worldToTarget) {}
 
@@ -34,7 +36,7 @@ public:
     bool AddQuad(QuadDraw quad);
     void SetMaskInteraction(MaskInteraction m) { maskInteraction_ = m; }
 
-private:
+  private:
     const Camera& camera_;
     DrawList& list_;
     Matrix4 worldToTarget_;

@@ -32,11 +32,17 @@ RenderService::RenderService(World& world)
     hook_ = world_.AddPhaseHook(FramePhase::Render, [this] { OnRenderPhase(); });
 }
 
-RenderService::~RenderService() { world_.RemovePhaseHook(hook_); }
+RenderService::~RenderService() {
+    world_.RemovePhaseHook(hook_);
+}
 
-RenderService& RenderService::Current() { return World::Current().Service<RenderService>(); }
+RenderService& RenderService::Current() {
+    return World::Current().Service<RenderService>();
+}
 
-void RenderService::SetScreenSize(int width, int height) { framebuffer_.Resize(width, height); }
+void RenderService::SetScreenSize(int width, int height) {
+    framebuffer_.Resize(width, height);
+}
 
 void RenderService::OnRenderPhase() {
     if (!everyFrame_ && !frameRequested_) return;
@@ -65,9 +71,10 @@ void RenderService::RenderFrameNow() {
         }
     }
     std::vector<ScreenSpaceLayer*> layers = screenLayers_;
-    std::stable_sort(layers.begin(), layers.end(), [](const ScreenSpaceLayer* a, const ScreenSpaceLayer* b) {
-        return a->SortOrder() < b->SortOrder();
-    });
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const ScreenSpaceLayer* a, const ScreenSpaceLayer* b) {
+                         return a->SortOrder() < b->SortOrder();
+                     });
     for (ScreenSpaceLayer* layer : layers) layer->DrawScreenSpace(screen);
     ExecuteDrawList(screen, framebuffer_, pool_);
     ++framesRendered_;
@@ -87,13 +94,27 @@ void RenderService::AddScreenSpaceLayer(ScreenSpaceLayer& layer) {
     }
 }
 
-void RenderService::RemoveScreenSpaceLayer(ScreenSpaceLayer& layer) { Remove(screenLayers_, &layer); }
+void RenderService::RemoveScreenSpaceLayer(ScreenSpaceLayer& layer) {
+    Remove(screenLayers_, &layer);
+}
 
-void RenderService::Register(Camera& camera) { cameras_.push_back(&camera); }
-void RenderService::Unregister(Camera& camera) { Remove(cameras_, &camera); }
-void RenderService::Register(Renderer& renderer) { renderers_.push_back(&renderer); }
-void RenderService::Unregister(Renderer& renderer) { Remove(renderers_, &renderer); }
-void RenderService::Register(SpriteMask& mask) { masks_.push_back(&mask); }
-void RenderService::Unregister(SpriteMask& mask) { Remove(masks_, &mask); }
+void RenderService::Register(Camera& camera) {
+    cameras_.push_back(&camera);
+}
+void RenderService::Unregister(Camera& camera) {
+    Remove(cameras_, &camera);
+}
+void RenderService::Register(Renderer& renderer) {
+    renderers_.push_back(&renderer);
+}
+void RenderService::Unregister(Renderer& renderer) {
+    Remove(renderers_, &renderer);
+}
+void RenderService::Register(SpriteMask& mask) {
+    masks_.push_back(&mask);
+}
+void RenderService::Unregister(SpriteMask& mask) {
+    Remove(masks_, &mask);
+}
 
 }  // namespace Engine

@@ -23,7 +23,7 @@ class SpriteMask;
 class World;
 
 class RenderService {
-public:
+  public:
     static constexpr int kDefaultScreenWidth = 540;
     static constexpr int kDefaultScreenHeight = 960;
 
@@ -87,7 +87,7 @@ public:
     // Numbers renderers in creation order.
     std::uint64_t NextSerial() { return ++lastSerial_; }
 
-private:
+  private:
     void OnRenderPhase();
     void RenderCamera(const Camera& camera, RenderTarget& target);
     std::vector<Camera*> CamerasByDepth(std::span<Camera* const> cameras) const;

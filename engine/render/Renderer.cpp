@@ -50,7 +50,9 @@ MaterialPtr Renderer::material() {
     return list.empty() ? nullptr : list[0];
 }
 
-void Renderer::SetMaterial(MaterialPtr material) { SetMaterials({std::move(material)}); }
+void Renderer::SetMaterial(MaterialPtr material) {
+    SetMaterials({std::move(material)});
+}
 
 void Renderer::SetMaterials(std::vector<MaterialPtr> materials) {
     materials_ = std::move(materials);

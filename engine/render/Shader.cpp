@@ -57,7 +57,9 @@ const StaticState::Registration kReset{[] {
 Shader::Shader(std::string name, BlendMode blend, PrepareFunction prepare)
     : name_(std::move(name)), blend_(blend), prepare_(prepare) {}
 
-const Shader* Shader::Find(std::string_view name) { return Shaders().Find(name); }
+const Shader* Shader::Find(std::string_view name) {
+    return Shaders().Find(name);
+}
 
 const Shader& Shader::Get(std::string_view name) {
     if (const Shader* s = Find(name)) return *s;

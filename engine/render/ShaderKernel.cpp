@@ -1,6 +1,5 @@
 #include "engine/render/ShaderKernel.h"
 
-
 #include "engine/render/Material.h"
 
 namespace Engine {

@@ -16,6 +16,8 @@ namespace Engine {
 class Material;
 
 inline constexpr int kSpanChunk = 256;
+// Rows of target pixels that one task of the rasteriser draws.
+inline constexpr int kBandRows = 32;
 inline constexpr int kMaxSamplers = 4;
 
 // An affine map from a target pixel centre (px, py) = (x + 0.5, y + 0.5) to a 2D
@@ -48,17 +50,34 @@ TextureSampler BindTexture(const Texture& texture, const PixelMap& uv, WrapMode 
 void SampleSpan(const TextureSampler& s, int x, int y, int count, Pixel32* out);
 void SampleAlphaSpan(const TextureSampler& s, int x, int y, int count, std::uint8_t* out);
 
+// True when two samplers read the same texels at the same positions.
+bool SameSampling(const TextureSampler& a, const TextureSampler& b);
+
 // Per-thread buffers a span function may use.
 struct KernelScratch {
     alignas(64) std::array<Pixel32, kSpanChunk> pixels[3];
     alignas(64) std::array<std::uint8_t, kSpanChunk> alphas[3];
+
+    // SampleAlphaSpan, remembering recent spans: the layers of one object often read the
+    // same mask over the same pixels, one after another.
+    const std::uint8_t* CachedAlphaSpan(const TextureSampler& s, int x, int y, int count);
+
+  private:
+    struct CachedSpan {
+        TextureSampler sampler;
+        int x = 0, y = -1, count = 0;
+        std::array<std::uint8_t, kSpanChunk> alphas;
+    };
+    // One slot per row of a band and per chunk of a row, so a whole band's spans fit.
+    static constexpr int kCachedChunksPerRow = 8;
+    std::array<CachedSpan, kBandRows * kCachedChunksPerRow> cache_{};
 };
 
 struct KernelProgram;
 // Writes the premultiplied source colours of pixels x .. x + count - 1 of row y
 // (count <= kSpanChunk unless the program says it takes any length).
-using SpanFunction = void (*)(const KernelProgram& program, int x, int y, int count,
-                              Pixel32* out, KernelScratch& scratch);
+using SpanFunction = void (*)(const KernelProgram& program, int x, int y, int count, Pixel32* out,
+                              KernelScratch& scratch);
 
 struct KernelProgram {
     SpanFunction span = nullptr;

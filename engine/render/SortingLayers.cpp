@@ -27,7 +27,8 @@ int SortingLayers::AddInFront(std::string name) {
 }
 
 void SortingLayers::Renumber() {
-    for (size_t i = 0; i < order_.size(); ++i) layers_[static_cast<size_t>(order_[i])].value = static_cast<int>(i);
+    for (size_t i = 0; i < order_.size(); ++i)
+        layers_[static_cast<size_t>(order_[i])].value = static_cast<int>(i);
 }
 
 bool SortingLayers::Has(std::string_view name) const {

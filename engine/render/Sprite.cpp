@@ -14,7 +14,8 @@ Sprite::Sprite(TexturePtr texture, Settings settings)
     if (!texture_) throw std::invalid_argument("a sprite needs a texture");
     if (pixelsPerUnit_ <= 0) throw std::invalid_argument("a sprite needs pixels per unit above 0");
     if (rect_.width <= 0 || rect_.height <= 0) {
-        rect_ = {0, 0, static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height())};
+        rect_ = {0, 0, static_cast<float>(texture_->Width()),
+                 static_cast<float>(texture_->Height())};
     }
     if (name_.empty()) name_ = texture_->Name();
 }

@@ -10,13 +10,13 @@
 namespace Engine {
 
 class Sprite {
-public:
+  public:
     struct Settings {
-        Rect rect;                       // texels, x, y the lower-left corner; empty: whole texture
-        Vector2 pivot{0.5f, 0.5f};       // within rect, 0..1 from the lower-left corner
+        Rect rect;                  // texels, x, y the lower-left corner; empty: whole texture
+        Vector2 pivot{0.5f, 0.5f};  // within rect, 0..1 from the lower-left corner
         float pixelsPerUnit = 100;
-        Vector4 border{0, 0, 0, 0};      // texels kept unscaled: left, bottom, right, top
-        std::string name;                // empty: the texture's name
+        Vector4 border{0, 0, 0, 0};  // texels kept unscaled: left, bottom, right, top
+        std::string name;            // empty: the texture's name
     };
 
     Sprite(TexturePtr texture, Settings settings);
@@ -43,7 +43,7 @@ public:
     // Local rectangle in world units, relative to the pivot.
     Rect Bounds() const;
 
-private:
+  private:
     TexturePtr texture_;
     std::string name_;
     Rect rect_;

@@ -10,7 +10,8 @@ using KernelSteps::Tint;
 
 struct Textured {
     template <Tint kTint>
-    static void Span(const KernelProgram& p, int x, int y, int count, Pixel32* out, KernelScratch&) {
+    static void Span(const KernelProgram& p, int x, int y, int count, Pixel32* out,
+                     KernelScratch&) {
         SampleSpan(p.samplers[0], x, y, count, out);
         KernelSteps::ApplyTint<kTint>(p.tint, out, count);
     }

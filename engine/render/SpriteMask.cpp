@@ -1,7 +1,7 @@
 #include "engine/render/SpriteMask.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/RenderService.h"
 
 namespace Engine {
@@ -20,7 +20,9 @@ void SpriteMask::OnDisable() {
     registeredWith_ = nullptr;
 }
 
-Rect SpriteMask::LocalBounds() const { return sprite_ ? sprite_->Bounds() : Rect{}; }
+Rect SpriteMask::LocalBounds() const {
+    return sprite_ ? sprite_->Bounds() : Rect{};
+}
 
 Rect SpriteMask::WorldBounds() const {
     if (!sprite_) return {};

@@ -14,7 +14,7 @@ namespace Engine {
 class RenderService;
 
 class SpriteMask : public Component {
-public:
+  public:
     ~SpriteMask() override;
 
     const SpritePtr& sprite() const { return sprite_; }
@@ -24,7 +24,9 @@ public:
     void SetCustomRangeActive(bool active) { customRange_ = active; }
     int FrontSortingLayerID() const { return frontLayer_; }
     int FrontSortingOrder() const { return frontOrder_; }
-    void SetFront(int sortingLayerId, int order) { frontLayer_ = sortingLayerId, frontOrder_ = order; }
+    void SetFront(int sortingLayerId, int order) {
+        frontLayer_ = sortingLayerId, frontOrder_ = order;
+    }
     int BackSortingLayerID() const { return backLayer_; }
     int BackSortingOrder() const { return backOrder_; }
     void SetBack(int sortingLayerId, int order) { backLayer_ = sortingLayerId, backOrder_ = order; }
@@ -32,12 +34,12 @@ public:
     Rect LocalBounds() const;
     Rect WorldBounds() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     bool WantsFrameCalls() const override { return false; }
 
-private:
+  private:
     SpritePtr sprite_;
     bool customRange_ = false;
     int frontLayer_ = 0, frontOrder_ = 0;

@@ -1,14 +1,15 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SpriteSlices.h"
 
 namespace Engine {
 
-SpriteRenderer::SpriteRenderer() { SetSharedMaterial(RenderService::Current().DefaultSpriteMaterial()); }
+SpriteRenderer::SpriteRenderer() {
+    SetSharedMaterial(RenderService::Current().DefaultSpriteMaterial());
+}
 
 Vector2 SpriteRenderer::Size() const {
     if (drawMode_ == SpriteDrawMode::Sliced || !sprite_) return size_;
@@ -30,8 +31,9 @@ Rect SpriteRenderer::WorldBounds() const {
 void SpriteRenderer::Draw(RenderContext& context) const {
     if (!sprite_) return;
     // A flip mirrors the picture about the pivot.
-    const Matrix4 localToWorld = glm::scale(transform().LocalToWorldMatrix(),
-                                            Vector3(flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f, 1.0f));
+    const Matrix4 localToWorld =
+        glm::scale(transform().LocalToWorldMatrix(),
+                   Vector3(flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f, 1.0f));
     const Rect area = LocalBounds();
     const std::vector<SpritePiece> pieces =
         drawMode_ == SpriteDrawMode::Sliced && sprite_->HasBorder()

@@ -41,8 +41,10 @@ std::vector<SpritePiece> SlicedPieces(const Sprite& sprite, const Rect& area, fl
     const Rect uv = sprite.UvRect();
     const Rect& texels = sprite.TextureRect();
     const Vector4& b = sprite.Border();  // left, bottom, right, top
-    const Axis ax = SliceAxis(area.x, area.width, uv.x, uv.width, texels.width, b.x, b.z, unitsPerTexel);
-    const Axis ay = SliceAxis(area.y, area.height, uv.y, uv.height, texels.height, b.y, b.w, unitsPerTexel);
+    const Axis ax =
+        SliceAxis(area.x, area.width, uv.x, uv.width, texels.width, b.x, b.z, unitsPerTexel);
+    const Axis ay =
+        SliceAxis(area.y, area.height, uv.y, uv.height, texels.height, b.y, b.w, unitsPerTexel);
     std::vector<SpritePiece> pieces;
     pieces.reserve(9);
     for (int j = 0; j < 3; ++j) {

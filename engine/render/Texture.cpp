@@ -33,13 +33,15 @@ Color Texture::GetPixelBilinear(float u, float v) const {
     const float fx = u * static_cast<float>(width_);
     const float fy = v * static_cast<float>(height_);
     if (filter_ == FilterMode::Point) {
-        return StraightColor(texel(static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fy))));
+        return StraightColor(
+            texel(static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fy))));
     }
     const float cx = fx - 0.5f, cy = fy - 0.5f;
     const int x0 = static_cast<int>(std::floor(cx)), y0 = static_cast<int>(std::floor(cy));
     const float wx = cx - static_cast<float>(x0), wy = cy - static_cast<float>(y0);
     float sum[4] = {0, 0, 0, 0};
-    const Pixel32 t[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
+    const Pixel32 t[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1),
+                          texel(x0 + 1, y0 + 1)};
     const float w[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
     for (int i = 0; i < 4; ++i) {
         sum[0] += w[i] * static_cast<float>(PixelR(t[i]));
@@ -78,8 +80,8 @@ void Texture::MarkModified(const RectInt& region) {
 
 bool Texture::IsOpaque() const {
     if (opaqueCheckedVersion_ != version_) {
-        opaque_ = std::all_of(pixels_.begin(), pixels_.end(),
-                              [](Pixel32 p) { return PixelA(p) == 255; });
+        opaque_ =
+            std::all_of(pixels_.begin(), pixels_.end(), [](Pixel32 p) { return PixelA(p) == 255; });
         opaqueCheckedVersion_ = version_;
     }
     return opaque_;

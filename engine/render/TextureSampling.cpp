@@ -24,7 +24,9 @@ constexpr double kPositionLimit = 1e12;
 // Texels a span may pre-blend between two rows (a little more than a chunk's worth).
 constexpr int kRowCache = 2 * kSpanChunk + 8;
 
-std::int64_t ToFixed(double v) { return std::llround(std::clamp(v * kOne, -kPositionLimit, kPositionLimit)); }
+std::int64_t ToFixed(double v) {
+    return std::llround(std::clamp(v * kOne, -kPositionLimit, kPositionLimit));
+}
 
 struct SpanStart {
     std::int64_t fx, fy, dx, dy;
@@ -36,22 +38,30 @@ SpanStart StartOf(const TextureSampler& s, int x, int y) {
             ToFixed(s.txx), ToFixed(s.tyx)};
 }
 
-std::uint32_t Fraction8(std::int64_t f) { return static_cast<std::uint32_t>(f >> 8) & 0xFF; }
-int Whole(std::int64_t f) { return static_cast<int>(f >> kFractionBits); }
+std::uint32_t Fraction8(std::int64_t f) {
+    return static_cast<std::uint32_t>(f >> 8) & 0xFF;
+}
+int Whole(std::int64_t f) {
+    return static_cast<int>(f >> kFractionBits);
+}
 
 // Where results go: whole pixels or only their alpha.
 struct PixelSink {
     Pixel32* out;
+    PixelSink From(int i) const { return {out + i}; }
     void Point(int i, Pixel32 t) const { out[i] = t; }
     void Bilinear(int i, Pixel32 t00, Pixel32 t01, Pixel32 t10, Pixel32 t11, std::uint32_t fx,
                   std::uint32_t fy) const {
         out[i] = PixelOps::Bilerp(t00, t01, t10, t11, fx, fy);
     }
-    void Copy(const Pixel32* from, int count) const { std::memcpy(out, from, count * sizeof(Pixel32)); }
+    void Copy(const Pixel32* from, int count) const {
+        std::memcpy(out, from, count * sizeof(Pixel32));
+    }
 };
 
 struct AlphaSink {
     std::uint8_t* out;
+    AlphaSink From(int i) const { return {out + i}; }
     void Point(int i, Pixel32 t) const { out[i] = static_cast<std::uint8_t>(PixelA(t)); }
     void Bilinear(int i, Pixel32 t00, Pixel32 t01, Pixel32 t10, Pixel32 t11, std::uint32_t fx,
                   std::uint32_t fy) const {
@@ -67,7 +77,8 @@ struct AlphaSink {
 template <class Sink>
 bool TryCopy(const TextureSampler& s, const SpanStart& p, int count, const Sink& sink) {
     if (p.dx != (std::int64_t{1} << kFractionBits) || p.dy != 0) return false;
-    if (s.filter == FilterMode::Bilinear && (Fraction8(p.fx) != 0 || Fraction8(p.fy) != 0)) return false;
+    if (s.filter == FilterMode::Bilinear && (Fraction8(p.fx) != 0 || Fraction8(p.fy) != 0))
+        return false;
     const int ix = Whole(p.fx), iy = Whole(p.fy);
     if (ix < 0 || ix + count > s.width || iy < 0 || iy >= s.height) return false;
     sink.Copy(s.texels + static_cast<size_t>(iy) * s.width + ix, count);
@@ -109,35 +120,21 @@ struct Period {
     }
     void Step(std::int64_t& v, std::int64_t step) const {
         v += step;
-        if (v >= length) v -= length;
-        else if (v < 0) v += length;
+        if (v >= length)
+            v -= length;
+        else if (v < 0)
+            v += length;
     }
 };
 
 template <class Sink>
 void PointRepeat(const TextureSampler& s, SpanStart p, int count, const Sink& sink) {
-    const Period px{std::int64_t{s.width} << kFractionBits}, py{std::int64_t{s.height} << kFractionBits};
+    const Period px{std::int64_t{s.width} << kFractionBits},
+        py{std::int64_t{s.height} << kFractionBits};
     p.fx = px.Wrap(p.fx), p.fy = py.Wrap(p.fy);
     p.dx = p.dx % px.length, p.dy = p.dy % py.length;
     for (int i = 0; i < count; ++i) {
         sink.Point(i, s.texels[static_cast<size_t>(Whole(p.fy)) * s.width + Whole(p.fx)]);
-        px.Step(p.fx, p.dx);
-        py.Step(p.fy, p.dy);
-    }
-}
-
-template <class Sink>
-void BilinearRepeat(const TextureSampler& s, SpanStart p, int count, const Sink& sink) {
-    const int w = s.width, h = s.height;
-    const Period px{std::int64_t{w} << kFractionBits}, py{std::int64_t{h} << kFractionBits};
-    p.fx = px.Wrap(p.fx), p.fy = py.Wrap(p.fy);
-    p.dx = p.dx % px.length, p.dy = p.dy % py.length;
-    for (int i = 0; i < count; ++i) {
-        const int x0 = Whole(p.fx), y0 = Whole(p.fy);
-        const int x1 = x0 + 1 == w ? 0 : x0 + 1;
-        const Pixel32* r0 = s.texels + static_cast<size_t>(y0) * w;
-        const Pixel32* r1 = s.texels + static_cast<size_t>(y0 + 1 == h ? 0 : y0 + 1) * w;
-        sink.Bilinear(i, r0[x0], r0[x1], r1[x0], r1[x1], Fraction8(p.fx), Fraction8(p.fy));
         px.Step(p.fx, p.dx);
         py.Step(p.fy, p.dy);
     }
@@ -151,7 +148,9 @@ IndexRange Within(std::int64_t p0, std::int64_t d, int count, int last) {
     if (last < 0) return {0, 0};
     const std::int64_t lo = 0, hi = (std::int64_t{last} + 1) << kFractionBits;  // lo <= p < hi
     if (d == 0) return p0 >= lo && p0 < hi ? IndexRange{0, count} : IndexRange{0, 0};
-    const auto ceilDiv = [](std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); };
+    const auto ceilDiv = [](std::int64_t a, std::int64_t b) {
+        return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+    };
     std::int64_t first, stop;
     if (d > 0) {
         first = ceilDiv(lo - p0, d);
@@ -176,14 +175,16 @@ struct InsidePosition {
           dy(static_cast<std::uint32_t>(p.dy)) {}
 };
 
-void InsideAlphas(const TextureSampler& s, const SpanStart& p, int begin, int end, std::uint8_t* out) {
+void InsideAlphas(const TextureSampler& s, const SpanStart& p, int begin, int end,
+                  std::uint8_t* out) {
     const int w = s.width;
     InsidePosition q(p, begin);
     for (int i = begin; i < end; ++i) {
-        const Pixel32* t = s.texels + static_cast<size_t>(q.fy >> kFractionBits) * w + (q.fx >> kFractionBits);
-        out[i] = static_cast<std::uint8_t>(PixelOps::BilerpByte(PixelA(t[0]), PixelA(t[1]), PixelA(t[w]),
-                                                                PixelA(t[w + 1]), (q.fx >> 8) & 0xFF,
-                                                                (q.fy >> 8) & 0xFF));
+        const Pixel32* t =
+            s.texels + static_cast<size_t>(q.fy >> kFractionBits) * w + (q.fx >> kFractionBits);
+        out[i] = static_cast<std::uint8_t>(
+            PixelOps::BilerpByte(PixelA(t[0]), PixelA(t[1]), PixelA(t[w]), PixelA(t[w + 1]),
+                                 (q.fx >> 8) & 0xFF, (q.fy >> 8) & 0xFF));
         q.fx += q.dx;
         q.fy += q.dy;
     }
@@ -198,30 +199,41 @@ void InsidePixels(const TextureSampler& s, const SpanStart& p, int begin, int en
         return texels + static_cast<size_t>(fy >> kFractionBits) * w + (fx >> kFractionBits);
     };
     int i = begin;
+    // Two pixels per step; their positions (x, y of the first, x, y of the second) in one
+    // vector, whose 16-bit halves are the texel indices.
+    V::U32x4 positions{q.fx, q.fy, q.fx + q.dx, q.fy + q.dy};
+    const V::U32x4 step{2 * q.dx, 2 * q.dy, 2 * q.dx, 2 * q.dy};
     for (; i + 1 < end; i += 2) {
-        const std::uint32_t fxB = q.fx + q.dx, fyB = q.fy + q.dy;
-        const Pixel32* a = block(q.fx, q.fy);
-        const Pixel32* b = block(fxB, fyB);
+        const V::U16x8 halves = reinterpret_cast<V::U16x8>(positions);
+        const Pixel32* a = texels + static_cast<size_t>(halves[3]) * w + halves[1];
+        const Pixel32* b = texels + static_cast<size_t>(halves[7]) * w + halves[5];
+        const V::U32x4 f = V::Fractions(positions);
         const V::U8x16 top = V::LoadPairs(a, b), bottom = V::LoadPairs(a + w, b + w);
-        const V::U16x8 va = V::Lerp(V::WidenLow(top), V::WidenLow(bottom), V::Splat((q.fy >> 8) & 0xFF));
-        const V::U16x8 vb = V::Lerp(V::WidenHigh(top), V::WidenHigh(bottom), V::Splat((fyB >> 8) & 0xFF));
-        const V::U8x16 two = V::LerpPairs(va, vb, (q.fx >> 8) & 0xFF, (fxB >> 8) & 0xFF);
-        std::memcpy(out + i, &two, 2 * sizeof(Pixel32));
-        q.fx = fxB + q.dx;
-        q.fy = fyB + q.dy;
+        const V::U16x8 va = V::Lerp(V::WidenLow(top), V::WidenLow(bottom), V::Weights<1, 1>(f));
+        const V::U16x8 vb = V::Lerp(V::WidenHigh(top), V::WidenHigh(bottom), V::Weights<3, 3>(f));
+        const V::U16x8 two = V::LerpColumns(va, vb, V::Weights<0, 2>(f));
+        const V::U8x16 bytes = V::Narrow(two, two);
+        std::memcpy(out + i, &bytes, 2 * sizeof(Pixel32));
+        positions += step;
     }
+    q.fx = positions[0];
+    q.fy = positions[1];
     if (i < end) {
         const Pixel32* t = block(q.fx, q.fy);
-        out[i] = PixelOps::Bilerp(t[0], t[1], t[w], t[w + 1], (q.fx >> 8) & 0xFF, (q.fy >> 8) & 0xFF);
+        out[i] =
+            PixelOps::Bilerp(t[0], t[1], t[w], t[w + 1], (q.fx >> 8) & 0xFF, (q.fy >> 8) & 0xFF);
     }
 }
 
 // Along a texel row (no rotation): the two rows are blended once per texel, then each
 // pixel blends two neighbours of that row. False when the run covers too many texels.
-bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int end, Pixel32* out) {
+bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int end,
+                     Pixel32* out) {
     const InsidePosition q(p, begin);
-    const int first = static_cast<int>(std::min(q.fx, q.fx + q.dx * static_cast<std::uint32_t>(end - 1 - begin)) >> kFractionBits);
-    const int last = static_cast<int>(std::max(q.fx, q.fx + q.dx * static_cast<std::uint32_t>(end - 1 - begin)) >> kFractionBits);
+    const int first = static_cast<int>(
+        std::min(q.fx, q.fx + q.dx * static_cast<std::uint32_t>(end - 1 - begin)) >> kFractionBits);
+    const int last = static_cast<int>(
+        std::max(q.fx, q.fx + q.dx * static_cast<std::uint32_t>(end - 1 - begin)) >> kFractionBits);
     const int texels = last - first + 2;
     if (texels > kRowCache || texels > 2 * (end - begin) + 4) return false;
     const std::uint32_t fy = (q.fy >> 8) & 0xFF;
@@ -237,15 +249,33 @@ bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int
             V::Store4(blended + k, V::Narrow(V::Lerp(V::WidenLow(a), V::WidenLow(b), w),
                                              V::Lerp(V::WidenHigh(a), V::WidenHigh(b), w)));
         }
-        for (; k < texels; ++k) blended[k] = PixelOps::Bilerp(row0[k], row0[k], row1[k], row1[k], 0, fy);
+        for (; k < texels; ++k)
+            blended[k] = PixelOps::Bilerp(row0[k], row0[k], row1[k], row1[k], 0, fy);
         row = blended;
     }
     std::uint32_t fx = q.fx - (static_cast<std::uint32_t>(first) << kFractionBits);
     int i = begin;
+    // Four pixels per step: positions in one vector, whose 16-bit halves are the texel
+    // index (high) and the fraction (high byte of the low half).
+    V::U32x4 positions{fx, fx + q.dx, fx + 2 * q.dx, fx + 3 * q.dx};
+    const V::U32x4 step = V::U32x4{} + 4 * q.dx;
+    for (; i + 3 < end; i += 4) {
+        const V::U16x8 halves = reinterpret_cast<V::U16x8>(positions);
+        const V::U32x4 f = V::Fractions(positions);
+        const V::U8x16 ab = V::LoadPairs(row + halves[1], row + halves[3]);
+        const V::U8x16 cd = V::LoadPairs(row + halves[5], row + halves[7]);
+        const V::U16x8 hAB = V::LerpColumns(V::WidenLow(ab), V::WidenHigh(ab), V::Weights<0, 1>(f));
+        const V::U16x8 hCD = V::LerpColumns(V::WidenLow(cd), V::WidenHigh(cd), V::Weights<2, 3>(f));
+        V::Store4(out + i, V::Narrow(hAB, hCD));
+        positions += step;
+    }
+    fx = positions[0];
     for (; i + 1 < end; i += 2) {
         const std::uint32_t fxB = fx + q.dx;
-        const V::U8x16 pairs = V::LoadPairs(row + (fx >> kFractionBits), row + (fxB >> kFractionBits));
-        const V::U8x16 two = V::LerpPairs(V::WidenLow(pairs), V::WidenHigh(pairs), (fx >> 8) & 0xFF, (fxB >> 8) & 0xFF);
+        const V::U8x16 pairs =
+            V::LoadPairs(row + (fx >> kFractionBits), row + (fxB >> kFractionBits));
+        const V::U8x16 two = V::LerpPairs(V::WidenLow(pairs), V::WidenHigh(pairs), (fx >> 8) & 0xFF,
+                                          (fxB >> 8) & 0xFF);
         std::memcpy(out + i, &two, 2 * sizeof(Pixel32));
         fx = fxB + q.dx;
     }
@@ -256,13 +286,44 @@ bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int
     return true;
 }
 
-void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end, const PixelSink& sink) {
+void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end,
+            const PixelSink& sink) {
     if (p.dy == 0 && InsideRowPixels(s, p, begin, end, sink.out)) return;
     InsidePixels(s, p, begin, end, sink.out);
 }
 
-void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end, const AlphaSink& sink) {
+void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end,
+            const AlphaSink& sink) {
     InsideAlphas(s, p, begin, end, sink.out);
+}
+
+// Repeat: runs that read whole 2 x 2 blocks go the inside way; the texels where the
+// picture wraps round are read one by one.
+template <class Sink>
+void BilinearRepeat(const TextureSampler& s, SpanStart p, int count, const Sink& sink) {
+    const int w = s.width, h = s.height;
+    const Period px{std::int64_t{w} << kFractionBits}, py{std::int64_t{h} << kFractionBits};
+    p.fx = px.Wrap(p.fx), p.fy = py.Wrap(p.fy);
+    p.dx = p.dx % px.length, p.dy = p.dy % py.length;
+    for (int i = 0; i < count;) {
+        const IndexRange rx = Within(p.fx, p.dx, count - i, w - 2),
+                         ry = Within(p.fy, p.dy, count - i, h - 2);
+        const int run = rx.begin == 0 && ry.begin == 0 ? std::min(rx.end, ry.end) : 0;
+        if (run > 0) {
+            Inside(s, p, 0, run, sink.From(i));
+            p.fx = px.Wrap(p.fx + p.dx * run), p.fy = py.Wrap(p.fy + p.dy * run);
+            i += run;
+            continue;
+        }
+        const int x0 = Whole(p.fx), y0 = Whole(p.fy);
+        const int x1 = x0 + 1 == w ? 0 : x0 + 1;
+        const Pixel32* r0 = s.texels + static_cast<size_t>(y0) * w;
+        const Pixel32* r1 = s.texels + static_cast<size_t>(y0 + 1 == h ? 0 : y0 + 1) * w;
+        sink.Bilinear(i, r0[x0], r0[x1], r1[x0], r1[x1], Fraction8(p.fx), Fraction8(p.fy));
+        px.Step(p.fx, p.dx);
+        py.Step(p.fy, p.dy);
+        ++i;
+    }
 }
 
 template <class Sink>
@@ -292,6 +353,24 @@ void Sample(const TextureSampler& s, int x, int y, int count, const Sink& sink) 
 }
 
 }  // namespace
+
+bool SameSampling(const TextureSampler& a, const TextureSampler& b) {
+    return a.texels == b.texels && a.width == b.width && a.height == b.height &&
+           a.filter == b.filter && a.wrap == b.wrap && a.txx == b.txx && a.txy == b.txy &&
+           a.tx0 == b.tx0 && a.tyx == b.tyx && a.tyy == b.tyy && a.ty0 == b.ty0;
+}
+
+const std::uint8_t* KernelScratch::CachedAlphaSpan(const TextureSampler& s, int x, int y,
+                                                   int count) {
+    const int row = y % kBandRows, chunk = (x / kSpanChunk) % kCachedChunksPerRow;
+    CachedSpan& slot = cache_[static_cast<size_t>(row * kCachedChunksPerRow + chunk)];
+    if (slot.y != y || slot.x != x || slot.count != count || !SameSampling(slot.sampler, s)) {
+        SampleAlphaSpan(s, x, y, count, slot.alphas.data());
+        slot.sampler = s;
+        slot.x = x, slot.y = y, slot.count = count;
+    }
+    return slot.alphas.data();
+}
 
 void SampleSpan(const TextureSampler& s, int x, int y, int count, Pixel32* out) {
     if (!s.texels) {

@@ -4,16 +4,21 @@
 
 namespace Engine {
 
-ThreadPool::ThreadPool(int threadCount) { SetThreadCount(threadCount); }
+ThreadPool::ThreadPool(int threadCount) {
+    SetThreadCount(threadCount);
+}
 
-ThreadPool::~ThreadPool() { StopWorkers(); }
+ThreadPool::~ThreadPool() {
+    StopWorkers();
+}
 
 void ThreadPool::SetThreadCount(int threadCount) {
     threadCount = std::max(1, threadCount);
     if (threadCount == ThreadCount()) return;
     StopWorkers();
     stopping_ = false;
-    for (int w = 1; w < threadCount; ++w) workers_.emplace_back([this, w, g = generation_] { WorkerLoop(w, g); });
+    for (int w = 1; w < threadCount; ++w)
+        workers_.emplace_back([this, w, g = generation_] { WorkerLoop(w, g); });
 }
 
 void ThreadPool::StopWorkers() {

@@ -12,10 +12,11 @@ using namespace Engine;
 namespace {
 
 class DrawOrderTest : public Testing::RenderFixture {
-protected:
+  protected:
     DrawOrderTest() : camera(MakePixelCamera()) {}
 
-    SpriteRenderer* Square(const char* name, Color color, float z = 0, Transform* parent = nullptr) {
+    SpriteRenderer* Square(const char* name, Color color, float z = 0,
+                           Transform* parent = nullptr) {
         auto* go = GameObject::Create(name, parent);
         go->transform().SetPosition({10, 10, z});
         auto* r = go->AddComponent<SpriteRenderer>();
@@ -26,7 +27,8 @@ protected:
     std::vector<std::string> Order() {
         const CameraPassInputs inputs{render().Renderers(), {}, render().sortingLayers()};
         std::vector<std::string> names;
-        for (const Renderer* r : DrawingOrder(*camera, inputs, kWidth, kHeight)) names.push_back(r->gameObject().Name());
+        for (const Renderer* r : DrawingOrder(*camera, inputs, kWidth, kHeight))
+            names.push_back(r->gameObject().Name());
         return names;
     }
 
@@ -54,7 +56,8 @@ TEST_F(DrawOrderTest, SortsByLayerThenOrderThenDepthThenCreation) {
     Square("far", Color::White(), 3);
     Square("first", Color::White());
     Square("second", Color::White());
-    EXPECT_EQ(Order(), (Names{"back", "far", "first", "second", "near", "itemLow", "itemHigh", "ui"}));
+    EXPECT_EQ(Order(),
+              (Names{"back", "far", "first", "second", "near", "itemLow", "itemHigh", "ui"}));
     EXPECT_EQ(ui->SortingLayerName(), "UI");
     EXPECT_THROW(ui->SetSortingLayerName("Nope"), std::invalid_argument);
 }
@@ -106,7 +109,8 @@ TEST_F(DrawOrderTest, CameraDrawsOnlyItsLayersAndWhatItCanSee) {
 TEST_F(DrawOrderTest, CamerasRenderByDepthAndKeepWhatTheyDoNotClear) {
     Square("square", {1, 0, 0, 1});
     auto* overlayGo = GameObject::Create("Overlay camera");
-    overlayGo->transform().SetPosition({kWidth / 2.0f - 2, kHeight / 2.0f, -10});  // sees the square 2 px to the right
+    overlayGo->transform().SetPosition(
+        {kWidth / 2.0f - 2, kHeight / 2.0f, -10});  // sees the square 2 px to the right
     auto* overlay = overlayGo->AddComponent<Camera>();
     overlay->SetOrthographicSize(kHeight / 2.0f);
     overlay->SetClearFlags(CameraClearFlags::Nothing);

@@ -45,8 +45,8 @@ TEST(ColorTableTest, ColorIdPicksTheBandCountedFromTheTop) {
         float colorID;
         int rowFromTop;
     };
-    for (const Case c : {Case{0, 0}, Case{4.9f / 512, 4}, Case{5.0f / 512, 5}, Case{10.5f / 512, 10},
-                         Case{1, 511}, Case{-0.5f, 0}, Case{3, 511}}) {
+    for (const Case c : {Case{0, 0}, Case{4.9f / 512, 4}, Case{5.0f / 512, 5},
+                         Case{10.5f / 512, 10}, Case{1, 511}, Case{-0.5f, 0}, Case{3, 511}}) {
         EXPECT_EQ(ColorTableRow(*table, c.colorID), 511 - c.rowFromTop) << c.colorID;
     }
     std::array<Pixel32, 256> palette{};
@@ -58,7 +58,7 @@ TEST(ColorTableTest, ColorIdPicksTheBandCountedFromTheTop) {
 }
 
 class NailShaderTest : public Testing::RenderFixture {
-protected:
+  protected:
     // A quad 8 x 8 pixels with its lower-left corner at (x, 8).
     MeshRenderer* Quad(float x, MaterialPtr material) {
         auto* go = GameObject::Create("Layer");
@@ -69,7 +69,9 @@ protected:
         return r;
     }
     // Pixel (column, row) of the quad at x.
-    Pixel32 QuadPixel(float x, int column, int row) { return Frame(static_cast<int>(x) + column, 8 + row); }
+    Pixel32 QuadPixel(float x, int column, int row) {
+        return Frame(static_cast<int>(x) + column, 8 + row);
+    }
 
     // Opaque on the left half, transparent on the right.
     static TexturePtr LeftHalfMask() {
@@ -99,8 +101,12 @@ TEST_F(NailShaderTest, MaskableTintsByTheColorIdRowInsideTheMaskOnly) {
     render().RenderFrameNow();
     for (size_t i = 0; i < cases.size(); ++i) {
         const float x = 10.0f * static_cast<float>(i);
-        EXPECT_EQ(Testing::Hex(QuadPixel(x, 1, 3)), Testing::Hex(PremultipliedPixel(cases[i].expected))) << i;
-        EXPECT_EQ(Testing::Hex(QuadPixel(x, 6, 3)), Testing::Hex(PremultipliedPixel(Color::Black()))) << i;
+        EXPECT_EQ(Testing::Hex(QuadPixel(x, 1, 3)),
+                  Testing::Hex(PremultipliedPixel(cases[i].expected)))
+            << i;
+        EXPECT_EQ(Testing::Hex(QuadPixel(x, 6, 3)),
+                  Testing::Hex(PremultipliedPixel(Color::Black())))
+            << i;
     }
 }
 
@@ -147,7 +153,8 @@ TEST_F(NailShaderTest, PatternTilesByScaleAndOffsetWhileTheMaskStaysInQuadCoordi
     shifted->SetMainTextureOffset({0.25f, 0});  // half a texel: one pixel to the left
     Quad(20, shifted);
     render().RenderFrameNow();
-    const Pixel32 red = PremultipliedPixel(kRed), blue = PremultipliedPixel(kBlue), black = PremultipliedPixel(Color::Black());
+    const Pixel32 red = PremultipliedPixel(kRed), blue = PremultipliedPixel(kBlue),
+                  black = PremultipliedPixel(Color::Black());
     const std::vector<Pixel32> expected{red, red, blue, blue, black, black, black, black};
     const std::vector<Pixel32> expectedShifted{red, blue, blue, red, black, black, black, black};
     for (int col = 0; col < 8; ++col) {

@@ -25,7 +25,8 @@ TEST(PixelBlendTest, ScalesTwoChannelsPerMultiplyExactly) {
         for (std::uint32_t a : {0u, 1u, 64u, 128u, 254u, 255u}) {
             const std::uint32_t expected = (x * a * 2 + 255) / 510;  // round(x * a / 255)
             EXPECT_EQ(PixelOps::MulDiv255(x, a), expected) << x << " * " << a;
-            EXPECT_EQ(PixelOps::Scale(PackPixel(x, x, x, x), a), PackPixel(expected, expected, expected, expected));
+            EXPECT_EQ(PixelOps::Scale(PackPixel(x, x, x, x), a),
+                      PackPixel(expected, expected, expected, expected));
         }
     }
 }
@@ -89,12 +90,17 @@ TEST_P(BlendModeTest, CombinesPremultipliedPixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BlendModeTest,
-    ::testing::Values(
-        BlendCase{"OverOpaqueReplaces", "Sprites/Default", PackPixel(10, 20, 30, 255), PackPixel(200, 200, 200, 255), PackPixel(10, 20, 30, 255)},
-        BlendCase{"OverHalf", "Sprites/Default", PackPixel(100, 0, 50, 128), PackPixel(200, 100, 0, 255), PackPixel(200, 50, 50, 255)},
-        BlendCase{"AdditiveSaturates", "Sprites/Additive", PackPixel(200, 100, 10, 200), PackPixel(100, 100, 100, 255), PackPixel(255, 200, 110, 255)},
-        BlendCase{"MultiplyDarkens", "Sprites/Multiply", PackPixel(128, 255, 0, 255), PackPixel(200, 200, 200, 255), PackPixel(100, 200, 0, 255)},
-        BlendCase{"MultiplyHalfCover", "Sprites/Multiply", PackPixel(0, 0, 0, 128), PackPixel(200, 200, 200, 255), PackPixel(100, 100, 100, 255)}),
+    ::testing::Values(BlendCase{"OverOpaqueReplaces", "Sprites/Default", PackPixel(10, 20, 30, 255),
+                                PackPixel(200, 200, 200, 255), PackPixel(10, 20, 30, 255)},
+                      BlendCase{"OverHalf", "Sprites/Default", PackPixel(100, 0, 50, 128),
+                                PackPixel(200, 100, 0, 255), PackPixel(200, 50, 50, 255)},
+                      BlendCase{"AdditiveSaturates", "Sprites/Additive",
+                                PackPixel(200, 100, 10, 200), PackPixel(100, 100, 100, 255),
+                                PackPixel(255, 200, 110, 255)},
+                      BlendCase{"MultiplyDarkens", "Sprites/Multiply", PackPixel(128, 255, 0, 255),
+                                PackPixel(200, 200, 200, 255), PackPixel(100, 200, 0, 255)},
+                      BlendCase{"MultiplyHalfCover", "Sprites/Multiply", PackPixel(0, 0, 0, 128),
+                                PackPixel(200, 200, 200, 255), PackPixel(100, 100, 100, 255)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 
 TEST(PngTest, RoundTripKeepsOrientationAndStraightColours) {
     Texture texture(3, 2, "picture");
-    texture.SetPixel(0, 0, {1, 0, 0, 1});        // bottom left
-    texture.SetPixel(2, 1, {0, 0, 1, 1});        // top right
+    texture.SetPixel(0, 0, {1, 0, 0, 1});  // bottom left
+    texture.SetPixel(2, 1, {0, 0, 1, 1});  // top right
     texture.SetPixel(1, 0, {0.2f, 0.4f, 0.6f, 0.5f});
     texture.SetPixel(1, 1, {0.3f, 0.3f, 0.3f, 0});
 
@@ -36,7 +36,8 @@ TEST(PngTest, StoresTheTopRowFirstWithStraightAlpha) {
     texture.SetPixel(0, 1, {1, 0.5f, 0, 0.5f});  // top
     const std::vector<std::uint8_t> png = EncodePng(texture);
     int w = 0, h = 0, channels = 0;
-    stbi_uc* file = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
+    stbi_uc* file =
+        stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
     ASSERT_NE(file, nullptr);
     const std::vector<int> bytes(file, file + 8);
     stbi_image_free(file);

@@ -36,13 +36,54 @@ std::vector<int> CoverageCounts(const std::vector<QuadGeometry>& quads, int w, i
 }
 
 TEST(RasterizerTest, CoversExactlyThePixelsWhoseCentresAreInside) {
-    const std::vector<int> counts = CoverageCounts({QuadGeometry::FromRect({1.5f, 0.4f, 2.0f, 1.2f})}, 5, 3);
+    const std::vector<int> counts =
+        CoverageCounts({QuadGeometry::FromRect({1.5f, 0.4f, 2.0f, 1.2f})}, 5, 3);
     // Centres x = 1.5, 2.5 (1.5 <= x < 3.5: the near edge counts, the far one does not),
     // y = 0.5, 1.5 (0.4 <= y < 1.6).
     const std::vector<int> expected{0, 1, 1, 0, 0,  //
                                     0, 1, 1, 0, 0,  //
                                     0, 0, 0, 0, 0};
     EXPECT_EQ(counts, expected);
+}
+
+TEST(RasterizerTest, ClipRectangleKeepsPixelsOutsideUntouched) {
+    RenderTarget target(8, 8);
+    ThreadPool pool(1);
+    DrawList list(8, 8);
+    list.Clear(Color::Black());
+    QuadDraw quad;
+    quad.geometry = {{4, -2}, {6, 6}, {-6, 6}};  // a turned square over the middle
+    quad.clip = RectInt{2, 3, 4, 2};
+    list.DrawQuad(quad);
+    ExecuteDrawList(list, target, pool);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool inClip = x >= 2 && x < 6 && y >= 3 && y < 5;
+            EXPECT_EQ(target.color().GetPixel32(x, y) == PremultipliedPixel(Color::White()), inClip)
+                << x << "," << y;
+        }
+    }
+}
+
+// An opaque picture over a clear makes the clear pointless only where it covers it all.
+TEST(RasterizerTest, ClearsUnderOpaquePicturesStayWhereThePictureLeavesARim) {
+    auto opaque = Texture::Create(2, 2);
+    opaque->Fill({0, 0, 1, 1});
+    for (const float width : {8.0f, 7.4f}) {
+        RenderTarget target(8, 4);
+        target.color().Fill({0, 1, 0, 1});
+        ThreadPool pool(1);
+        DrawList list(8, 4);
+        list.Clear({1, 0, 0, 1});
+        QuadDraw quad;
+        quad.geometry = QuadGeometry::FromRect({0, 0, width, 4});
+        quad.mainTexture = opaque.get();
+        list.DrawQuad(quad);
+        ExecuteDrawList(list, target, pool);
+        EXPECT_EQ(list.CommandCount(), width == 8.0f ? 1u : 2u);
+        EXPECT_EQ(target.color().GetPixel32(3, 2), PremultipliedPixel({0, 0, 1, 1}));
+        EXPECT_EQ(target.color().GetPixel32(7, 2), PremultipliedPixel(width == 8.0f ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1}));
+    }
 }
 
 TEST(RasterizerTest, QuadsSharingEdgesDrawEveryPixelOnce) {
@@ -54,7 +95,8 @@ TEST(RasterizerTest, QuadsSharingEdgesDrawEveryPixelOnce) {
     std::vector<QuadGeometry> pieces;
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            pieces.push_back({origin + u * cuts[i] + v * cuts[j], u * (cuts[i + 1] - cuts[i]), v * (cuts[j + 1] - cuts[j])});
+            pieces.push_back({origin + u * cuts[i] + v * cuts[j], u * (cuts[i + 1] - cuts[i]),
+                              v * (cuts[j + 1] - cuts[j])});
         }
     }
     const std::vector<int> counts = CoverageCounts(pieces, 48, 48);
@@ -82,7 +124,8 @@ TEST_F(ThreadIndependenceTest, OneThreadAndManyGiveTheSamePixels) {
     Random::InitState(7);
     for (int i = 0; i < 40; ++i) {
         auto* go = GameObject::Create("sprite");
-        go->transform().SetPosition({Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.0f), Random::Range(-1.0f, 1.0f)});
+        go->transform().SetPosition(
+            {Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.0f), Random::Range(-1.0f, 1.0f)});
         go->transform().SetLocalEulerAngles({0, 0, Random::Range(0.0f, 360.0f)});
         go->transform().SetLocalScale(Vector3(Random::Range(0.3f, 3.0f)));
         auto* r = go->AddComponent<SpriteRenderer>();
@@ -111,10 +154,13 @@ TEST_F(ThreadIndependenceTest, OneThreadAndManyGiveTheSamePixels) {
         render().SetThreadCount(threads);
         render().RenderFrameNow();
         const auto pixels = render().Framebuffer().color().Pixels();
-        EXPECT_TRUE(std::equal(single.begin(), single.end(), pixels.begin(), pixels.end())) << threads;
+        EXPECT_TRUE(std::equal(single.begin(), single.end(), pixels.begin(), pixels.end()))
+            << threads;
     }
     // and the scene did draw something
-    EXPECT_GT(std::count_if(single.begin(), single.end(), [&](Pixel32 p) { return p != single[0]; }), 5000);
+    EXPECT_GT(
+        std::count_if(single.begin(), single.end(), [&](Pixel32 p) { return p != single[0]; }),
+        5000);
 }
 
 }  // namespace

@@ -11,8 +11,10 @@ using namespace Engine;
 namespace {
 
 class RendererMaterialTest : public Testing::RenderFixture {
-protected:
-    MeshRenderer* Mesh(const char* name) { return GameObject::Create(name)->AddComponent<MeshRenderer>(); }
+  protected:
+    MeshRenderer* Mesh(const char* name) {
+        return GameObject::Create(name)->AddComponent<MeshRenderer>();
+    }
 };
 
 TEST_F(RendererMaterialTest, FirstOwnAccessCopiesAndLaterAccessSeesTheCopies) {
@@ -32,7 +34,7 @@ TEST_F(RendererMaterialTest, FirstOwnAccessCopiesAndLaterAccessSeesTheCopies) {
     own->SetFloat(kColorID, 0.75f);
     EXPECT_EQ(shared->GetFloat(kColorID), 0.5f);
     EXPECT_EQ(a->sharedMaterial(), own);  // from now on both ways see the copy
-    EXPECT_EQ(a->material(), own);         // and it is not copied again
+    EXPECT_EQ(a->material(), own);        // and it is not copied again
     EXPECT_EQ(b->sharedMaterial(), shared);
 }
 

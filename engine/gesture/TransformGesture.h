@@ -1,0 +1,57 @@
+#pragma once
+// Lets the player handle an object with the fingers: one finger drags it, two fingers
+// turn and size it about the point between them (and drag it along as that point moves).
+// On a desktop the mouse stands in: the left button drags, the wheel sizes about the
+// cursor and a right-button drag turns about where it went down (Input::TwoFingers).
+//
+// A gesture begins when the pointer goes down on the object's BoxCollider2D (enabled,
+// on an active object), or when a two-finger motion's centre lies on it; it goes on,
+// wherever the fingers wander, until neither the pointer nor a two-finger motion is
+// left, and then `ended` is raised. Switching the component off cancels a gesture
+// without `ended`.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+
+namespace Engine {
+
+class Camera;
+struct TwoFingerMotion;
+
+class TransformGesture : public Component {
+public:
+    // The camera the fingers look through; the main camera when none is set.
+    void SetCamera(Camera* camera) { camera_ = camera; }
+    void SetCanMove(bool can) { canMove_ = can; }
+    void SetCanTwist(bool can) { canTwist_ = can; }
+    void SetCanPinch(bool can) { canPinch_ = can; }
+    // Limits of the local x scale while pinching (the y scale keeps its proportion);
+    // 0 for no limit.
+    void SetScaleLimits(float minimum, float maximum);
+
+    bool IsActive() const { return active_; }
+    Signal<> began;
+    Signal<> ended;
+
+protected:
+    void Update() override;
+    void OnDisable() override { active_ = false; }
+
+private:
+    const Camera* ViewCamera() const;
+    bool Touches(const Camera& camera, Vector2 screen) const;
+    Vector2 WorldDelta(const Camera& camera, Vector2 screen, Vector2 screenDelta) const;
+    void Move(Vector2 worldDelta);
+    void TwistAndPinch(const Camera& camera, const TwoFingerMotion& motion);
+
+    Ref<Camera> camera_;
+    bool canMove_ = true;
+    bool canTwist_ = true;
+    bool canPinch_ = true;
+    float minScale_ = 0;
+    float maxScale_ = 0;
+    bool active_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,105 @@
+// Every sampling path (copies, runs along a texel row, turned runs, clamped and wrapped
+// edges) gives the bilinear value of the positions a span steps through.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "engine/render/PixelOps.h"
+#include "engine/render/ShaderKernel.h"
+
+using namespace Engine;
+
+namespace {
+
+TexturePtr Noise(int w, int h, FilterMode filter, WrapMode wrap) {
+    auto t = Texture::Create(w, h);
+    std::mt19937 rng(99);
+    for (Pixel32& p : t->MutablePixels()) {
+        const std::uint32_t a = rng() % 256;
+        p = PackPixel(rng() % (a + 1), rng() % (a + 1), rng() % (a + 1), a);
+    }
+    t->SetFilter(filter);
+    t->SetWrap(wrap);
+    return t;
+}
+
+// The value a span must produce: positions in 16.16 fixed point from the span's first
+// pixel centre, stepped per pixel, then clamped or wrapped texel by texel.
+Pixel32 Reference(const TextureSampler& s, int x, int y, int i) {
+    const double px = x + 0.5, py = y + 0.5;
+    const std::int64_t fx =
+        std::llround((s.txx * px + s.txy * py + s.tx0) * 65536) + i * std::llround(s.txx * 65536);
+    const std::int64_t fy =
+        std::llround((s.tyx * px + s.tyy * py + s.ty0) * 65536) + i * std::llround(s.tyx * 65536);
+    const auto texel = [&](std::int64_t tx, std::int64_t ty) {
+        if (s.wrap == WrapMode::Repeat) {
+            tx = ((tx % s.width) + s.width) % s.width;
+            ty = ((ty % s.height) + s.height) % s.height;
+        } else {
+            tx = std::clamp<std::int64_t>(tx, 0, s.width - 1);
+            ty = std::clamp<std::int64_t>(ty, 0, s.height - 1);
+        }
+        return s.texels[ty * s.width + tx];
+    };
+    const std::int64_t ix = fx >> 16, iy = fy >> 16;
+    if (s.filter == FilterMode::Point) return texel(ix, iy);
+    return PixelOps::Bilerp(texel(ix, iy), texel(ix + 1, iy), texel(ix, iy + 1),
+                            texel(ix + 1, iy + 1), static_cast<std::uint32_t>(fx >> 8) & 0xFF,
+                            static_cast<std::uint32_t>(fy >> 8) & 0xFF);
+}
+
+struct MappingCase {
+    const char* name;
+    double scale;  // target pixels per texel
+    double angle;  // radians
+    double u0, v0;
+    FilterMode filter;
+    WrapMode wrap;
+};
+
+class SamplingTest : public ::testing::TestWithParam<MappingCase> {};
+
+TEST_P(SamplingTest, SpansMatchTheSteppedBilinearValue) {
+    const MappingCase& c = GetParam();
+    const TexturePtr texture = Noise(37, 29, c.filter, c.wrap);
+    // u, v of a pixel centre: turned by angle, scale pixels per texel, starting at (u0, v0).
+    const double k = 1.0 / c.scale, cs = std::cos(c.angle) * k, sn = std::sin(c.angle) * k;
+    PixelMap map{cs / 37, -sn / 37, c.u0, sn / 29, cs / 29, c.v0};
+    const TextureSampler s = BindTexture(*texture, map);
+    std::array<Pixel32, kSpanChunk> pixels;
+    std::array<std::uint8_t, kSpanChunk> alphas;
+    for (int y = -10; y < 60; y += 7) {
+        for (int x : {-40, -3, 0, 5, 17}) {
+            for (int count : {1, 2, 3, 7, 64, 255}) {
+                SampleSpan(s, x, y, count, pixels.data());
+                SampleAlphaSpan(s, x, y, count, alphas.data());
+                for (int i = 0; i < count; ++i) {
+                    const Pixel32 expected = Reference(s, x, y, i);
+                    ASSERT_EQ(pixels[static_cast<size_t>(i)], expected)
+                        << "x " << x << " y " << y << " i " << i;
+                    ASSERT_EQ(alphas[static_cast<size_t>(i)], PixelA(expected))
+                        << "x " << x << " y " << y << " i " << i;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SamplingTest,
+    ::testing::Values(
+        MappingCase{"Copy", 1, 0, 0, 0, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"RowMagnified", 2.7, 0, 0.01, 0.2, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"RowMinified", 0.3, 0, 0.3, 0.1, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"RowFlipped", 1.6, 3.14159265358979, 0.9, 0.7, FilterMode::Bilinear,
+                    WrapMode::Clamp},
+        MappingCase{"Turned", 1.9, 0.4, 0.2, -0.1, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"TurnedSteep", 0.8, 1.9, 0.6, 0.4, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"TurnedRepeat", 0.45, 0.7, -3.3, 5.1, FilterMode::Bilinear, WrapMode::Repeat},
+        MappingCase{"RowRepeat", 3.1, 0, 0.77, -0.4, FilterMode::Bilinear, WrapMode::Repeat},
+        MappingCase{"PointTurned", 1.3, 0.3, 0.1, 0.1, FilterMode::Point, WrapMode::Clamp},
+        MappingCase{"PointRepeat", 0.7, -0.5, 2.2, -1.6, FilterMode::Point, WrapMode::Repeat}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
