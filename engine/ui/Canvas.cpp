@@ -49,7 +49,14 @@ void Canvas::DrawScreenSpace(DrawList& list) {
     LayOutForScreen(
         {static_cast<float>(list.TargetWidth()), static_cast<float>(list.TargetHeight())});
     const float reference = ReferencePixelsPerUnit();
+    bool maskCleared = false;
     for (const Graphic* graphic : GraphicsInDrawOrder()) {
+        // Each canvas starts its masks afresh, whatever was drawn before it.
+        if (!maskCleared &&
+            (graphic->WritesMask() || graphic->GetMaskInteraction() != MaskInteraction::None)) {
+            list.ClearMask();
+            maskCleared = true;
+        }
         GraphicDrawer drawer(list, *graphic, scaleFactor_, reference);
         if (drawer.Visible()) graphic->Draw(drawer);
     }

@@ -7,7 +7,8 @@
 // Root canvases draw in ascending sorting order (ties: the order they were enabled), each
 // drawing its graphics in hierarchy order, parents before children and earlier siblings
 // first. A canvas below another one only groups its subtree: disabling it hides that
-// subtree. Canvases are the render service's screen-space layers.
+// subtree. Canvases are the render service's screen-space layers. Masks (ImageMask) act
+// on the graphics drawn after them within the same root canvas only.
 //
 // Layout follows the screen size the input system reports; should a frame be drawn at
 // another size, the canvas is laid out for that frame's size before it draws.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
@@ -28,6 +29,13 @@ public:
     const MaterialPtr& GetMaterial() const { return material_; }
     void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
 
+    // How the graphic meets the masks drawn before it on its canvas (ImageMask): shown
+    // everywhere, only inside them, or only outside them.
+    MaskInteraction GetMaskInteraction() const { return maskInteraction_; }
+    void SetMaskInteraction(MaskInteraction interaction) { maskInteraction_ = interaction; }
+    // Its quads mark the canvas's mask instead of showing (ImageMask).
+    virtual bool WritesMask() const { return false; }
+
     RectTransform& rectTransform() const;
     // The nearest canvas above (or on) the graphic's object; null when there is none.
     Canvas* canvas() const;
@@ -47,6 +55,7 @@ private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
+    MaskInteraction maskInteraction_ = MaskInteraction::None;
     MaterialPtr material_;
 };
 

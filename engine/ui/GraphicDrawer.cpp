@@ -30,6 +30,8 @@ GraphicDrawer::GraphicDrawer(DrawList& list, const Graphic& graphic, float canva
       localToScreen_(graphic.transform().LocalToWorldMatrix()),
       color_(Multiply(graphic.GetColor(), graphic.Tint())),
       material_(graphic.GetMaterial().get()),
+      maskInteraction_(graphic.GetMaskInteraction()),
+      writesMask_(graphic.WritesMask()),
       canvasScale_(canvasScale),
       referencePixelsPerUnit_(referencePixelsPerUnit) {
     color_.a *= CanvasGroup::AlphaAt(graphic.gameObject());
@@ -37,12 +39,22 @@ GraphicDrawer::GraphicDrawer(DrawList& list, const Graphic& graphic, float canva
         clip_ = PixelsInside(*clip);
         visible_ = !clip_->IsEmpty();
     }
-    visible_ = visible_ && color_.a > 0;
+    // A mask marks the buffer whatever its colour.
+    visible_ = visible_ && (writesMask_ || color_.a > 0);
 }
 
 void GraphicDrawer::AddQuad(const Rect& local, const Rect& uv, const Rect& objectUv,
                             const Texture* texture, const Color& color) {
     if (!visible_ || local.width <= 0 || local.height <= 0) return;
+    if (writesMask_) {
+        MaskDraw mask;
+        mask.geometry = RectToTargetGeometry(localToScreen_, local);
+        mask.uv = uv;
+        mask.texture = texture;
+        mask.clip = clip_;
+        list_.DrawMask(mask);
+        return;
+    }
     QuadDraw quad;
     quad.geometry = RectToTargetGeometry(localToScreen_, local);
     quad.uv = uv;
@@ -51,6 +63,7 @@ void GraphicDrawer::AddQuad(const Rect& local, const Rect& uv, const Rect& objec
     quad.mainTexture = texture;
     quad.color = Multiply(color_, color);
     quad.clip = clip_;
+    quad.maskInteraction = maskInteraction_;
     list_.DrawQuad(quad);
 }
 

@@ -2,7 +2,8 @@
 // Where a graphic's quads go while its canvas draws: the screen's draw list, with the
 // graphic's placement, its colour (times its tint and the alpha of the canvas groups
 // above it), the clip of the rect masks above it and its material applied. Graphics hand
-// it pieces of their own rectangle in local coordinates.
+// it pieces of their own rectangle in local coordinates. The quads of a mask graphic mark
+// the mask buffer with their texture's alpha instead of showing.
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -42,6 +43,8 @@ private:
     Matrix4 localToScreen_;
     Color color_;
     const Material* material_;
+    MaskInteraction maskInteraction_;
+    bool writesMask_;
     std::optional<RectInt> clip_;
     float canvasScale_;
     float referencePixelsPerUnit_;
