@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/tween/DelayedCall.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/audio/LAudioManager.h"
 #include "framework/events/Messenger.h"
@@ -78,9 +77,14 @@ void IngameManager::OnDestroy() {
 }
 
 void IngameManager::ScheduleCall(float seconds, void (IngameManager::*call)()) {
-    Engine::DelayedCall(
-        seconds, [this, call] { (this->*call)(); }, false)
-        .SetTarget(this);
+    StartCoroutine(IEInvoke(seconds, call));
+}
+
+// Game seconds counted from this frame's time, so a delay of one frame's duration
+// calls on the next frame.
+Engine::Routine IngameManager::IEInvoke(float seconds, void (IngameManager::*call)()) {
+    co_await Engine::WaitForSeconds{seconds};
+    (this->*call)();
 }
 
 TotalNail* IngameManager::CurrentWorkingNail() const {

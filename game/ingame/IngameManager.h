@@ -140,6 +140,7 @@ private:
                    std::function<void()> onComplete);
     void MoveSetToOverview(std::function<void()> onComplete);
     void ScheduleCall(float seconds, void (IngameManager::*call)());
+    Engine::Routine IEInvoke(float seconds, void (IngameManager::*call)());
     Engine::Routine DelayFishishNail(int id);
     Engine::Routine IEPauseDeasign();
     Engine::Routine IECallFinish();

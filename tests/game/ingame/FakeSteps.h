@@ -160,14 +160,14 @@ public:
     std::vector<bool> requests;
 };
 
-// Photographs nothing: it counts the requests and, for a level, closes at once with
-// the driver's completion.
+// Photographs nothing: it counts the requests and, for a level, closes a frame later
+// with the driver's completion.
 class FakeCapture : public Game::CaptureRoutinesSeam {
 public:
     Engine::Routine IECaptureFrame() override {
         ++levelCaptures;
+        co_await Engine::NextFrame{};
         if (onLevelCaptured) onLevelCaptured();
-        co_return;
     }
     Engine::Routine IEMoveAndCapture(std::function<void()> action) override {
         ++designCaptures;

@@ -28,6 +28,7 @@
 #include "framework/audio/LAudioManager.h"
 #include "framework/events/Messenger.h"
 #include "framework/pools/PoolManager.h"
+#include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
 #include "game/data/LevelDataSO.h"
 #include "game/ingame/DataIntent.h"
@@ -141,6 +142,10 @@ protected:
 
     // Builds the scene and runs its first frame (every Start).
     void Build() {
+        if (!firstTimePlayer) {
+            // A returning player: the guided design is behind them.
+            for (int i = 0; i < 5; ++i) Game::DataMain::FinishNail(i);
+        }
         StartAnalytics();
         auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
         camera->transform().SetPosition({0, 0, -10});
@@ -181,8 +186,20 @@ protected:
         driver->dataIntent = intent;
         driver->brushManager = brushes;
         driver->captureRoutines = capture;
+        screenCapture = driver->gameObject().AddComponent<Engine::ScreenCapture>();
+        driver->screenCapture = screenCapture;
         StepFrames(1);
         bus.Listen();
+    }
+
+    // Every nail of the level wants only its polish.
+    void PolishOnlyLevel() {
+        for (auto& nail : level["nailLevelInfors"]) {
+            nail["patternID"] = -1;
+            nail["stickerID"] = -1;
+            nail["iconID"] = -1;
+        }
+        Write();
     }
 
     // Builds and runs past the one-frame set-up and the uncovering a second later.
@@ -208,6 +225,17 @@ protected:
     }
 
     NailParts& HandNail(int i) { return hand.nails[static_cast<std::size_t>(i)]; }
+
+    // Selects hand nail i by a tap on it and returns its parts.
+    NailParts& Select(int i) {
+        Tap(*HandNail(i).nail);
+        return HandNail(i);
+    }
+    // Lifting the finger after painting the nail red: the fill check passes.
+    void PaintAndLift(const NailParts& parts) {
+        PaintAll(parts, kRed);
+        input.Tap({5, 5});
+    }
 
     // The layer's only material is `material` or the layer's own copy of it.
     static bool ShowsOnly(const Game::NailLayer& layer, const Engine::MaterialPtr& material) {
@@ -243,6 +271,8 @@ protected:
         return world().Service<Engine::AudioSystem>().Recorder()->SoundsPlayed();
     }
 
+    // Set before Build: the player has never finished a guided nail.
+    bool firstTimePlayer = false;
     InputDriver input{world(), [this] { StepFrames(1); }};
     Engine::Camera* cam = nullptr;
     SetParts hand, foot;
@@ -257,6 +287,7 @@ protected:
     Game::HandEventManager* handEvent = nullptr;
     Engine::GameObject* glow = nullptr;
     Game::IngameManager* driver = nullptr;
+    Engine::ScreenCapture* screenCapture = nullptr;
     BusLog bus;
 
 private:

@@ -23,19 +23,7 @@ NailLevelInfor Target(int patternID, int stickerID, int iconID) {
     return target;
 }
 
-class NailStepMachineTest : public IngameScene {
-protected:
-    // Selects nail i by a tap on it and returns its parts.
-    NailParts& Select(int i) {
-        Tap(*HandNail(i).nail);
-        return HandNail(i);
-    }
-    // Lifting the finger after painting the nail red: the fill check passes.
-    void PaintAndLift(const NailParts& parts) {
-        PaintAll(parts, kRed);
-        input.Tap({5, 5});
-    }
-};
+using NailStepMachineTest = IngameScene;
 
 TEST_F(NailStepMachineTest, NextStateIsTheFirstStepTheTargetNeeds) {
     Build();
@@ -246,6 +234,7 @@ TEST_F(NailStepMachineTest, APreviewShowsTheTargetDesign) {
 }
 
 TEST_F(NailStepMachineTest, FirstTapsOnEachNailCloseTheirTutorialHints) {
+    firstTimePlayer = true;
     StartLevel();
     struct Case {
         int nail;
