@@ -4,8 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "framework/lifecycle/RuntimeInitialize.h"
+#include "game/data/ContentCheck.h"
 
 namespace Game::App {
 
@@ -21,6 +23,14 @@ int RunHeadless(const Options& options, Engine::World& world) {
 }  // namespace
 
 int Run(const Options& options) {
+    if (!options.contentDir.empty()) Engine::Resources::SetContentFolder(options.contentDir);
+    // The game refuses bad content at the door rather than misbehave with it later.
+    if (const ContentProblems problems = CheckGameContent(); !problems.Empty()) {
+        for (const std::string& line : problems.Lines()) std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "glamoria: the game content in %s has problems; not starting\n",
+                     Engine::Resources::ContentFolder().string().c_str());
+        return 1;
+    }
     Engine::Random::InitState(options.seed);
     Engine::World world;
     LFramework::RuntimeInitializeOnLoad();

@@ -24,10 +24,4 @@ const Template* TemplateLibrary::Find(std::string_view name) {
     return it == Registered().end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> TemplateLibrary::Names() {
-    std::vector<std::string> names;
-    for (const auto& [name, source] : Registered()) names.push_back(name);
-    return names;
-}
-
 }  // namespace Engine

@@ -4,7 +4,6 @@
 // is registered once; registering it again replaces the template.
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Template.h"
 
@@ -15,7 +14,6 @@ public:
     static void Register(Template source);
     // The template of that name, or none.
     static const Template* Find(std::string_view name);
-    static std::vector<std::string> Names();
 };
 
 }  // namespace Engine

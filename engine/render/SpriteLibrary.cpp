@@ -1,5 +1,6 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -8,16 +9,18 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
 #include "engine/render/Png.h"
+#include "engine/storage/WholeFile.h"
 
 namespace Engine {
 
 namespace {
 
-constexpr std::string_view kIndexFile = "Art/sprites.json";
-constexpr std::string_view kArtFolder = "Art/";
+constexpr std::string_view kIndexFile = "sprites.json";
+constexpr std::string_view kArtFolder = "Art";
 
 struct SpriteRecord {
     std::string textureFile;
@@ -51,7 +54,37 @@ Library& TheLibrary() {
     static Library library;
     return library;
 }
-const StaticState::Registration kReset{[] { TheLibrary() = Library{}; }};
+std::filesystem::path& ArtOverride() {
+    static std::filesystem::path folder;
+    return folder;
+}
+const StaticState::Registration kReset{[] {
+    TheLibrary() = Library{};
+    ArtOverride().clear();
+}};
+
+// The folder the library reads from, as messages name it.
+std::filesystem::path ArtFolder() {
+    return ArtOverride().empty() ? Resources::ContentFolder() / kArtFolder : ArtOverride();
+}
+
+// A file of the bake, named by its path inside the art folder; a name that would reach
+// outside it is refused.
+ReadResult ReadArtFile(const std::string& file) {
+    if (ArtOverride().empty()) return Resources::LoadBytes(fmt::format("{}/{}", kArtFolder, file));
+    const std::filesystem::path relative(file);
+    const bool inside =
+        !file.empty() && relative.is_relative() &&
+        std::none_of(relative.begin(), relative.end(),
+                     [](const std::filesystem::path& part) { return part == ".."; });
+    if (!inside) {
+        return {
+            ReadStatus::Unreadable, {}, fmt::format("{:?}: not a file of the art folder", file)};
+    }
+    ReadResult read = WholeFile::Read(ArtOverride() / relative);
+    if (!read.Ok() && read.error.empty()) read.error = fmt::format("{}: cannot be read", file);
+    return read;
+}
 
 template <std::size_t N>
 std::array<float, N> Numbers(const nlohmann::json& value) {
@@ -59,7 +92,10 @@ std::array<float, N> Numbers(const nlohmann::json& value) {
 }
 
 void ReadIndex(Library& library) {
-    const JsonResult json = Resources::LoadJson(kIndexFile);
+    const ReadResult bytes = ReadArtFile(std::string(kIndexFile));
+    const JsonResult json =
+        bytes.Ok() ? ParseJson(bytes.Text(), fmt::format("{}/{}", kArtFolder, kIndexFile))
+                   : JsonResult{{}, bytes.error};
     if (!json.Ok()) {
         library.problem = json.error;
         return;
@@ -110,14 +146,14 @@ void ReadIndex(Library& library) {
     } catch (const std::exception& error) {
         library.sprites.clear();
         library.textures.clear();
-        library.problem = fmt::format("{}: {}: {}", kIndexFile, at, error.what());
+        library.problem = fmt::format("{}/{}: {}: {}", kArtFolder, kIndexFile, at, error.what());
     }
 }
 
 // The library for the current content folder, its index read.
 Library& Current() {
     Library& library = TheLibrary();
-    const std::filesystem::path folder = Resources::ContentFolder();
+    const std::filesystem::path folder = ArtFolder();
     if (library.folder != folder) {
         library = Library{};
         library.folder = folder;
@@ -134,8 +170,8 @@ TexturePtr TextureOf(Library& library, const std::string& file) {
     if (const auto it = library.decoded.find(file); it != library.decoded.end()) return it->second;
     if (library.unreadable.contains(file)) return nullptr;
     const TextureRecord& record = library.textures.at(file);
-    const std::string path = std::string(kArtFolder) + file;
-    const ReadResult bytes = Resources::LoadBytes(path);
+    const std::string path = fmt::format("{}/{}", kArtFolder, file);
+    const ReadResult bytes = ReadArtFile(file);
     PngDecodeResult png;
     if (bytes.Ok()) {
         png = DecodePng(bytes.bytes, record.spriteCount == 1 ? record.singleSprite : file);
@@ -154,6 +190,10 @@ TexturePtr TextureOf(Library& library, const std::string& file) {
 }
 
 }  // namespace
+
+void SpriteLibrary::SetArtFolder(const std::filesystem::path& folder) {
+    ArtOverride() = folder.empty() ? folder : std::filesystem::absolute(folder);
+}
 
 SpritePtr SpriteLibrary::Find(std::string_view name) {
     Library& library = Current();

@@ -7,7 +7,9 @@
 // The index is read on first use; a texture file is decoded the first time one of its
 // sprites is asked for, and textures and sprites are kept, so one name always gives the
 // same sprite object. A texture that holds a single sprite carries that sprite's name;
-// an atlas page carries its file name. Changing the content folder starts afresh.
+// an atlas page carries its file name. Changing the content folder (or the art folder)
+// starts afresh.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,6 +28,11 @@ public:
         Vector2 position;    // world units from the sprite's pivot, y up
         float rotation = 0;  // degrees, counter-clockwise
     };
+
+    // Where the baked art is read from instead of the content folder's Art/ (the content
+    // tool edits the authored JSON in one place and reads the bake in another); an empty
+    // path goes back to the content folder.
+    static void SetArtFolder(const std::filesystem::path& folder);
 
     // The sprite of that name; none when no picture has it or its texture cannot be
     // read (that is logged once).

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <fmt/format.h>
@@ -259,6 +260,39 @@ void CheckBoard(const CollectionBoardDataSO& board, const MapDataSO& map,
     }
 }
 
+// Calls visit(field, item) for every item of the catalog's five lists.
+template <class Visit>
+void ForEachItem(const DataFactorySO2& catalog, Visit&& visit) {
+    const auto each = [&](std::string_view list, const auto& items) {
+        for (std::size_t i = 0; i < items.size(); ++i) visit(Field(list, i), items[i]);
+    };
+    each("listPaint", catalog.ListPaint());
+    each("listPaintGradient", catalog.ListPaintGradient());
+    each("listPaintGlitter", catalog.ListPaintGlitter());
+    each("listPattern", catalog.ListPattern());
+    each("listSticker", catalog.ListSticker());
+}
+
+// Every item placed on a board is listed by that board, so the fly-in finds its cell.
+void CheckPlacements(const AuthoredContent& content, ContentProblems& problems) {
+    std::set<std::tuple<EItemType, int, int, int>> listed;  // type, id, map, board
+    for (const MapDataPtr& map : content.maps->AllMap()) {
+        for (const CollectionBoardPtr& board : map->CollectionData()) {
+            for (const int id : board->ListItemID()) {
+                listed.emplace(board->ItemType(), id, map->ID(), board->ID());
+            }
+        }
+    }
+    FileProblems file(problems, DataFactorySO2::ResourcePath());
+    ForEachItem(*content.catalog, [&](const std::string& field, const HomeItemSO& item) {
+        if (item.MapID() == -1 && item.BoardID() == -1) return;
+        if (!listed.contains({item.ItemType(), item.ID(), item.MapID(), item.BoardID()})) {
+            file.Add(field, "{} {} says it is on map {} board {}, which does not list it",
+                     NameOf(item.ItemType()), item.ID(), item.MapID(), item.BoardID());
+        }
+    });
+}
+
 void CheckMaps(const AuthoredContent& content, ContentProblems& problems) {
     for (std::size_t m = 0; m < content.maps->AllMap().size(); ++m) {
         const MapDataSO& map = *content.maps->AllMap()[m];
@@ -365,6 +399,7 @@ void CheckContent(const AuthoredContent& content, ContentProblems& problems) {
         }
     }
     CheckMaps(content, problems);
+    CheckPlacements(content, problems);
     CheckConfig(*content.config, problems);
     CheckTutorials(*content.tutorials, *content.catalog, problems);
     CheckObtainable(content, problems);

@@ -72,7 +72,6 @@ public:
     std::vector<const PaintHomeItemSO*> ListAllPaint() const;
 
     // Authoring input: the names of the pictures to build the pattern or sticker list from.
-    const std::vector<std::string>& Temps() const { return temps; }
     void SetTemps(std::vector<std::string> names) { temps = std::move(names); }
 
     // Authoring commands (the content tool runs them; the game never does).

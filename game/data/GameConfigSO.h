@@ -14,6 +14,7 @@
 #include "engine/core/ContentReader.h"
 #include "engine/core/Math.h"
 #include "framework/lifecycle/SingletonAsset.h"
+#include "game/data/EDesignType.h"
 #include "game/data/MascotInfor.h"
 #include "game/data/NailTransformInfor.h"
 #include "game/data/UIWorldClamp.h"
@@ -44,8 +45,15 @@ public:
     static float DifferenceRotatiton();
     static int ItemListLength();
 
-    // This configuration's mascots (MascotInfors reaches the loaded one).
+    // This configuration's own lists (the static accessors reach the loaded one), the
+    // hand's or the foot's by design type.
     const std::vector<MascotInfor>& MascotList() const { return mascotInfors; }
+    const std::vector<NailTransformInfor>& ZoomPoses(EDesignType design) const {
+        return design == EDesignType::ToeNail ? rorationOfFoot : rorationOfHand;
+    }
+    const std::vector<Engine::Vector2>& ShapeRootScales(EDesignType design) const {
+        return design == EDesignType::ToeNail ? footShapeRootScale : handShapeRootScale;
+    }
 
     static std::unique_ptr<GameConfigSO> Load(const nlohmann::json& document);
     static std::unique_ptr<GameConfigSO> Read(const Engine::ContentNode& root);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteLibrary.h"
@@ -30,7 +31,8 @@ MaterialAsset::TextureSlot ReadSlot(const Engine::ContentNode& node) {
 }  // namespace
 
 MaterialAssetPtr MaterialAsset::Load(std::string_view resourcePath, ContentProblems& problems) {
-    if (const auto it = Loaded().find(resourcePath); it != Loaded().end()) return it->second;
+    const std::string key = (Engine::Resources::ContentFolder() / resourcePath).string();
+    if (const auto it = Loaded().find(key); it != Loaded().end()) return it->second;
     bool readable = false;
     MaterialAsset asset =
         ReadContentFile(resourcePath, problems, [&](const Engine::ContentNode& root) {
@@ -39,7 +41,7 @@ MaterialAssetPtr MaterialAsset::Load(std::string_view resourcePath, ContentProbl
         });
     if (!readable) return nullptr;
     auto shared = std::make_shared<MaterialAsset>(std::move(asset));
-    Loaded().emplace(std::string(resourcePath), shared);
+    Loaded().emplace(key, shared);
     return shared;
 }
 
@@ -113,11 +115,6 @@ float MaterialAsset::GetFloat(const std::string& property) const {
 void MaterialAsset::SetFloat(const std::string& property, float value) {
     floats_[property] = value;
     if (built_) built_->SetFloat(property, value);
-}
-
-void MaterialAsset::SetColor(const std::string& property, const Engine::Color& value) {
-    colors_[property] = value;
-    if (built_) built_->SetColor(property, value);
 }
 
 std::vector<std::string> MaterialAsset::MissingReferences() const {

@@ -38,8 +38,8 @@ public:
     explicit MaterialAsset(std::string resourcePath = {})
         : resourcePath_(std::move(resourcePath)) {}
 
-    // The shared material of that file; problems go to `problems` (and the result is
-    // none when the file cannot be read at all).
+    // The shared material of that file (one per file of the content folder); problems
+    // go to `problems`, and the result is none when the file cannot be read at all.
     static std::shared_ptr<MaterialAsset> Load(std::string_view resourcePath,
                                                ContentProblems& problems);
     // The material file that a field of another asset names by resource path; an empty
@@ -50,16 +50,12 @@ public:
     ContentJson ToJson() const;
 
     const std::string& ResourcePath() const { return resourcePath_; }
-    const std::string& ShaderName() const { return shader_; }
     void SetShaderName(std::string name) { shader_ = std::move(name); }
     const std::map<std::string, TextureSlot>& Textures() const { return textures_; }
     void SetTexture(const std::string& property, TextureSlot slot);
-    const std::map<std::string, float>& Floats() const { return floats_; }
     // The float property, or -1 when the material has none of that name.
     float GetFloat(const std::string& property) const;
     void SetFloat(const std::string& property, float value);
-    const std::map<std::string, Engine::Color>& Colors() const { return colors_; }
-    void SetColor(const std::string& property, const Engine::Color& value);
 
     // The pictures the material names that the sprite library does not have (an unknown
     // shader is a reading problem already), as `field: what is wrong`.

@@ -143,6 +143,29 @@ Engine::MaterialPtr SpriteFactorySO::CreateMaskMaterial(const Engine::Sprite& ma
     return material;
 }
 
+const HandBGInfor* SpriteFactorySO::Skin(EDesignType design, int id) const {
+    const std::vector<HandBGInfor>& skins = design == EDesignType::ToeNail ? footBG : handBG;
+    return id >= 0 && id < static_cast<int>(skins.size()) ? &skins[id] : nullptr;
+}
+
+Engine::SpritePtr SpriteFactorySO::Mask(EDesignType design, int id) const {
+    const std::vector<std::string>& masks =
+        design == EDesignType::ToeNail ? maskToeNailTextures : maskNailTextures;
+    return id >= 0 && id < static_cast<int>(masks.size()) ? SpriteNamed(masks[id]) : nullptr;
+}
+
+const std::string& SpriteFactorySO::FinishedPolishPicture(EPaintType kind) const {
+    switch (kind) {
+        case EPaintType::Gradient:
+            return textureGradientDefault;
+        case EPaintType::Glitter:
+            return textureGlitterDefault;
+        case EPaintType::Glossy:
+            break;
+    }
+    return textureSolidDefault;
+}
+
 std::vector<std::string> SpriteFactorySO::PictureNames() const {
     std::vector<std::string> names = ingameBackgrounds;
     names.insert(names.end(), maskNailTextures.begin(), maskNailTextures.end());

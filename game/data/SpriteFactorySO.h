@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "framework/lifecycle/SingletonAsset.h"
 #include "game/data/ContentProblems.h"
+#include "game/data/EDesignType.h"
 #include "game/data/EPaintType.h"
 #include "game/data/HandBGInfor.h"
 #include "game/data/MaterialAsset.h"
@@ -71,6 +72,17 @@ public:
     std::vector<std::string> PictureNames() const;
     // Every material it refers to.
     std::vector<MaterialAssetPtr> Materials() const;
+    // This asset's pictures by design type (the static accessors reach the loaded one).
+    const std::vector<std::string>& BackgroundNames() const { return ingameBackgrounds; }
+    // Skin `id` of the hand or foot; none when there is no such skin.
+    const HandBGInfor* Skin(EDesignType design, int id) const;
+    // Nail shape `id` of the fingernail or toenail masks; none when there is no such mask.
+    Engine::SpritePtr Mask(EDesignType design, int id) const;
+    const std::string& ShapePicture(EDesignType design) const {
+        return design == EDesignType::ToeNail ? shapeToeNailSprite : shapeNailSprite;
+    }
+    // The picture of a finished polish layer of that kind, by name.
+    const std::string& FinishedPolishPicture(EPaintType kind) const;
     // The pictures of the two colour tables, by name.
     const std::string& SolidColorPicture() const { return solidColor; }
     const std::string& GradientColorPicture() const { return gradientColor; }

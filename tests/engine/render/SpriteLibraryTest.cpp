@@ -96,4 +96,30 @@ TEST_F(SpriteLibraryTest, UnknownNamesAndAMissingIndexGiveNothing) {
     EXPECT_TRUE(SpriteLibrary::Anchors("green").empty());
 }
 
+TEST_F(SpriteLibraryTest, AnArtFolderOfItsOwnIsReadInsteadAndKeepsItsFilesInside) {
+    PutAtlas();
+    std::filesystem::rename(content.Path() / "Art", content.Path() / "bake");
+    EXPECT_FALSE(SpriteLibrary::Has("red"));
+    SpriteLibrary::SetArtFolder(content.Path() / "bake");
+    ASSERT_NE(SpriteLibrary::Find("red"), nullptr);
+
+    const json outside = {{"format", 1},
+                          {"textures", {{"../elsewhere.png", {{"size", {2, 2}}}}}},
+                          {"sprites",
+                           {{"escape",
+                             {{"texture", "../elsewhere.png"},
+                              {"rect", {0, 0, 2, 2}},
+                              {"pivot", {0.5, 0.5}},
+                              {"ppu", 100}}}}}};
+    content.Put("other/sprites.json", outside.dump());
+    SavePng(Texture(2, 2), (content.Path() / "elsewhere.png").string());
+    SpriteLibrary::SetArtFolder(content.Path() / "other");
+    Testing::LogCapture log;
+    EXPECT_TRUE(SpriteLibrary::Has("escape"));
+    EXPECT_EQ(SpriteLibrary::Find("escape"), nullptr)
+        << "a texture outside the art folder is not read";
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("not a file of the art folder"), std::string::npos);
+}
+
 }  // namespace

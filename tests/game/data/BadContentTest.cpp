@@ -81,6 +81,10 @@ TEST_F(BadContentTest, EachKindOfBadContentIsReportedByFileAndField) {
          [](BadContentTest& t) { t.catalog["listSticker"][0]["boardID"] = 1; },
          "Maps/Board2.json: listItemID[0]: Sticker 0 says it is on map 0 board 1, but this is map "
          "0 board 2"},
+        {"an item that claims a board that does not list it",
+         [](BadContentTest& t) { t.boards[2]["listItemID"] = {0}; },
+         "SingletonAssets/Game.DataFactorySO2.json: listSticker[1]: Sticker 1 says it is on map 0 "
+         "board 2, which does not list it"},
         {"a shader nobody has",
          [](BadContentTest& t) { t.sprites["maskableShader"] = "Nail/None"; },
          "SingletonAssets/Game.SpriteFactorySO.json: maskableShader: no shader is called "
@@ -100,13 +104,13 @@ TEST_F(BadContentTest, EachKindOfBadContentIsReportedByFileAndField) {
         Testing::SmallContent::Write();  // intact again
         Engine::StaticState::ResetAll();
         Engine::Resources::SetContentFolder(ContentPath());
-        json saved[] = {catalog, level, polishMaterial, patternMaterial, config, sprites};
+        json saved[] = {catalog, level, polishMaterial, patternMaterial, config, sprites, boards};
         c.spoil(*this);
         Write();
         const std::vector<std::string> problems = Problems();
         EXPECT_THAT(problems, ::testing::Contains(::testing::StartsWith(c.problem))) << c.what;
         catalog = saved[0], level = saved[1], polishMaterial = saved[2];
-        patternMaterial = saved[3], config = saved[4], sprites = saved[5];
+        patternMaterial = saved[3], config = saved[4], sprites = saved[5], boards = saved[6];
     }
 }
 
