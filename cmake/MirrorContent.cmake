@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Mirrors the authored JSON content of SOURCE (assets/, without its art/ sources) into
 # DEST (the build's content folder), dropping JSON files that are no longer authored.
 # The baked pictures under DEST/Art are left alone.

@@ -34,8 +34,8 @@ Engine::TexturePtr ColorCreator::MakeTable() const {
         for (int x = 0; x < image.width; ++x) {
             const Engine::ColorTable::Rgba t = image.At(x, row);
             // The image counts rows from the top, the texture from the bottom.
-            table->SetPixel(x, image.height - 1 - row,
-                            {t.r / 255.0f, t.g / 255.0f, t.b / 255.0f, t.a / 255.0f});
+            table->SetPixel32(x, image.height - 1 - row,
+                              Engine::PremultiplyBytes(t.r, t.g, t.b, t.a));
         }
     }
     return table;
