@@ -197,8 +197,9 @@ void Nail::OnStepChange(EIngameState ingameState) {
             break;
         case EIngameState::Pause:
             SetCurrentStepState(ENailStepState::None);
-            SetStepStates(kNone, kNone, stickerUI ? stickerUI->WorkState() : kNone,
-                          iconsUI ? iconsUI->WorkState() : kNone);
+            // The sticker and the icons are settled by Pause itself.
+            if (paintableUI) paintableUI->SetWorkState(kNone);
+            if (patternUI) patternUI->SetWorkState(kNone);
             Pause();
             break;
         case EIngameState::None:
