@@ -152,7 +152,7 @@ const TexturePtr& SpriteTexture() {
 
 // Our side: the sprites as a draw list, executed on the pool.
 class OurSprites {
-  public:
+public:
     explicit OurSprites(int threads)
         : placements_(TwoHundredPlacements(kSpriteSize)),
           target_(kScreenW, kScreenH),
@@ -171,7 +171,7 @@ class OurSprites {
         benchmark::DoNotOptimize(target_.color().Pixels().data());
     }
 
-  private:
+private:
     std::vector<Placement> placements_;
     RenderTarget target_;
     ThreadPool pool_;
@@ -180,7 +180,7 @@ class OurSprites {
 // pixman's side: the same sprites composited OVER, each through its inverse transform,
 // bilinear, over its bounding box.
 class PixmanSprites {
-  public:
+public:
     PixmanSprites()
         : placements_(TwoHundredPlacements(kSpriteSize)),
           dstPixels_(static_cast<size_t>(kScreenW) * kScreenH, 0xFFFFFFFFu),
@@ -204,7 +204,7 @@ class PixmanSprites {
         benchmark::DoNotOptimize(dstPixels_.data());
     }
 
-  private:
+private:
     void Composite(const QuadGeometry& g) {
         const double det = double(g.axisS.x) * g.axisT.y - double(g.axisS.y) * g.axisT.x;
         const double sx = g.axisT.y / det, sy = -g.axisT.x / det, tx = -g.axisS.y / det,
@@ -268,7 +268,7 @@ void BM_Sprites200_Ours(benchmark::State& state) {
 // A memcpy of the framebuffer's bytes: the yardstick of the frame figures. Timed runs
 // follow an untimed one, so the copy is measured as warm as in a loop of copies.
 class FramebufferCopy {
-  public:
+public:
     FramebufferCopy() : from_(static_cast<size_t>(kScreenW) * kScreenH, 1), to_(from_.size(), 2) {}
     double WarmSeconds() {
         Run();
@@ -280,7 +280,7 @@ class FramebufferCopy {
         benchmark::ClobberMemory();
     }
 
-  private:
+private:
     std::vector<std::uint32_t> from_, to_;
 };
 
@@ -461,12 +461,16 @@ BENCHMARK(BM_GameFrameZoomedNail)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
 
 // Keeps each benchmark's ratio counter so the figures can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions the medians stand for each benchmark, otherwise its one run.
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            for (const auto& [name, counter] : r.counters)
-                ratios_[r.benchmark_name() + " " + name] = counter.value;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !median) continue;
+            auto& into = median ? medians_ : runs_;
+            for (const auto& [name, counter] : r.counters) {
+                if (name != "bytes_per_second") into[r.run_name.str() + " " + name] = counter.value;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -474,12 +478,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
         std::printf(
             "\nRatios (vs_*: ours / peer, lower is better; of_memcpy_bandwidth: higher is "
             "better):\n");
-        for (const auto& [name, value] : ratios_)
+        for (const auto& [name, value] : medians_.empty() ? runs_ : medians_) {
             std::printf("  %-66s %7.3f\n", name.c_str(), value);
+        }
     }
 
-  private:
-    std::map<std::string, double> ratios_;
+private:
+    std::map<std::string, double> runs_;
+    std::map<std::string, double> medians_;
 };
 
 }  // namespace

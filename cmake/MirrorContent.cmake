@@ -1,8 +1,8 @@
-cmake_minimum_required(VERSION 3.25)
 # Mirrors the authored JSON content of SOURCE (assets/, without its art/ sources) into
 # DEST (the build's content folder), dropping JSON files that are no longer authored.
 # The baked pictures under DEST/Art are left alone.
 #   cmake -DSOURCE=<assets> -DDEST=<build>/content -P MirrorContent.cmake
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST) in script mode
 file(GLOB_RECURSE authored RELATIVE ${SOURCE} ${SOURCE}/*.json)
 list(FILTER authored EXCLUDE REGEX "^art/")
 file(GLOB_RECURSE copied RELATIVE ${DEST} ${DEST}/*.json)

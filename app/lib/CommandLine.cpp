@@ -30,7 +30,8 @@ std::string UsageText() {
            "  --data-dir DIR       keep saves, settings and pictures in DIR\n"
            "  --content DIR        read the game's content from DIR\n"
            "  --seed N             seed of the random generator (default 1)\n"
-           "  --dt S               seconds per frame when headless (default 1/60)\n"
+           "  --dt S               seconds per frame (headless default 1/60; a window\n"
+           "                       measures real time unless this is given)\n"
            "  --window WxH         window size in pixels (default 540x960)\n"
            "  --frames N           stop after N frames\n"
            "  --script FILE        play the actions of a JSON Lines script\n"
@@ -82,8 +83,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 result.error = fmt::format("--seed: '{}' is not a whole number", v);
         } else if (arg == "--dt") {
             if (!value(v)) break;
-            if (!ParseNumber(v, o.dt) || o.dt <= 0)
+            float dt = 0;
+            if (!ParseNumber(v, dt) || !(dt > 0))
                 result.error = fmt::format("--dt: '{}' is not a positive number", v);
+            o.dt = dt;
         } else if (arg == "--frames") {
             if (!value(v)) break;
             if (!ParseNumber(v, o.frames) || o.frames < 0)

@@ -16,7 +16,8 @@ struct Options {
     std::string screenshotFile;
     std::string remoteConfigFile;
     std::uint64_t seed = 1;
-    float dt = 1.0f / 60.0f;
+    // Seconds per frame. Unset: 1/60 headless, measured time in a window.
+    std::optional<float> dt;
     int windowWidth = 540;
     int windowHeight = 960;
     int frames = -1;  // -1: run until quit

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/lib/DefaultMusic.h"
 #include "engine/audio/synth/Instruments.h"
+#include "framework/audio/LAudioManager.h"
 
 namespace Game::App {
 
@@ -13,6 +15,7 @@ namespace {
 
 using Engine::AudioClip;
 using Engine::SoundGroup;
+using Names = LFramework::LAudioManager;
 using namespace Engine::Synth;
 using Compose = std::function<void(SynthBuffer&)>;
 
@@ -25,14 +28,14 @@ AudioClip Clip(std::string name, float seconds, Compose compose, float wet = 0.1
     return clip;
 }
 
-SoundGroup Group(std::string name, float volume, std::vector<AudioClip> variations) {
-    return SoundGroup{std::move(name), volume, false, std::move(variations)};
+SoundGroup Group(std::string_view name, float volume, std::vector<AudioClip> variations) {
+    return SoundGroup{std::string(name), volume, false, std::move(variations)};
 }
 
 // A single-variation group whose clip shares the group's name.
-SoundGroup One(std::string name, float volume, float seconds, Compose compose) {
-    AudioClip clip = Clip(name, seconds, std::move(compose));
-    return Group(std::move(name), volume, {std::move(clip)});
+SoundGroup One(std::string_view name, float volume, float seconds, Compose compose) {
+    AudioClip clip = Clip(std::string(name), seconds, std::move(compose));
+    return Group(name, volume, {std::move(clip)});
 }
 
 // ---- taps and clicks -------------------------------------------------------
@@ -221,10 +224,10 @@ void SpawnFlyItem2(SynthBuffer& b) {
 
 // An item landing on its board; the notes climb the scale with the item's place.
 SoundGroup BoardFly(int number) {
-    static constexpr std::array<float, 6> kLanding{Note::C6, Note::D6, Note::E6,
-                                                   Note::G6, Note::A6, Note::C7};
+    static constexpr std::array<float, Names::kBoardFlyCount> kLanding{
+        Note::C6, Note::D6, Note::E6, Note::G6, Note::A6, Note::C7};
     const float pitch = kLanding[static_cast<size_t>(number - 1)];
-    return One("board_fly_" + std::to_string(number), 0.65f, 0.5f, [pitch](SynthBuffer& b) {
+    return One(Names::BoardFlySound(number), 0.65f, 0.5f, [pitch](SynthBuffer& b) {
         Pop(b, {0, pitch - 12, 0.06f, 0.6f}, pitch - 5);
         Bell(b, {0.03f, pitch, 0.45f});
     });
@@ -232,11 +235,11 @@ SoundGroup BoardFly(int number) {
 
 SoundGroup DrawNail() {
     AudioClip stroke;
-    stroke.name = "draw_nail";
+    stroke.name = Names::draw_nail;
     stroke.seconds = 1.2f;
     stroke.loops = true;
     stroke.compose = [](SynthBuffer& b) { Brush(b, 3.5f, 1, 151); };
-    SoundGroup group = Group("draw_nail", 0.4f, {std::move(stroke)});
+    SoundGroup group = Group(Names::draw_nail, 0.4f, {std::move(stroke)});
     group.loops = true;
     return group;
 }
@@ -246,46 +249,47 @@ SoundGroup DrawNail() {
 Engine::SoundBank GameSoundBank() {
     Engine::SoundBank bank;
     auto& g = bank.groups;
-    g.push_back(
-        Group("button", 0.6f, {ButtonClick("button_a", 0, 1), ButtonClick("button_b", 0.35f, 2)}));
-    g.push_back(One("button_select", 0.65f, 0.32f, ButtonSelect));
-    g.push_back(One("select", 0.6f, 0.16f, Select));
-    g.push_back(One("select_item", 0.65f, 0.32f, SelectItem));
-    g.push_back(One("ui_menu_button_confirm_02", 0.65f, 0.45f, Confirm));
-    g.push_back(One("slider", 0.4f, 0.08f, SliderTick));
-    g.push_back(One("slider_up", 0.5f, 0.16f, [](SynthBuffer& b) {
+    g.push_back(Group(Names::Button, 0.6f,
+                      {ButtonClick("button_a", 0, 1), ButtonClick("button_b", 0.35f, 2)}));
+    g.push_back(One(Names::button_select, 0.65f, 0.32f, ButtonSelect));
+    g.push_back(One(Names::select, 0.6f, 0.16f, Select));
+    g.push_back(One(Names::select_item, 0.65f, 0.32f, SelectItem));
+    g.push_back(One(Names::ui_menu_button_confirm_02, 0.65f, 0.45f, Confirm));
+    g.push_back(One(Names::slider, 0.4f, 0.08f, SliderTick));
+    g.push_back(One(Names::slider_up, 0.5f, 0.16f, [](SynthBuffer& b) {
         Pop(b, {0, Note::E5, 0.14f}, Note::B5);
     }));
-    g.push_back(One("slider_down", 0.5f, 0.16f, [](SynthBuffer& b) {
+    g.push_back(One(Names::slider_down, 0.5f, 0.16f, [](SynthBuffer& b) {
         Pop(b, {0, Note::B5, 0.14f}, Note::E5);
     }));
-    g.push_back(One("correct_0", 0.7f, 0.75f,
+    g.push_back(One(Names::tap_kitty, 0.7f, 0.75f,
                     [](SynthBuffer& b) { CorrectRising(b, Note::C6, Note::E6, Note::G6, 103); }));
-    g.push_back(One("correct_1", 0.7f, 0.75f,
+    g.push_back(One(std::string(Names::correct) + "1", 0.7f, 0.75f,
                     [](SynthBuffer& b) { CorrectRising(b, Note::E6, Note::G6, Note::C7, 104); }));
-    g.push_back(One("correct_2", 0.7f, 0.7f, CorrectMallets));
-    g.push_back(One("wrong", 0.55f, 0.55f, Wrong));
-    g.push_back(One("finish_one", 0.75f, 0.95f, FinishOne));
-    g.push_back(One("finish_all", 0.8f, 1.6f, FinishAll));
-    g.push_back(One("level_start", 0.75f, 1.0f, LevelStart));
-    g.push_back(One("finish_level", 0.8f, 1.8f, FinishLevel));
+    g.push_back(One(std::string(Names::correct) + "2", 0.7f, 0.7f, CorrectMallets));
+    // Held tones sound louder than struck ones at the same peak.
+    g.push_back(One(Names::wrong, 0.4f, 0.55f, Wrong));
+    g.push_back(One(Names::finish_one, 0.75f, 0.95f, FinishOne));
+    g.push_back(One(Names::finish_all, 0.8f, 1.6f, FinishAll));
+    g.push_back(One(Names::level_start, 0.75f, 1.0f, LevelStart));
+    g.push_back(One(Names::finish_level, 0.8f, 1.8f, FinishLevel));
     g.push_back(One("bonus_01", 0.7f, 0.7f, Bonus));
     g.push_back(One("create_01", 0.7f, 1.0f, Create));
-    g.push_back(One("yoohoo", 0.7f, 0.9f, Yoohoo));
-    g.push_back(One("fly", 0.55f, 0.45f, Fly));
-    g.push_back(One("move_01", 0.5f, 0.3f, Move));
-    g.push_back(One("popup_show", 0.6f, 0.35f, PopupShow));
-    g.push_back(One("popup_hide", 0.55f, 0.32f, PopupHide));
-    g.push_back(One("nail_in", 0.55f, 0.45f, NailIn));
-    g.push_back(One("nail_out", 0.55f, 0.45f, NailOut));
-    g.push_back(One("close_loading", 0.6f, 0.7f, CloseLoading));
-    g.push_back(One("camera", 0.75f, 0.35f, Camera));
-    g.push_back(One("bubble_effect_02", 0.6f, 0.45f, BubblesRising));
+    g.push_back(One(Names::yoohoo, 0.5f, 0.9f, Yoohoo));
+    g.push_back(One(Names::fly, 0.55f, 0.45f, Fly));
+    g.push_back(One(Names::move_01, 0.5f, 0.3f, Move));
+    g.push_back(One(Names::popup_show, 0.6f, 0.35f, PopupShow));
+    g.push_back(One(Names::popup_hide, 0.55f, 0.32f, PopupHide));
+    g.push_back(One(Names::nail_in, 0.55f, 0.45f, NailIn));
+    g.push_back(One(Names::nail_out, 0.55f, 0.45f, NailOut));
+    g.push_back(One(Names::close_loading, 0.6f, 0.7f, CloseLoading));
+    g.push_back(One(Names::camera, 0.75f, 0.35f, Camera));
+    g.push_back(One(Names::gift_shake, 0.6f, 0.45f, BubblesRising));
     g.push_back(One("bubble_effect_04", 0.6f, 0.4f, BigBubble));
-    g.push_back(One("open_popup_gift", 0.75f, 1.1f, OpenGift));
-    g.push_back(One("spawn_fly_item", 0.6f, 0.35f, SpawnFlyItem));
-    g.push_back(One("spawn_fly_item2", 0.65f, 0.6f, SpawnFlyItem2));
-    for (int n = 1; n <= 6; ++n) g.push_back(BoardFly(n));
+    g.push_back(One(Names::open_popup_gift, 0.75f, 1.1f, OpenGift));
+    g.push_back(One(Names::spawn_fly_item, 0.6f, 0.35f, SpawnFlyItem));
+    g.push_back(One(Names::spawn_fly_item2, 0.65f, 0.6f, SpawnFlyItem2));
+    for (int n = 1; n <= Names::kBoardFlyCount; ++n) g.push_back(BoardFly(n));
     g.push_back(DrawNail());
 
     Engine::Playlist music;

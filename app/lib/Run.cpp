@@ -1,28 +1,102 @@
 #include "app/lib/Run.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
+#include "app/lib/DesktopDemo.h"
+#include "app/lib/EngineShowcase.h"
+#include "app/lib/FrameLoop.h"
+#include "app/lib/GameSounds.h"
+#include "app/lib/NetworkChoice.h"
+#include "app/lib/Script.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderService.h"
+#include "engine/services/ServiceBackends.h"
+#include "engine/storage/DataFolder.h"
 #include "framework/lifecycle/RuntimeInitialize.h"
 #include "game/data/ContentCheck.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlWindowPlatform.h"
 
 namespace Game::App {
 
 namespace {
-// Headless: a fixed time step for a set number of frames, or until something quits.
-int RunHeadless(const Options& options, Engine::World& world) {
-    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        world.Step(options.dt);
-        if (world.QuitRequested()) break;
+
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
+std::unique_ptr<Engine::Platform> MakePlatform(const Options& options) {
+    if (options.headless) {
+        return std::make_unique<Engine::HeadlessPlatform>(
+            options.windowWidth, options.windowHeight, options.dt.value_or(kHeadlessFrameSeconds));
     }
+    std::string error;
+    auto window = Engine::SdlWindowPlatform::Open(
+        {options.windowWidth, options.windowHeight, options.dt}, error);
+    if (!window) {
+        std::fprintf(stderr,
+                     "glamoria: cannot open a window (%s).\n"
+                     "Run it from a desktop session, under a virtual display (xvfb-run glamoria),\n"
+                     "or without a window: glamoria --headless\n",
+                     error.c_str());
+    }
+    return window;
+}
+
+// Sound, network and the scene: what every run sets up once the platform is there.
+void SetUpWorld(Engine::World& world, const Options& options) {
+    UseNetwork(world, options.offline);
+    Engine::SoundBank bank = GameSoundBank();
+    std::vector<std::string> sounds;
+    for (const Engine::SoundGroup& group : bank.groups) {
+        if (!group.loops) sounds.push_back(group.name);
+    }
+    world.Service<Engine::AudioSystem>().Install(std::move(bank));
+    if (options.engineShowcase) {
+        LoadEngineShowcase(world);
+        return;
+    }
+    Engine::Log::Message(
+        "glamoria: the game's scenes are not in this build yet; showing the desktop demo");
+    BuildDesktopDemo(std::move(sounds));
+}
+
+int WriteScreenshot(Engine::World& world, const std::string& file) {
+    auto& render = world.Service<Engine::RenderService>();
+    render.RenderFrameNow();
+    const std::string error = Engine::SavePng(render.Framebuffer().color(), file);
+    if (!error.empty()) {
+        std::fprintf(stderr, "glamoria: --screenshot: %s\n", error.c_str());
+        return 1;
+    }
+    Engine::Log::Message("screenshot: wrote {}", file);
     return 0;
 }
+
 }  // namespace
 
 int Run(const Options& options) {
+    if (options.bot) {
+        std::fprintf(stderr, "glamoria: --bot is not part of this build yet\n");
+        return 2;
+    }
+    // A bad script stops the run before anything else is touched.
+    std::optional<ScriptRunner> script;
+    if (!options.scriptFile.empty()) {
+        ScriptParseResult parsed = LoadScript(options.scriptFile);
+        if (!parsed.error.empty()) {
+            std::fprintf(stderr, "%s\n", parsed.error.c_str());
+            return 2;
+        }
+        script.emplace(std::move(parsed.script));
+    }
+    Engine::Random::InitState(options.seed);
+    if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
     if (!options.contentDir.empty()) Engine::Resources::SetContentFolder(options.contentDir);
     // The game refuses bad content at the door rather than misbehave with it later.
     if (const ContentProblems problems = CheckGameContent(); !problems.Empty()) {
@@ -31,15 +105,24 @@ int Run(const Options& options) {
                      Engine::Resources::ContentFolder().string().c_str());
         return 1;
     }
-    Engine::Random::InitState(options.seed);
+
+    std::unique_ptr<Engine::Platform> platform = MakePlatform(options);
+    if (!platform) return 1;
     Engine::World world;
+    platform->Attach(world);
     LFramework::RuntimeInitializeOnLoad();
-    if (!options.headless) {
-        Engine::Log::Warning("no window backend is built into this binary yet; running headless");
+    if (!options.remoteConfigFile.empty()) {
+        world.Service<Engine::ServiceBackends>().SetRemoteConfigFile(options.remoteConfigFile);
     }
-    Options run = options;
-    if (!options.headless && run.frames < 0) run.frames = 600;
-    return RunHeadless(run, world);
+    SetUpWorld(world, options);
+
+    const FrameLoopResult result = RunFrameLoop(*platform, world, script ? &*script : nullptr,
+                                                {options.frames, options.headless});
+    if (!result.scriptError.empty()) {
+        std::fprintf(stderr, "%s\n", result.scriptError.c_str());
+        return 2;
+    }
+    return options.screenshotFile.empty() ? 0 : WriteScreenshot(world, options.screenshotFile);
 }
 
 }  // namespace Game::App

@@ -15,8 +15,7 @@ namespace Engine {
 void PuppetAnimation::SetData(std::shared_ptr<const PuppetData> data) {
     data_ = std::move(data);
     needsBuild_ = true;
-    defaultMix_ = data_ ? data_->mix : 0;
-    if (data_ && !skin_.empty() && !data_->HasSkin(skin_)) skin_.clear();
+    if (data_ && !data_->HasSkin(skin_)) skin_ = data_->InitialSkin();
     if (initialized_) {
         initialized_ = false;
         Initialize(true);
@@ -49,8 +48,8 @@ void PuppetAnimation::Initialize(bool overwrite) {
     }
     if (needsBuild_) Build();
     for (PuppetTrack& track : tracks_) track.Clear(0);
-    rest_ = PuppetPose::Rest(*data_);
-    pose_ = rest_;
+    setup_ = PuppetPose::Setup(*data_);
+    pose_ = setup_;
     initialized_ = true;
     ResolveSprites();
     ShowPose();
@@ -70,7 +69,7 @@ void PuppetAnimation::Build() {
         }
     }
     bones_.clear();
-    parts_.clear();
+    slots_.clear();
     if (!GetComponent<SortingGroup>()) gameObject().AddComponent<SortingGroup>();
     const int layer = gameObject().Layer();
     for (const PuppetBone& bone : data_->bones) {
@@ -80,25 +79,26 @@ void PuppetAnimation::Build() {
         go->SetLayer(layer);
         bones_.emplace_back(&go->transform());
     }
-    for (size_t i = 0; i < data_->parts.size(); ++i) {
-        const PuppetPart& part = data_->parts[i];
+    for (size_t i = 0; i < data_->slots.size(); ++i) {
+        const PuppetSlot& slot = data_->slots[i];
         GameObject* go =
-            GameObject::Create(part.name, bones_[static_cast<size_t>(part.bone)].Get());
+            GameObject::Create(slot.name, bones_[static_cast<size_t>(slot.bone)].Get());
         go->SetLayer(layer);
+        go->transform().SetLocalPosition({slot.offset.x, slot.offset.y, 0});
         auto* renderer = go->AddComponent<SpriteRenderer>();
         renderer->SetSortingOrder(static_cast<int>(i));
-        parts_.emplace_back(renderer);
+        slots_.emplace_back(renderer);
     }
     needsBuild_ = false;
 }
 
 void PuppetAnimation::ResolveSprites() {
-    sprites_.assign(data_->spriteKeys.size(), nullptr);
-    for (size_t key = 0; key < sprites_.size(); ++key) {
-        const std::string name = data_->SpriteName(skin_, static_cast<int>(key));
+    sprites_.assign(data_->attachments.size(), nullptr);
+    for (size_t a = 0; a < sprites_.size(); ++a) {
+        const std::string name = data_->SpriteName(skin_, static_cast<int>(a));
         if (name.empty()) continue;
-        if (spriteSource_) sprites_[key] = spriteSource_(name);
-        if (!sprites_[key]) Log::Warning("Puppet '{}': no sprite '{}'", data_->name, name);
+        if (spriteSource_) sprites_[a] = spriteSource_(name);
+        if (!sprites_[a]) Log::Warning("Puppet '{}': no sprite '{}'", data_->name, name);
     }
 }
 
@@ -113,14 +113,15 @@ void PuppetAnimation::ShowPose() {
         t->SetLocalEulerAngles({0, 0, rest.rotation + pose.rotate});
         t->SetLocalScale({rest.scale.x * pose.scale.x, rest.scale.y * pose.scale.y, 1});
     }
-    for (size_t i = 0; i < parts_.size(); ++i) {
-        SpriteRenderer* renderer = parts_[i].Get();
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        SpriteRenderer* renderer = slots_[i].Get();
         if (!renderer) continue;
-        const PartPose& pose = pose_.parts[i];
+        const SlotPose& pose = pose_.slots[i];
         const SpritePtr sprite =
-            pose.sprite >= 0 ? sprites_[static_cast<size_t>(pose.sprite)] : nullptr;
+            pose.attachment >= 0 ? sprites_[static_cast<size_t>(pose.attachment)] : nullptr;
+        const float alpha = color_.a * data_->slots[i].alpha * pose.alpha;
         renderer->SetSprite(sprite);
-        renderer->SetColor({color_.r, color_.g, color_.b, color_.a * pose.alpha});
+        renderer->SetColor({color_.r, color_.g, color_.b, alpha});
         renderer->SetEnabled(sprite != nullptr);
     }
 }
@@ -178,10 +179,10 @@ Transform* PuppetAnimation::Bone(std::string_view name) const {
     return nullptr;
 }
 
-SpriteRenderer* PuppetAnimation::Part(std::string_view name) const {
+SpriteRenderer* PuppetAnimation::Slot(std::string_view name) const {
     if (!data_ || needsBuild_) return nullptr;
-    for (size_t i = 0; i < parts_.size(); ++i) {
-        if (data_->parts[i].name == name) return parts_[i].Get();
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        if (data_->slots[i].name == name) return slots_[i].Get();
     }
     return nullptr;
 }
@@ -189,7 +190,7 @@ SpriteRenderer* PuppetAnimation::Part(std::string_view name) const {
 void PuppetAnimation::Advance(float seconds) {
     if (!initialized_) return;
     std::vector<std::pair<int, std::string>> ended;
-    below_ = rest_;
+    below_ = setup_;
     for (int t = 0; t < kTrackCount; ++t) {
         PuppetTrack& track = tracks_[static_cast<size_t>(t)];
         completed_.clear();

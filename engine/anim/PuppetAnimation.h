@@ -1,16 +1,17 @@
 #pragma once
 // Plays a puppet (PuppetData) on its object: one child object per bone, in the bones'
-// tree, and under each bone one child object per part with a SpriteRenderer, ordered
-// back to front inside a SortingGroup on the puppet's object (so the puppet sorts as
-// one picture; set its layer and order there).
+// tree, and under each bone one child object per slot (part) with a SpriteRenderer,
+// ordered back to front inside a SortingGroup on the puppet's object (so the puppet
+// sorts as one picture; set its layer and order there).
 //
 // Tracks 0 .. kTrackCount - 1 play clips, each higher track over the lower ones;
 // a clip set on a busy track cross-fades from the one before over the default mix.
-// Sprite names come from the skin through the sprite source the game gives it.
+// The skin names each slot's sprite; the sprite source the game gives turns sprite
+// names into sprites.
 //
-//   puppet->SetData(LoadPuppet("puppets/mascot.json").data);
+//   puppet->SetData(LoadPuppet("Art/puppets/mascot.json").data);
 //   puppet->SetSpriteSource([](const std::string& name) { return sprites.Find(name); });
-//   puppet->SetSkin("red");
+//   puppet->SetSkin("Red");
 //   puppet->Initialize(true);
 //   puppet->SetAnimation(0, "fr_idle", true);
 //   puppet->SetAnimation(1, "blinkyeyes", false);
@@ -39,6 +40,7 @@ class SpriteRenderer;
 class PuppetAnimation : public Component {
 public:
     static constexpr int kTrackCount = 4;
+    static constexpr float kDefaultMix = 0.2f;
     using SpriteSource = std::function<SpritePtr(const std::string& spriteName)>;
 
     const std::shared_ptr<const PuppetData>& Data() const { return data_; }
@@ -46,6 +48,7 @@ public:
     void SetData(std::shared_ptr<const PuppetData> data);
     void SetSpriteSource(SpriteSource source);
 
+    // The puppet's initial skin (PuppetData::InitialSkin) until one is set.
     const std::string& SkinName() const { return skin_; }
     // Shown at once, and kept by Initialize. An unknown skin is logged and ignored.
     void SetSkin(std::string_view skin);
@@ -63,20 +66,20 @@ public:
     // The clip a track plays, empty when none.
     std::string_view CurrentAnimation(int track) const;
 
-    // Cross-fade seconds between clips on one track; the data's "mix" at first.
+    // Cross-fade seconds between clips on one track.
     float DefaultMix() const { return defaultMix_; }
     void SetDefaultMix(float seconds) { defaultMix_ = seconds; }
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale; }
     // Real time rather than game time (for interfaces shown while the game is paused).
     void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
-    // Tints every part; parts multiply their own alpha in.
+    // Tints every slot; slots multiply their own alpha in.
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color);
 
-    // The objects of a bone or part, or null.
+    // The objects of a bone or slot, or null.
     Transform* Bone(std::string_view name) const;
-    SpriteRenderer* Part(std::string_view name) const;
+    SpriteRenderer* Slot(std::string_view name) const;
 
     // Track and clip, each time a clip reaches its end (every round of a looping one).
     Signal<int, const std::string&> complete;
@@ -102,17 +105,17 @@ private:
     SpriteSource spriteSource_;
     std::string skin_;
     bool initialized_ = false;
-    float defaultMix_ = 0;
+    float defaultMix_ = kDefaultMix;
     float timeScale_ = 1;
     bool unscaledTime_ = false;
     Color color_ = Color::White();
     std::array<PuppetTrack, kTrackCount> tracks_;
-    PuppetPose rest_;
+    PuppetPose setup_;
     PuppetPose pose_;
     PuppetPose below_;
     std::vector<Ref<Transform>> bones_;
-    std::vector<Ref<SpriteRenderer>> parts_;
-    std::vector<SpritePtr> sprites_;  // per sprite key, for the current skin
+    std::vector<Ref<SpriteRenderer>> slots_;
+    std::vector<SpritePtr> sprites_;  // per attachment, for the current skin
     std::vector<const PuppetClip*> completed_;
 };
 

@@ -10,20 +10,22 @@ const PuppetClip* PuppetData::FindClip(std::string_view clipName) const {
     return it == clips.end() ? nullptr : &*it;
 }
 
-int PuppetData::FindSpriteKey(std::string_view key) const {
-    const auto it = std::find(spriteKeys.begin(), spriteKeys.end(), key);
-    return it == spriteKeys.end() ? -1 : static_cast<int>(it - spriteKeys.begin());
+int PuppetData::FindAttachment(std::string_view attachment) const {
+    const auto it = std::find(attachments.begin(), attachments.end(), attachment);
+    return it == attachments.end() ? -1 : static_cast<int>(it - attachments.begin());
 }
 
-std::string PuppetData::SpriteName(std::string_view skin, int spriteKey) const {
-    if (spriteKey < 0) return {};
-    for (const std::string_view lookIn : {skin, kDefaultSkin}) {
-        const auto found = skins.find(lookIn);
-        if (found == skins.end()) continue;
-        const auto entry = found->second.find(spriteKey);
-        if (entry != found->second.end()) return entry->second;
-    }
-    return {};
+std::string PuppetData::InitialSkin() const {
+    if (HasSkin(kDefaultSkin) || skins.empty()) return std::string(kDefaultSkin);
+    return skins.begin()->first;
+}
+
+std::string PuppetData::SpriteName(std::string_view skin, int attachment) const {
+    if (attachment < 0) return {};
+    const auto found = skins.find(skin);
+    if (found == skins.end()) return {};
+    const auto entry = found->second.find(attachment);
+    return entry == found->second.end() ? std::string() : entry->second;
 }
 
 }  // namespace Engine

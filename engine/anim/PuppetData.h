@@ -1,57 +1,36 @@
 #pragma once
 // A puppet: the cut-out 2D character our mascots, gift box and loading character are
-// made of. Bones form a tree, each with a rest placement relative to its parent; parts
-// are pictures hung on bones and drawn in list order, back to front; skins say which
-// sprite each part shows; clips are named sets of keyframes.
-//
-// Authored as JSON (see PuppetJson.h for loading):
+// made of, in the format the art documents (assets/art/README.md, "Puppets"). Bones form
+// a tree, each with a setup placement relative to its parent; slots are the parts,
+// pictures hung on bones and drawn in list order, back to front; skins name the sprite
+// each attachment shows; clips are named sets of keyframes.
 //
 //   {
-//     "bones": [                       // a parent comes before its children
-//       {"name": "root"},
-//       {"name": "head", "parent": "root", "x": 0, "y": 1.2, "rotation": 0,
-//        "scaleX": 1, "scaleY": 1}     // rest placement; all optional
-//     ],
-//     "parts": [                       // back to front
-//       {"name": "body", "bone": "root"},
-//       {"name": "eyes", "bone": "head", "sprite": "eyes_open", "alpha": 1}
-//     ],
-//     "skins": {                       // sprite key -> sprite name, per skin
-//       "default": {"shadow": "mascot/shadow"},
-//       "red": {"body": "mascot/red/body", "eyes_open": "mascot/red/eyes_open",
-//               "eyes_closed": "mascot/red/eyes_closed"}
-//     },
-//     "mix": 0.1,                      // cross-fade seconds between clips; optional
-//     "clips": {
-//       "fr_idle": {
-//         "duration": 1.2,             // optional: the last key's time
-//         "bones": {
-//           "head": {
-//             "rotate": [{"time": 0, "value": 0}, {"time": 0.6, "value": 5, "curve": "smooth"}],
-//             "translate": [{"time": 0, "x": 0, "y": 0.05}],
-//             "scale": [{"time": 0, "x": 1, "y": 1}]
-//           }
-//         },
-//         "parts": {
-//           "eyes": {
-//             "alpha": [{"time": 0, "value": 1}],
-//             "sprite": [{"time": 0.1, "sprite": "eyes_closed"}, {"time": 0.2, "sprite":
-//             "eyes_open"}]
-//           }
-//         }
-//       }
-//     }
+//    "name": "mascot",
+//    "bones": [{"name": "root"},
+//              {"name": "head", "parent": "root", "x": 0, "y": 1.0, "rotation": 0,
+//               "scaleX": 1, "scaleY": 1}],
+//    "slots": [{"name": "eyes", "bone": "head", "attachment": "eyes-open",
+//               "offset": [0, -3.6], "alpha": 1}],
+//    "skins": {"Red": {"eyes-open": "character/mascot/red/eyes-open",
+//                      "eyes-closed": "character/mascot/red/eyes-closed"}},
+//    "clips": {
+//     "blinkyeyes": {"duration": 0.3,
+//      "bones": {"head": {"rotation": [[0, 0], [0.15, 3], [0.3, 0]]}},
+//      "slots": {"eyes": {"attachment": [[0, "eyes-open"], [0.1, "eyes-closed"],
+//                                        [0.2, "eyes-open"]]}}}
+//    }
 //   }
 //
-// A part shows a sprite key: its "sprite" (its own name when absent) until a clip's
-// sprite keys say otherwise; "" shows nothing. The current skin maps the key to a sprite
-// name, else the skin "default" does, else the part shows nothing.
-//
-// Clip values are relative to the rest placement: translate adds to the rest position,
-// rotate adds degrees (counter-clockwise), scale multiplies. A key's "curve" ("linear",
-// the default; "stepped"; or "smooth", easing in and out) shapes the way to the next
-// key. Before its first key a timeline holds the first key's value, after its last key
-// the last one's. Times are seconds, in ascending order within a timeline.
+// - Bones come parents first; missing setup values are 0, 0, 0, 1, 1. Lengths are world
+//   units, angles degrees counter-clockwise, y up.
+// - A slot shows the sprite the current skin gives its attachment, with the sprite's
+//   pivot at `offset` in its bone's space, at `alpha`.
+// - Clip channels: bone `x`, `y`, `rotation` are added to the setup pose, `scaleX`,
+//   `scaleY` multiply it; slot `alpha` multiplies the slot's alpha; slot `attachment`
+//   steps (null hides the slot). Keys are [time, value], in time order; values between
+//   keys are linear, before the first key and after the last they hold. `duration`
+//   defaults to the last key's time. A clip leaves alone what it does not key.
 #include <map>
 #include <string>
 #include <string_view>
@@ -61,44 +40,34 @@
 
 namespace Engine {
 
-enum class KeyCurve { Linear, Stepped, Smooth };
-
-struct FloatKey {
+struct ChannelKey {
     float time = 0;
     float value = 0;
-    KeyCurve curve = KeyCurve::Linear;
 };
+using Channel = std::vector<ChannelKey>;
 
-struct VectorKey {
+// The attachment a slot shows from `time` on; -1 shows nothing.
+struct AttachmentKey {
     float time = 0;
-    Vector2 value{0, 0};
-    KeyCurve curve = KeyCurve::Linear;
+    int attachment = -1;
 };
 
-// Which sprite key a part shows from `time` on; -1 shows nothing.
-struct SpriteKey {
-    float time = 0;
-    int sprite = -1;
-};
-
-struct BoneTimelines {
+struct BoneChannels {
     int bone = 0;
-    std::vector<VectorKey> translate;
-    std::vector<FloatKey> rotate;
-    std::vector<VectorKey> scale;
+    Channel x, y, rotation, scaleX, scaleY;
 };
 
-struct PartTimelines {
-    int part = 0;
-    std::vector<FloatKey> alpha;
-    std::vector<SpriteKey> sprite;
+struct SlotChannels {
+    int slot = 0;
+    Channel alpha;
+    std::vector<AttachmentKey> attachment;
 };
 
 struct PuppetClip {
     std::string name;
     float duration = 0;
-    std::vector<BoneTimelines> bones;
-    std::vector<PartTimelines> parts;
+    std::vector<BoneChannels> bones;
+    std::vector<SlotChannels> slots;
 };
 
 struct PuppetBone {
@@ -109,10 +78,11 @@ struct PuppetBone {
     Vector2 scale{1, 1};
 };
 
-struct PuppetPart {
+struct PuppetSlot {
     std::string name;
     int bone = 0;
-    int sprite = -1;  // its sprite key at rest
+    int attachment = -1;
+    Vector2 offset{0, 0};
     float alpha = 1;
 };
 
@@ -121,19 +91,20 @@ struct PuppetData {
 
     std::string name;
     std::vector<PuppetBone> bones;
-    std::vector<PuppetPart> parts;
-    // Every sprite key that parts, clips and skins use; parts and keys refer to them by index.
-    std::vector<std::string> spriteKeys;
-    // skin name -> sprite key index -> sprite name
+    std::vector<PuppetSlot> slots;
+    // Every attachment name the slots, clips and skins use; they refer to them by index.
+    std::vector<std::string> attachments;
+    // skin name -> attachment index -> sprite name
     std::map<std::string, std::map<int, std::string>, std::less<>> skins;
     std::vector<PuppetClip> clips;
-    float mix = 0;
 
     const PuppetClip* FindClip(std::string_view clipName) const;
-    int FindSpriteKey(std::string_view key) const;
+    int FindAttachment(std::string_view attachment) const;
     bool HasSkin(std::string_view skin) const { return skins.find(skin) != skins.end(); }
-    // The sprite name a key shows in a skin (the default skin standing in); empty when none.
-    std::string SpriteName(std::string_view skin, int spriteKey) const;
+    // The skin worn until another is chosen: "default", or else the first by name.
+    std::string InitialSkin() const;
+    // The sprite name an attachment shows in a skin; empty when the skin has none for it.
+    std::string SpriteName(std::string_view skin, int attachment) const;
 };
 
 }  // namespace Engine

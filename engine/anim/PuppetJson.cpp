@@ -14,19 +14,33 @@ namespace Engine {
 
 namespace {
 
+using nlohmann::json;
+
+// The raw value at a path of object keys, or null when it is not there.
+const json* RawAt(const json& root, std::initializer_list<std::string_view> keys) {
+    const json* value = &root;
+    for (std::string_view key : keys) {
+        if (!value->is_object()) return nullptr;
+        const auto it = value->find(key);
+        if (it == value->end()) return nullptr;
+        value = &*it;
+    }
+    return value;
+}
+
 class PuppetReader {
 public:
-    PuppetReader(const nlohmann::json& document, std::string_view fileName)
-        : reader_(document, std::string(fileName)) {
+    PuppetReader(const json& document, std::string_view fileName)
+        : document_(document), reader_(document, std::string(fileName)) {
         data_.name = std::filesystem::path(fileName).stem().string();
     }
 
     PuppetLoadResult Read() {
         const ContentNode root = reader_.Root();
+        data_.name = root["name"].String(data_.name);
         ReadBones(root["bones"]);
-        ReadParts(root["parts"]);
+        ReadSlots(root["slots"]);
         ReadSkins(root["skins"]);
-        data_.mix = NonNegative(root["mix"], root["mix"].Float(0));
         if (!root["clips"].IsMissing()) {
             for (const auto& [name, clip] : root["clips"].Members()) ReadClip(name, clip);
         }
@@ -43,18 +57,11 @@ private:
         return static_cast<int>(it - list.begin());
     }
 
-    static float NonNegative(const ContentNode& node, float value) {
-        if (value < 0) node.Fail("must not be negative");
-        return std::max(value, 0.0f);
-    }
-
-    // "" names no sprite key: the part shows nothing.
-    int Intern(const std::string& key) {
-        if (key.empty()) return -1;
-        const int found = data_.FindSpriteKey(key);
+    int Intern(const std::string& attachment) {
+        const int found = data_.FindAttachment(attachment);
         if (found >= 0) return found;
-        data_.spriteKeys.push_back(key);
-        return static_cast<int>(data_.spriteKeys.size()) - 1;
+        data_.attachments.push_back(attachment);
+        return static_cast<int>(data_.attachments.size()) - 1;
     }
 
     void ReadBones(const ContentNode& bones) {
@@ -78,29 +85,32 @@ private:
         if (data_.bones.empty() && !bones.IsMissing()) bones.Fail("the puppet has no bone");
     }
 
-    void ReadParts(const ContentNode& parts) {
-        for (const ContentNode& node : parts.Elements()) {
-            PuppetPart part;
-            part.name = node["name"].String();
-            if (IndexByName(data_.parts, part.name))
-                node["name"].Fail("another part has this name");
-            part.bone = BoneIndex(node["bone"]);
-            part.sprite = Intern(node["sprite"].String(part.name));
-            part.alpha = node["alpha"].Float(1);
-            data_.parts.push_back(std::move(part));
+    void ReadSlots(const ContentNode& slots) {
+        for (const ContentNode& node : slots.Elements()) {
+            PuppetSlot slot;
+            slot.name = node["name"].String();
+            if (IndexByName(data_.slots, slot.name))
+                node["name"].Fail("another slot has this name");
+            slot.bone = BoneIndex(node["bone"]);
+            slot.attachment = Intern(node["attachment"].String());
+            if (!node["offset"].IsMissing()) {
+                const std::vector<ContentNode> xy = node["offset"].Elements();
+                if (xy.size() == 2) {
+                    slot.offset = {xy[0].Float(), xy[1].Float()};
+                } else {
+                    node["offset"].Fail("is not [x, y]");
+                }
+            }
+            slot.alpha = node["alpha"].Float(1);
+            data_.slots.push_back(std::move(slot));
         }
     }
 
     void ReadSkins(const ContentNode& skins) {
         for (const auto& [skin, entries] : skins.Members()) {
             auto& map = data_.skins[skin];
-            for (const auto& [key, sprite] : entries.Members()) {
-                const int index = Intern(key);
-                if (index < 0) {
-                    entries.Fail("a sprite key is empty");
-                    continue;
-                }
-                map[index] = sprite.String();
+            for (const auto& [attachment, sprite] : entries.Members()) {
+                map[Intern(attachment)] = sprite.String();
             }
         }
     }
@@ -112,41 +122,31 @@ private:
         return index.value_or(0);
     }
 
-    static KeyCurve Curve(const ContentNode& node) {
-        const std::string curve = node.String("linear");
-        if (curve == "linear") return KeyCurve::Linear;
-        if (curve == "stepped") return KeyCurve::Stepped;
-        if (curve == "smooth") return KeyCurve::Smooth;
-        node.Fail(fmt::format("'{}' is not linear, stepped or smooth", curve));
-        return KeyCurve::Linear;
-    }
-
-    // Reads the keys of a timeline with `readKey(node, time)`, checking their times.
-    template <class Key, class ReadKey>
-    std::vector<Key> ReadKeys(const ContentNode& timeline, ReadKey readKey) {
+    // Reads the [time, value] keys of a channel with `readValue(valueNode, index)`.
+    template <class Key, class ReadValue>
+    std::vector<Key> ReadKeys(const ContentNode& channel, ReadValue readValue) {
         std::vector<Key> keys;
-        if (timeline.IsMissing()) return keys;
-        for (const ContentNode& node : timeline.Elements()) {
-            const float time = NonNegative(node["time"], node["time"].Float());
+        if (channel.IsMissing()) return keys;
+        const std::vector<ContentNode> elements = channel.Elements();
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const ContentNode& key = elements[i];
+            if (key.Elements().size() != 2) {
+                key.Fail("is not [time, value]");
+                continue;
+            }
+            const float time = key.At(0).Float();
+            if (time < 0) key.At(0).Fail("must not be negative");
             if (!keys.empty() && time < keys.back().time)
-                node["time"].Fail("comes before the key above");
-            keys.push_back(readKey(node, time));
+                key.At(0).Fail("comes before the key above");
+            keys.push_back({time, readValue(key.At(1), i)});
             latest_ = std::max(latest_, time);
         }
         return keys;
     }
 
-    std::vector<FloatKey> FloatKeys(const ContentNode& timeline) {
-        return ReadKeys<FloatKey>(timeline, [](const ContentNode& n, float t) {
-            return FloatKey{t, n["value"].Float(), Curve(n["curve"])};
-        });
-    }
-
-    std::vector<VectorKey> VectorKeys(const ContentNode& timeline, float fallback) {
-        return ReadKeys<VectorKey>(timeline, [fallback](const ContentNode& n, float t) {
-            return VectorKey{
-                t, {n["x"].Float(fallback), n["y"].Float(fallback)}, Curve(n["curve"])};
-        });
+    Channel Numbers(const ContentNode& channel) {
+        return ReadKeys<ChannelKey>(channel,
+                                    [](const ContentNode& v, size_t) { return v.Float(); });
     }
 
     void ReadClip(const std::string& name, const ContentNode& node) {
@@ -154,36 +154,42 @@ private:
         clip.name = name;
         latest_ = 0;
         if (!node["bones"].IsMissing()) {
-            for (const auto& [boneName, timelines] : node["bones"].Members()) {
+            for (const auto& [boneName, channels] : node["bones"].Members()) {
                 const auto bone = IndexByName(data_.bones, boneName);
                 if (!bone) {
                     node["bones"].Fail(fmt::format("'{}' is not a bone", boneName));
                     continue;
                 }
-                clip.bones.push_back({*bone, VectorKeys(timelines["translate"], 0),
-                                      FloatKeys(timelines["rotate"]),
-                                      VectorKeys(timelines["scale"], 1)});
+                clip.bones.push_back({*bone, Numbers(channels["x"]), Numbers(channels["y"]),
+                                      Numbers(channels["rotation"]), Numbers(channels["scaleX"]),
+                                      Numbers(channels["scaleY"])});
             }
         }
-        if (!node["parts"].IsMissing()) {
-            for (const auto& [partName, timelines] : node["parts"].Members()) {
-                const auto part = IndexByName(data_.parts, partName);
-                if (!part) {
-                    node["parts"].Fail(fmt::format("'{}' is not a part", partName));
+        if (!node["slots"].IsMissing()) {
+            for (const auto& [slotName, channels] : node["slots"].Members()) {
+                const auto slot = IndexByName(data_.slots, slotName);
+                if (!slot) {
+                    node["slots"].Fail(fmt::format("'{}' is not a slot", slotName));
                     continue;
                 }
-                auto sprites =
-                    ReadKeys<SpriteKey>(timelines["sprite"], [this](const ContentNode& n, float t) {
-                        return SpriteKey{t, Intern(n["sprite"].String())};
+                const json* raw =
+                    RawAt(document_, {"clips", name, "slots", slotName, "attachment"});
+                auto attachments = ReadKeys<AttachmentKey>(
+                    channels["attachment"], [&](const ContentNode& v, size_t i) {
+                        // null hides the slot.
+                        if (raw && raw->is_array() && (*raw)[i][1].is_null()) return -1;
+                        return Intern(v.String());
                     });
-                clip.parts.push_back({*part, FloatKeys(timelines["alpha"]), std::move(sprites)});
+                clip.slots.push_back({*slot, Numbers(channels["alpha"]), std::move(attachments)});
             }
         }
         const ContentNode duration = node["duration"];
-        clip.duration = duration.IsMissing() ? latest_ : NonNegative(duration, duration.Float());
+        clip.duration = duration.IsMissing() ? latest_ : duration.Float();
+        if (clip.duration < 0) duration.Fail("must not be negative");
         data_.clips.push_back(std::move(clip));
     }
 
+    const json& document_;
     ContentReader reader_;
     PuppetData data_;
     float latest_ = 0;  // the latest key time of the clip being read

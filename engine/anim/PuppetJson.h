@@ -19,9 +19,9 @@ struct PuppetLoadResult {
     bool Ok() const { return data != nullptr; }
 };
 
-// The puppet is named after the file's stem ("puppets/mascot.json" -> "mascot").
+// A puppet without a "name" is named after the file's stem.
 PuppetLoadResult ParsePuppet(const nlohmann::json& document, std::string_view fileName);
-// A resource path such as "puppets/mascot.json" (see Resources).
+// A resource path such as "Art/puppets/mascot.json" (see Resources).
 PuppetLoadResult LoadPuppet(std::string_view resourcePath);
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
-// Where every bone and part of a puppet stands at one moment, as offsets from the rest
-// placement: what the clips of the tracks make, one over the other, before it is put
-// on the puppet's objects.
+// Where every bone and slot of a puppet stands at one moment, as changes to the setup
+// pose: what the clips of the tracks make, one over the other, before it is put on the
+// puppet's objects.
 #include <vector>
 
 #include "engine/anim/PuppetData.h"
@@ -9,29 +9,29 @@
 namespace Engine {
 
 struct BonePose {
-    Vector2 translate{0, 0};
-    float rotate = 0;
-    Vector2 scale{1, 1};
+    Vector2 translate{0, 0};  // added to the setup position
+    float rotate = 0;         // added to the setup rotation
+    Vector2 scale{1, 1};      // multiplies the setup scale
 };
 
-struct PartPose {
-    float alpha = 1;
-    int sprite = -1;  // sprite key, -1: nothing
+struct SlotPose {
+    float alpha = 1;  // multiplies the slot's alpha
+    int attachment = -1;
 };
 
 struct PuppetPose {
     std::vector<BonePose> bones;
-    std::vector<PartPose> parts;
+    std::vector<SlotPose> slots;
 
-    // Everything at rest.
-    static PuppetPose Rest(const PuppetData& data);
+    // The setup pose.
+    static PuppetPose Setup(const PuppetData& data);
 };
 
 // Sets the values `clip` keys, at `time` seconds into it; the rest of `pose` stays.
 void ApplyClip(const PuppetClip& clip, float time, PuppetPose& pose);
 
-// from + (to - from) * weight, value by value (rotations the short way round); sprite
-// keys switch to `to`'s from weight 0.5 on. All three have the same puppet's shape.
+// from + (to - from) * weight, value by value (rotations the short way round);
+// attachments switch to `to`'s from weight 0.5 on. All three have one puppet's shape.
 void BlendPoses(const PuppetPose& from, const PuppetPose& to, float weight, PuppetPose& out);
 
 }  // namespace Engine

@@ -19,6 +19,9 @@ AudioSystem::AudioSystem(World& world)
 }
 
 AudioSystem::~AudioSystem() {
+    // The backend goes first: it may still be reading the installed clips (a mixer
+    // synthesising them on its threads).
+    backend_.reset();
     world_.RemovePhaseHook(frameHook_);
     world_.applicationPaused.Unsubscribe(pauseListener_);
 }

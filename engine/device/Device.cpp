@@ -11,10 +11,6 @@ Device& Device::Current() {
     return World::Current().Service<Device>();
 }
 
-void Device::HapticTick() {
-    if (hapticsEnabled_) backend_->HapticTick();
-}
-
 bool Device::OpenUrl(const std::string& url) {
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
         Log::Warning("device: not opening '{}': only http and https addresses are opened", url);

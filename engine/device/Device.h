@@ -1,6 +1,6 @@
 #pragma once
-// The world's device: haptics behind the player's on/off switch, web addresses opened in
-// the system browser, and the clipboard, all through the platform's DeviceBackend.
+// The world's device: web addresses opened in the system browser, and the clipboard,
+// through the platform's DeviceBackend.
 // Reach it as World::Current().Service<Device>() or through the static helpers.
 #include <memory>
 #include <string>
@@ -23,11 +23,6 @@ public:
     // The backend when it is the recording one, else null.
     RecordingDevice* Recorder() { return dynamic_cast<RecordingDevice*>(backend_.get()); }
 
-    // The haptics switch (on at first); while it is off, ticks are not felt.
-    bool HapticsEnabled() const { return hapticsEnabled_; }
-    void SetHapticsEnabled(bool enabled) { hapticsEnabled_ = enabled; }
-    void HapticTick();
-
     // Only http and https addresses are opened; anything else is refused (false) with a
     // warning, so no other kind of address reaches the system's opener.
     bool OpenUrl(const std::string& url);
@@ -37,7 +32,6 @@ public:
 
 private:
     std::unique_ptr<DeviceBackend> backend_;
-    bool hapticsEnabled_ = true;
 };
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
-// What the game asks of the device itself, beyond screen, input and sound: a haptic
-// tick, the system browser and the clipboard. The platform supplies the real one; the
-// world starts with a RecordingDevice.
+// What the game asks of the device itself, beyond screen, input, sound and haptics
+// (Engine::Haptics): the system browser and the clipboard. The platform supplies the
+// real one; the world starts with a RecordingDevice.
 #include <string>
 
 namespace Engine {
@@ -10,8 +10,6 @@ class DeviceBackend {
 public:
     virtual ~DeviceBackend() = default;
 
-    // A light haptic tick.
-    virtual void HapticTick() = 0;
     // Opens the web address in the system browser; false when that failed.
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual std::string ClipboardText() = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The device of headless runs and tests: it counts haptic ticks, lists the addresses it
-// was asked to open (opening none), and keeps the clipboard to itself.
+// The device of headless runs and tests: it lists the addresses it was asked to open
+// (opening none) and keeps the clipboard to itself.
 #include <string>
 #include <vector>
 
@@ -10,10 +10,8 @@ namespace Engine {
 
 class RecordingDevice : public DeviceBackend {
 public:
-    int HapticTicks() const { return hapticTicks_; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
-    void HapticTick() override { ++hapticTicks_; }
     bool OpenUrl(const std::string& url) override {
         openedUrls_.push_back(url);
         return true;
@@ -22,7 +20,6 @@ public:
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
 
 private:
-    int hapticTicks_ = 0;
     std::vector<std::string> openedUrls_;
     std::string clipboard_;
 };

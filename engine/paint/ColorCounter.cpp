@@ -98,8 +98,8 @@ float ColorCounter::Ratio(int colorIndex) const {
     return static_cast<float>(Count(colorIndex)) / static_cast<float>(total_);
 }
 
-int ColorCounter::IndexOf(const Color& color) const {
-    const auto it = std::find(watched_.begin(), watched_.end(), PremultipliedPixel(color));
+int ColorCounter::IndexOf(Pixel32 premultiplied) const {
+    const auto it = std::find(watched_.begin(), watched_.end(), premultiplied);
     return it == watched_.end() ? -1 : static_cast<int>(it - watched_.begin());
 }
 

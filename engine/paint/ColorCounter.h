@@ -48,7 +48,8 @@ public:
     // Count / Total; 0 when nothing is inside or the index is not a watched colour's.
     float Ratio(int colorIndex) const;
     // The index of a watched colour equal to `color` at 8 bits, or -1.
-    int IndexOf(const Color& color) const;
+    int IndexOf(const Color& color) const { return IndexOf(PremultipliedPixel(color)); }
+    int IndexOf(Pixel32 premultiplied) const;
 
     // Counts every texel again.
     void Recount();

@@ -20,6 +20,7 @@ void ColorRatioWatcher::SetCounter(ColorCounter* counter) {
 
 void ColorRatioWatcher::SetWatchedColor(const Color& color) {
     color_ = color;
+    pixel_ = PremultipliedPixel(color);
     Refresh();
 }
 
@@ -31,7 +32,7 @@ void ColorRatioWatcher::SetRange(float min, float max) {
 
 void ColorRatioWatcher::Refresh() {
     const ColorCounter* counter = Counter();
-    ratio_ = counter ? counter->Ratio(counter->IndexOf(color_)) : 0.0f;
+    ratio_ = counter ? counter->Ratio(counter->IndexOf(pixel_)) : 0.0f;
     const bool inside = ratio_ >= min_ && ratio_ <= max_;
     const bool turned = evaluated_ && inside != inside_;
     inside_ = inside;

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/render/Pixel.h"
 
 namespace Engine {
 
@@ -42,6 +43,7 @@ private:
     Ref<ColorCounter> counter_;
     Ref<ColorCounter> followed_;
     Color color_{1, 0, 0, 1};
+    Pixel32 pixel_ = PremultipliedPixel(color_);
     float min_ = 0;
     float max_ = 1;
     float ratio_ = 0;

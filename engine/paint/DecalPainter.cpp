@@ -22,8 +22,8 @@ void DecalPainter::PaintAt(Paintable& target, Vector3 worldPoint) const {
     stamp.shape = &shape_;
     stamp.blend = blend_.kind;
     stamp.laid = PremultipliedPixel(Multiply(paintColor_, blend_.color));
-    for (PaintableTexture* texture : target.Textures()) {
-        if (!texture->ReceivesStrokes()) continue;
+    for (const Ref<PaintableTexture>& texture : target.Textures()) {
+        if (!texture || !texture->ReceivesStrokes()) continue;
         const Texture& pixels = *texture->PaintedTexture();
         const Vector2 size{static_cast<float>(pixels.Width()), static_cast<float>(pixels.Height())};
         stamp.center = *uv * size;

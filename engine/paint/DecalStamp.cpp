@@ -37,17 +37,17 @@ struct RestoreTexel {
     }
 };
 
-// The span of row offsets k (from the bounds' left edge) where |q0 + k * step| < 1.
-bool InsideSpan(Vector2 q0, Vector2 step, int count, int& first, int& last) {
-    const float a = glm::dot(step, step);
+// The span of row offsets k (from the bounds' left edge) where |q0 + k * step| < 1;
+// a = |step|^2 > 0 and halfInverseA = 1 / (2 a) are the same for every row.
+inline bool InsideSpan(Vector2 q0, Vector2 step, float a, float halfInverseA, int count, int& first,
+                       int& last) {
     const float b = 2.0f * glm::dot(q0, step);
     const float c = glm::dot(q0, q0) - 1.0f;
-    if (a <= 0) return false;
     const float disc = b * b - 4.0f * a * c;
     if (disc < 0) return false;
     const float root = std::sqrt(disc);
-    first = std::max(0, static_cast<int>(std::ceil((-b - root) / (2.0f * a))));
-    last = std::min(count - 1, static_cast<int>(std::floor((-b + root) / (2.0f * a))));
+    first = std::max(0, static_cast<int>(std::ceil((-b - root) * halfInverseA)));
+    last = std::min(count - 1, static_cast<int>(std::floor((-b + root) * halfInverseA)));
     return first <= last;
 }
 
@@ -56,13 +56,15 @@ void Paint(const DecalStamp& stamp, const RectInt& bounds, Texture& texture,
            std::span<const Pixel32> start, std::vector<TexelSpan>& touched) {
     const Vector2 step = stamp.texelToBrush[0];
     const float stepSquared = glm::dot(step, step);
+    if (!(stepSquared > 0)) return;
+    const float halfInverseA = 0.5f / stepSquared;
     const BrushShape& shape = *stamp.shape;
     for (int y = bounds.y; y < bounds.YMax(); ++y) {
         const Vector2 offset{static_cast<float>(bounds.x) + 0.5f - stamp.center.x,
                              static_cast<float>(y) + 0.5f - stamp.center.y};
         const Vector2 q0 = stamp.texelToBrush * offset;
         int first = 0, last = -1;
-        if (!InsideSpan(q0, step, bounds.width, first, last)) continue;
+        if (!InsideSpan(q0, step, stepSquared, halfInverseA, bounds.width, first, last)) continue;
         touched.push_back({y, bounds.x + first, bounds.x + last + 1});
         Pixel32* row = texture.MutableRow(y) + bounds.x;
         const Pixel32* startRow =
@@ -85,6 +87,7 @@ void Paint(const DecalStamp& stamp, const RectInt& bounds, Texture& texture,
 }  // namespace
 
 RectInt StampBounds(const DecalStamp& stamp, int width, int height) {
+    if (!std::isfinite(stamp.center.x) || !std::isfinite(stamp.center.y)) return {};
     if (glm::determinant(stamp.texelToBrush) == 0.0f) return {};
     const glm::mat2 brushToTexel = glm::inverse(stamp.texelToBrush);
     // Half extents of the ellipse: the lengths of the inverse map's rows.

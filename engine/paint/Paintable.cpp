@@ -7,10 +7,6 @@
 
 namespace Engine {
 
-std::vector<PaintableTexture*> Paintable::Textures() const {
-    return gameObject().GetComponents<PaintableTexture>();
-}
-
 PaintableTexture* Paintable::AddTexture(int slot, std::string_view property) {
     auto* texture = gameObject().AddComponent<PaintableTexture>();
     texture->SetSlot(slot);
@@ -21,11 +17,13 @@ PaintableTexture* Paintable::AddTexture(int slot, std::string_view property) {
             texture->SetStartPicture(materials[slot]->GetTexture(property));
         }
     }
+    textures_.emplace_back(texture);
     return texture;
 }
 
 void Paintable::Reload() {
-    const std::vector<PaintableTexture*> textures = Textures();
+    const std::vector<PaintableTexture*> textures = gameObject().GetComponents<PaintableTexture>();
+    textures_.assign(textures.begin(), textures.end());
     for (PaintableTexture* texture : textures) texture->Activate();
     MeshRenderer* renderer = QuadRenderer();
     if (!renderer) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
@@ -18,13 +19,15 @@ class PaintableTexture;
 
 class Paintable : public Component {
 public:
-    // The paintable textures on its object, in the order they were added.
-    std::vector<PaintableTexture*> Textures() const;
+    // The paintable textures strokes may reach: those on its object at the last Reload,
+    // and those added since through AddTexture, in the order they were added.
+    const std::vector<Ref<PaintableTexture>>& Textures() const { return textures_; }
     // A new paintable texture for a material slot, starting from the texture that slot
     // shows now under `property`. Reload puts it to work.
     PaintableTexture* AddTexture(int slot, std::string_view property = kMainTex);
-    // Activates the textures that are not yet and binds every painted texture into its
-    // slot of the renderer's own materials (again, after the material list changed).
+    // Takes in the paintable textures on its object, activates those that are not yet and
+    // binds every painted texture into its slot of the renderer's own materials (again,
+    // after the material list changed).
     void Reload();
 
     // Where a world point lies on the quad, in its 0..1 texture coordinates (outside
@@ -38,6 +41,9 @@ protected:
 
 private:
     MeshRenderer* QuadRenderer() const;
+
+    std::vector<Ref<PaintableTexture>> textures_;
+    mutable Ref<MeshRenderer> renderer_;
 };
 
 }  // namespace Engine

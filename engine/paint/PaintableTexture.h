@@ -5,8 +5,9 @@
 //
 // The component's enabled switch says whether strokes reach it ("switched on"); a
 // switched-off texture keeps its texels and stays in its slot. Every change marks the
-// changed region modified on the texture (so the renderer re-reads only that) and
-// raises `modified`; colour counters watching it are told which texels a stamp went over.
+// changed region modified on the texture (whatever keeps a copy of the texels refreshes
+// only that) and raises `modified`; colour counters watching it are told which texels a
+// stamp went over.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -18,7 +18,7 @@ class RenderService;
 enum class CameraClearFlags { SolidColor, Nothing };
 
 class Camera : public Component {
-  public:
+public:
     Camera();
     ~Camera() override;
 
@@ -64,12 +64,12 @@ class Camera : public Component {
     // The world rectangle (x, y) the camera sees on a target of the given size.
     Rect VisibleWorldRect(int targetWidth, int targetHeight) const;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     bool WantsFrameCalls() const override { return false; }
 
-  private:
+private:
     float AspectFor(int targetWidth, int targetHeight) const;
     Matrix4 WorldToView() const;
 

@@ -57,7 +57,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 // The sort tree: node 0 is the camera's top level, groups are inner nodes.
 class SortTree {
-  public:
+public:
     SortTree(const SortingLayers& layers, const Matrix4& worldToTarget)
         : layers_(layers), worldToTarget_(worldToTarget) {
         nodes_.emplace_back();
@@ -79,7 +79,7 @@ class SortTree {
         return out;
     }
 
-  private:
+private:
     struct Node {
         SortKey key{};
         const Renderer* renderer = nullptr;
@@ -126,7 +126,7 @@ class SortTree {
 
 // Keeps the mask buffer holding exactly the masks the next masked renderer is under.
 class MaskState {
-  public:
+public:
     MaskState(const Camera& camera, const CameraPassInputs& in, const Rect& visible, DrawList& list,
               const Matrix4& worldToTarget)
         : list_(list), layers_(in.layers), worldToTarget_(worldToTarget) {
@@ -153,7 +153,7 @@ class MaskState {
         known_ = true;
     }
 
-  private:
+private:
     struct Entry {
         const SpriteMask* mask;
         const SortingGroup* scope;

@@ -57,7 +57,8 @@ bool DrawList::SetUpGeometry(const QuadGeometry& g, const std::optional<RectInt>
                              Command& c) const {
     const double ax = g.axisS.x, ay = g.axisS.y, bx = g.axisT.x, by = g.axisT.y;
     const double det = ax * by - ay * bx;
-    if (!(std::abs(det) > 1e-9)) return false;  // degenerate (or NaN)
+    const bool finite = std::isfinite(g.origin.x) && std::isfinite(g.origin.y) && std::isfinite(det);
+    if (!finite || !(std::abs(det) > 1e-9)) return false;  // degenerate or broken geometry
     c.bounds = PixelBounds(g).Intersect(TargetBounds());
     if (clip) c.bounds = c.bounds.Intersect(*clip);
     if (c.bounds.IsEmpty()) return false;
@@ -110,8 +111,8 @@ bool DrawList::DrawQuad(const QuadDraw& quad) {
         commands_.pop_back();
         return false;
     }
-    in.uv = MapRect(c, quad.uv);
-    in.objectUv = MapRect(c, quad.objectUv);
+    in.uv = c.program.uv = MapRect(c, quad.uv);
+    in.objectUv = c.program.objectUv = MapRect(c, quad.objectUv);
     if (!shader.Prepare(in, c.program)) {
         commands_.pop_back();
         return false;

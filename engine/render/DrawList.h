@@ -52,7 +52,7 @@ struct MaskDraw {
 };
 
 class DrawList {
-  public:
+public:
     DrawList(int targetWidth, int targetHeight);
 
     int TargetWidth() const { return width_; }
@@ -86,7 +86,7 @@ class DrawList {
     };
     const std::vector<Command>& Commands() const { return commands_; }
 
-  private:
+private:
     bool SetUpGeometry(const QuadGeometry& g, const std::optional<RectInt>& clip, Command& c) const;
     // Drops the clears just before the newest command whose pixels it will overwrite.
     void DropClearsCoveredBy(const RectInt& covered);

@@ -1,5 +1,6 @@
 #pragma once
 // Steps the built-in span functions are made of; each runs over a whole span.
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/render/PixelOps.h"
@@ -25,6 +26,23 @@ inline void ApplyTint(Pixel32 tint, Pixel32* px, int count) {
     } else if constexpr (kTint == Tint::Full) {
         for (int i = 0; i < count; ++i) px[i] = PixelOps::Multiply(px[i], tint);
     }
+}
+
+// The run of a span between its first and last non-zero coverage byte (empty: none).
+struct Run {
+    int begin, end;
+};
+inline Run NonZeroRun(const std::uint8_t* coverage, int count) {
+    int begin = 0, end = count;
+    while (begin < end && coverage[begin] == 0) ++begin;
+    while (end > begin && coverage[end - 1] == 0) --end;
+    return {begin, end};
+}
+
+// Clears the pixels of a span outside the run.
+inline void ClearOutside(const Run& run, Pixel32* px, int count) {
+    std::fill(px, px + run.begin, Pixel32{0});
+    std::fill(px + run.end, px + count, Pixel32{0});
 }
 
 // Scales each pixel by the matching coverage byte.

@@ -24,7 +24,7 @@ inline constexpr std::string_view kPolishTex = "_PolishTex";
 inline constexpr std::string_view kColor = "_Color";
 
 class Material {
-  public:
+public:
     explicit Material(const Shader& shader, std::string name = {});
     // A copy refers to the same textures; changing either material leaves the other alone.
     Material(const Material& other) = default;
@@ -74,7 +74,7 @@ class Material {
     // Counts changes, so caches can tell when to rebuild.
     std::uint64_t Version() const { return version_; }
 
-  private:
+private:
     enum class ValueKind { Float, Color, Vector };
     struct TextureSlot {
         std::string property;

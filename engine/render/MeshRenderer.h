@@ -7,7 +7,7 @@
 namespace Engine {
 
 class MeshRenderer : public Renderer {
-  public:
+public:
     // Local rectangle of the quad; centred 1 x 1 by default.
     const Rect& Quad() const { return quad_; }
     void SetQuad(const Rect& local) { quad_ = local; }
@@ -19,7 +19,7 @@ class MeshRenderer : public Renderer {
     Rect WorldBounds() const override;
     void Draw(RenderContext& context) const override;
 
-  private:
+private:
     Rect quad_{-0.5f, -0.5f, 1, 1};
 };
 

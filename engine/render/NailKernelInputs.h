@@ -20,12 +20,22 @@ inline constexpr int kPolishSlot = 2;
 // Binds what the material has of _MaskTex and the colour table, and sets the options.
 void BindMaskAndColorTable(const KernelInputs& in, KernelProgram& program);
 
-// Clips a span to the mask when the program has one.
-inline void ClipToMask(const KernelProgram& p, int x, int y, int count, Pixel32* out,
-                       KernelScratch& scratch) {
-    if (!(p.options & kMasked)) return;
-    KernelSteps::ApplyCoverage(scratch.CachedAlphaSpan(p.samplers[kMaskSlot], x, y, count), out,
-                               count);
+// Runs body(x, count, out) over the part of the span that the mask lets through (all of
+// it when there is no mask), clears the pixels the mask hides, and clips the result to
+// the mask's coverage.
+template <class Body>
+inline void WithinMask(const KernelProgram& p, int x, int y, int count, Pixel32* out,
+                       KernelScratch& scratch, Body body) {
+    if (!(p.options & kMasked)) {
+        body(x, count, out);
+        return;
+    }
+    const std::uint8_t* coverage = scratch.CachedAlphaSpan(p.samplers[kMaskSlot], x, y, count);
+    const KernelSteps::Run run = KernelSteps::NonZeroRun(coverage, count);
+    KernelSteps::ClearOutside(run, out, count);
+    if (run.begin == run.end) return;
+    body(x + run.begin, run.end - run.begin, out + run.begin);
+    KernelSteps::ApplyCoverage(coverage + run.begin, out + run.begin, run.end - run.begin);
 }
 
 }  // namespace Engine::NailKernelInputs

@@ -18,22 +18,33 @@ struct Paintable {
     template <Tint kTint>
     static void Span(const KernelProgram& p, int x, int y, int count, Pixel32* out,
                      KernelScratch& scratch) {
+        WithinMask(p, x, y, count, out, scratch, [&](int sx, int n, Pixel32* o) {
+            Polish(p, sx, y, n, o, scratch);
+            KernelSteps::ApplyTint<kTint>(p.tint, o, n);
+        });
+    }
+
+    static void Polish(const KernelProgram& p, int x, int y, int count, Pixel32* out,
+                       KernelScratch& scratch) {
         if (!(p.options & kColorTable)) {
             SampleSpan(p.samplers[kMainSlot], x, y, count, out);
-        } else {
-            std::uint8_t* coverage = scratch.alphas[1].data();
-            SampleAlphaSpan(p.samplers[kMainSlot], x, y, count, coverage);
-            if (p.options & kPolishPicture) {
-                SampleSpan(p.samplers[kPolishSlot], x, y, count, out);
-                KernelSteps::ReplaceByPalette(p.palette.data(), out, count);
-                KernelSteps::ApplyCoverage(coverage, out, count);
-            } else {
-                const Pixel32 polish = p.palette[0];
-                for (int i = 0; i < count; ++i) out[i] = PixelOps::Scale(polish, coverage[i]);
-            }
+            return;
         }
-        KernelSteps::ApplyTint<kTint>(p.tint, out, count);
-        ClipToMask(p, x, y, count, out, scratch);
+        std::uint8_t* coverage = scratch.alphas[1].data();
+        SampleAlphaSpan(p.samplers[kMainSlot], x, y, count, coverage);
+        if (p.options & kPolishPicture) {
+            // The polish picture is read only where something is painted.
+            const KernelSteps::Run run = KernelSteps::NonZeroRun(coverage, count);
+            KernelSteps::ClearOutside(run, out, count);
+            const int n = run.end - run.begin;
+            if (n == 0) return;
+            SampleSpan(p.samplers[kPolishSlot], x + run.begin, y, n, out + run.begin);
+            KernelSteps::ReplaceByPalette(p.palette.data(), out + run.begin, n);
+            KernelSteps::ApplyCoverage(coverage + run.begin, out + run.begin, n);
+        } else {
+            const Pixel32 polish = p.palette[0];
+            for (int i = 0; i < count; ++i) out[i] = PixelOps::Scale(polish, coverage[i]);
+        }
     }
 };
 }  // namespace

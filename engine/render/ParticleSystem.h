@@ -44,7 +44,7 @@ struct ParticleSettings {
 };
 
 class ParticleSystem : public Renderer {
-  public:
+public:
     struct Particle {
         Vector3 position;
         Vector3 velocity;
@@ -86,12 +86,12 @@ class ParticleSystem : public Renderer {
     Rect WorldBounds() const override;
     void Draw(RenderContext& context) const override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     bool WantsFrameCalls() const override { return true; }
 
-  private:
+private:
     void EmitDuring(float from, float to);
     Particle NewParticle() const;
 

@@ -15,10 +15,11 @@ struct Pattern {
     template <Tint kTint>
     static void Span(const KernelProgram& p, int x, int y, int count, Pixel32* out,
                      KernelScratch& scratch) {
-        SampleSpan(p.samplers[kMainSlot], x, y, count, out);
-        if (p.options & kColorTable) KernelSteps::MultiplyByPalette(p.palette.data(), out, count);
-        KernelSteps::ApplyTint<kTint>(p.tint, out, count);
-        ClipToMask(p, x, y, count, out, scratch);
+        WithinMask(p, x, y, count, out, scratch, [&](int sx, int n, Pixel32* o) {
+            SampleSpan(p.samplers[kMainSlot], sx, y, n, o);
+            if (p.options & kColorTable) KernelSteps::MultiplyByPalette(p.palette.data(), o, n);
+            KernelSteps::ApplyTint<kTint>(p.tint, o, n);
+        });
     }
 };
 }  // namespace

@@ -43,6 +43,10 @@ inline bool AllZero(U8x16 v) {
     const U64x2 q = reinterpret_cast<U64x2>(v);
     return (q[0] | q[1]) == 0;
 }
+inline bool AllOpaque(U8x16 v) {
+    const U64x2 q = reinterpret_cast<U64x2>(v) & 0xFF000000FF000000ull;
+    return (q[0] & q[1]) == 0xFF000000FF000000ull;
+}
 
 // Bytes 0..7 (pixels 0, 1) or 8..15 (pixels 2, 3) widened to 16-bit lanes.
 inline U16x8 WidenLow(U8x16 v) {

@@ -57,6 +57,10 @@ int OverFours(const Pixel32* src, Pixel32* dst, const std::uint8_t* mask, int co
     for (; i + 4 <= count; i += 4) {
         const V::U8x16 s = V::Load4(src + i);
         if (V::AllZero(s)) continue;
+        if (kMask == MaskInteraction::None && V::AllOpaque(s)) {
+            V::Store4(dst + i, s);
+            continue;
+        }
         V::U16x8 sLow = V::WidenLow(s), sHigh = V::WidenHigh(s);
         if constexpr (kMask != MaskInteraction::None) {
             std::uint8_t factors[4];

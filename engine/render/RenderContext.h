@@ -15,7 +15,7 @@ QuadGeometry RectToTargetGeometry(const Matrix4& localToTarget, const Rect& loca
 Rect WorldRectOf(const Matrix4& localToWorld, const Rect& local);
 
 class RenderContext {
-  public:
+public:
     RenderContext(const Camera& camera, DrawList& list, const Matrix4& worldToTarget)
         : camera_(camera), list_(list), worldToTarget_(worldToTarget) {}
 
@@ -36,7 +36,7 @@ class RenderContext {
     bool AddQuad(QuadDraw quad);
     void SetMaskInteraction(MaskInteraction m) { maskInteraction_ = m; }
 
-  private:
+private:
     const Camera& camera_;
     DrawList& list_;
     Matrix4 worldToTarget_;

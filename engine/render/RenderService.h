@@ -3,6 +3,15 @@
 // screen-space layers, owns the screen's framebuffer and the thread pool, and renders
 // during FramePhase::Render - every frame when a window presents the result, otherwise
 // only the frames asked for (headless runs). Reach it as world.Service<RenderService>().
+//
+//   auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+//   camera->SetOrthographicSize(9.6f);
+//   auto* hand = GameObject::Create("Hand")->AddComponent<SpriteRenderer>();
+//   hand->SetSprite(Sprite::Create(LoadPng("hand.png").texture, 100));
+//   world.Service<RenderService>().RenderFrameNow();  // or RequestFrame() for this frame
+//
+// The UI toolkit draws over the cameras through ScreenSpaceLayer; captures render chosen
+// cameras into their own RenderTarget with RenderCameras.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -23,7 +32,7 @@ class SpriteMask;
 class World;
 
 class RenderService {
-  public:
+public:
     static constexpr int kDefaultScreenWidth = 540;
     static constexpr int kDefaultScreenHeight = 960;
 
@@ -87,7 +96,7 @@ class RenderService {
     // Numbers renderers in creation order.
     std::uint64_t NextSerial() { return ++lastSerial_; }
 
-  private:
+private:
     void OnRenderPhase();
     void RenderCamera(const Camera& camera, RenderTarget& target);
     std::vector<Camera*> CamerasByDepth(std::span<Camera* const> cameras) const;

@@ -12,7 +12,7 @@
 namespace Engine {
 
 class RenderTarget {
-  public:
+public:
     RenderTarget(int width, int height, std::string name = {});
 
     int Width() const { return color_->Width(); }
@@ -30,7 +30,7 @@ class RenderTarget {
         return mask_.data() + static_cast<size_t>(y) * Width();
     }
 
-  private:
+private:
     TexturePtr color_;
     std::vector<std::uint8_t> mask_;
 };

@@ -22,7 +22,7 @@ class RenderContext;
 class RenderService;
 
 class Renderer : public Component {
-  public:
+public:
     ~Renderer() override;
 
     // ---- materials ----
@@ -60,14 +60,14 @@ class Renderer : public Component {
     // Creation order, the last tie-break of the drawing order.
     std::uint64_t Serial() const { return serial_; }
 
-  protected:
+protected:
     Renderer();
     // Subclasses that override these must call them.
     void OnEnable() override;
     void OnDisable() override;
     bool WantsFrameCalls() const override { return false; }
 
-  private:
+private:
     std::vector<MaterialPtr> materials_;
     std::vector<const Material*> owned_;  // entries that are this renderer's copies
     int sortingLayerId_ = 0;

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class ScreenSpaceLayer {
-  public:
+public:
     virtual ~ScreenSpaceLayer() = default;
     virtual int SortOrder() const = 0;
     // list covers the whole screen; its size is the screen size in pixels.

@@ -27,7 +27,7 @@ inline constexpr std::string_view kPattern = "Nail/Pattern";
 }  // namespace ShaderName
 
 class Shader {
-  public:
+public:
     // Fills `program` for one quad; false when the quad shows nothing.
     using PrepareFunction = bool (*)(const KernelInputs& in, KernelProgram& program);
 
@@ -48,7 +48,7 @@ class Shader {
     // are dropped by the static-state reset; the built-in ones stay.
     static const Shader& Register(std::string name, BlendMode blend, PrepareFunction prepare);
 
-  private:
+private:
     std::string name_;
     BlendMode blend_;
     PrepareFunction prepare_;

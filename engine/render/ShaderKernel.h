@@ -62,7 +62,7 @@ struct KernelScratch {
     // same mask over the same pixels, one after another.
     const std::uint8_t* CachedAlphaSpan(const TextureSampler& s, int x, int y, int count);
 
-  private:
+private:
     struct CachedSpan {
         TextureSampler sampler;
         int x = 0, y = -1, count = 0;
@@ -88,8 +88,13 @@ struct KernelProgram {
     bool opaque = false;
     // True when the span function uses no scratch and so takes spans of any length.
     bool anyLength = false;
-    // Kernel-specific switches, set by the shader's prepare function.
+    // Kernel-specific switches and numbers, set by the shader's prepare function.
     std::uint32_t options = 0;
+    std::array<float, 4> values{};
+    // The quad's coordinates at pixel centres (kernels that compute from them, such as
+    // fills and gradients): set before the shader prepares the quad.
+    PixelMap uv;
+    PixelMap objectUv;
     // One colour-table row, indexed by a picture's grey level (kernels that tint).
     std::array<Pixel32, 256> palette{};
 };

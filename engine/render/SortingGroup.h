@@ -10,7 +10,7 @@
 namespace Engine {
 
 class SortingGroup : public Component {
-  public:
+public:
     int SortingLayerID() const { return sortingLayerId_; }
     void SetSortingLayerID(int id) { sortingLayerId_ = id; }
     const std::string& SortingLayerName() const;
@@ -19,10 +19,10 @@ class SortingGroup : public Component {
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-  protected:
+protected:
     bool WantsFrameCalls() const override { return false; }
 
-  private:
+private:
     int sortingLayerId_ = 0;
     int sortingOrder_ = 0;
 };

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class SortingLayers {
-  public:
+public:
     static constexpr int kDefaultId = 0;
     static constexpr std::string_view kDefaultName = "Default";
 
@@ -27,7 +27,7 @@ class SortingLayers {
     int ValueOf(int id) const;
     int Count() const { return static_cast<int>(order_.size()); }
 
-  private:
+private:
     struct Layer {
         std::string name;
         int value;

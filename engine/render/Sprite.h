@@ -10,7 +10,7 @@
 namespace Engine {
 
 class Sprite {
-  public:
+public:
     struct Settings {
         Rect rect;                  // texels, x, y the lower-left corner; empty: whole texture
         Vector2 pivot{0.5f, 0.5f};  // within rect, 0..1 from the lower-left corner
@@ -43,7 +43,7 @@ class Sprite {
     // Local rectangle in world units, relative to the pivot.
     Rect Bounds() const;
 
-  private:
+private:
     TexturePtr texture_;
     std::string name_;
     Rect rect_;

@@ -14,7 +14,7 @@ namespace Engine {
 class RenderService;
 
 class SpriteMask : public Component {
-  public:
+public:
     ~SpriteMask() override;
 
     const SpritePtr& sprite() const { return sprite_; }
@@ -34,12 +34,12 @@ class SpriteMask : public Component {
     Rect LocalBounds() const;
     Rect WorldBounds() const;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     bool WantsFrameCalls() const override { return false; }
 
-  private:
+private:
     SpritePtr sprite_;
     bool customRange_ = false;
     int frontLayer_ = 0, frontOrder_ = 0;

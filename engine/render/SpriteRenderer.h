@@ -9,7 +9,7 @@ namespace Engine {
 enum class SpriteDrawMode { Simple, Sliced };
 
 class SpriteRenderer : public Renderer {
-  public:
+public:
     SpriteRenderer();
 
     const SpritePtr& sprite() const { return sprite_; }
@@ -32,7 +32,7 @@ class SpriteRenderer : public Renderer {
     Rect WorldBounds() const override;
     void Draw(RenderContext& context) const override;
 
-  private:
+private:
     SpritePtr sprite_;
     Color color_ = Color::White();
     bool flipX_ = false;

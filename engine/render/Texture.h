@@ -20,7 +20,7 @@ enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
 class Texture {
-  public:
+public:
     // A transparent texture. Sizes below 1 become 1.
     Texture(int width, int height, std::string name = {});
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
@@ -68,7 +68,7 @@ class Texture {
     // True when every texel is fully opaque (cached per version).
     bool IsOpaque() const;
 
-  private:
+private:
     std::string name_;
     int width_;
     int height_;

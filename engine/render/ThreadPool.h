@@ -12,7 +12,7 @@
 namespace Engine {
 
 class ThreadPool {
-  public:
+public:
     explicit ThreadPool(int threadCount = 1);
     ~ThreadPool();
     ThreadPool(const ThreadPool&) = delete;
@@ -27,7 +27,7 @@ class ThreadPool {
     // per-thread scratch. Not reentrant.
     void Run(int taskCount, const std::function<void(int index, int worker)>& task);
 
-  private:
+private:
     void WorkerLoop(int worker, unsigned seenGeneration);
     void StopWorkers();
     void RunTasks(int worker);

@@ -338,13 +338,8 @@ void TweenPlayback::Rewind(TweenRecord& r, bool includeDelay) {
     if (!r.rewound) {
         MoveTo(r, {0, 0, Rest::Start}, -1, Jump(false));
     } else if (!r.started) {
-        // Show the start state without anything having played. A sequence passes once
-        // through its first loop and back, so every nested tween takes its start value
-        // and shows it, the later ones first: the first loop's start, whatever it tweens.
-        const double through = r.kind == TweenKind::Sequence ? r.duration : 0.0;
-        if (MoveTo(r, SpotAt(r, through, 1), 1, kSilent)) {
-            MoveTo(r, {0, 0, Rest::Start}, -1, kSilent);
-        }
+        // Show the start state without anything having played.
+        if (MoveTo(r, SpotAt(r, 0, 1), 1, kSilent)) MoveTo(r, {0, 0, Rest::Start}, -1, kSilent);
     }
 }
 

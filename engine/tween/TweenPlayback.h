@@ -41,8 +41,7 @@ class TweenPlayback {
     void Complete(TweenRecord& r, bool withCallbacks);
     // Jumps to `seconds` on the timeline (loops included, delay not).
     void Goto(TweenRecord& r, float seconds, bool andPlay);
-    // Jumps back to the start and pauses. A tween that never played shows its start (a
-    // sequence: every nested tween at its start).
+    // Jumps back to the start and pauses. A tween that never played shows its start.
     void Rewind(TweenRecord& r, bool includeDelay);
     void Restart(TweenRecord& r, bool includeDelay);
     void Kill(TweenRecord& r, bool complete);

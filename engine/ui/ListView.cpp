@@ -45,6 +45,7 @@ IListViewDataSource* ListView::DataSource() const {
 
 void ListView::SetScrollDirection(ScrollDirection direction) {
     direction_ = direction;
+    if (!scrollRect_) return;  // not awake yet (its scene is being built): Awake applies it
     SetScrollAxis();
     ReloadData();
 }

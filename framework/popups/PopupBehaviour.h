@@ -43,7 +43,8 @@ public:
     void Close();
     // HandleClose and then the closing, whatever AllowClose says.
     void ForceClose();
-    // Whether the popup's controls answer clicks.
+    // Whether the popup's controls answer clicks (the canvas group's interactable flag).
+    // It hides Component::SetEnabled, the component's own switch.
     void SetEnabled(bool enabled);
 
     bool AllowClose() const { return _allowClose; }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/SdlSubsystems.h"
 
 namespace Engine {
 
@@ -24,7 +25,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     if (Mix_OpenAudioDevice(Pcm::kSampleRate, AUDIO_S16SYS, Pcm::kChannels, 1024, nullptr, 0) !=
         0) {
         error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ReleaseSdlSubsystems(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
@@ -48,7 +49,7 @@ SdlAudioBackend::~SdlAudioBackend() {
         if (slot->chunk) Mix_FreeChunk(slot->chunk);
     }
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ReleaseSdlSubsystems(SDL_INIT_AUDIO);
 }
 
 void SdlAudioBackend::RunWorker() {

@@ -35,7 +35,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.seed, 42u);
-    EXPECT_FLOAT_EQ(r.options.dt, 0.02f);
+    ASSERT_TRUE(r.options.dt.has_value());
+    EXPECT_FLOAT_EQ(*r.options.dt, 0.02f);
     EXPECT_EQ(r.options.windowWidth, 720);
     EXPECT_EQ(r.options.windowHeight, 1280);
     EXPECT_EQ(r.options.frames, 10);

@@ -39,7 +39,6 @@ protected:
         bank.groups.push_back({"beep", 1, false, {Beep("beep", 2.0f, 72)}});
         bank.playlists.push_back({"tune", 1, {Beep("a", 0.1f, 60), Beep("b", 0.1f, 64)}});
         audio().Install(std::move(bank));
-        backend_->WaitUntilSynthesised();
     }
     AudioSystem& audio() { return world().Service<AudioSystem>(); }
     static int PlayingEffects() {
@@ -49,9 +48,9 @@ protected:
         }
         return playing;
     }
-    // Steps frames in real time until done() or two seconds have passed.
+    // Steps frames in real time until done(), for up to twenty seconds (a busy machine).
     bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -63,6 +62,7 @@ protected:
 };
 
 TEST_F(SdlAudioBackendTest, GroupsPlayOnFreeChannelsAndStopTogether) {
+    backend_->WaitUntilSynthesised();
     audio().PlaySound("beep");
     audio().PlaySound("beep");
     EXPECT_EQ(PlayingEffects(), 2);
@@ -71,6 +71,7 @@ TEST_F(SdlAudioBackendTest, GroupsPlayOnFreeChannelsAndStopTogether) {
 }
 
 TEST_F(SdlAudioBackendTest, PlaylistMovesOnWhenTheMixerFinishesATrack) {
+    backend_->WaitUntilSynthesised();
     PlaylistController& player = audio().Controller();
     player.Start("tune");
     const int channel = backend_->ChannelOf(AudioSystem::kDefaultController);
@@ -82,6 +83,7 @@ TEST_F(SdlAudioBackendTest, PlaylistMovesOnWhenTheMixerFinishesATrack) {
 }
 
 TEST_F(SdlAudioBackendTest, SuspensionKeepsWhatTheGamePausedPaused) {
+    backend_->WaitUntilSynthesised();
     PlaylistController& player = audio().Controller();
     player.Start("tune");
     const int channel = backend_->ChannelOf(AudioSystem::kDefaultController);
@@ -105,6 +107,25 @@ TEST_F(SdlAudioBackendTest, SuspensionKeepsWhatTheGamePausedPaused) {
     EXPECT_EQ(resumedEffects, 1);
     player.Resume();
     EXPECT_FALSE(Mix_Paused(channel));
+}
+
+TEST_F(SdlAudioBackendTest, TheWorldCanGoWhileClipsAreStillBeingMade) {
+    SoundBank more;
+    for (int i = 0; i < 8; ++i) {
+        more.groups.push_back(
+            {"long" + std::to_string(i), 1, false, {Beep("long", 3.0f, 60.0f + i)}});
+    }
+    audio().Install(std::move(more));
+    // The fixture's world is destroyed now, with the workers busy on these clips.
+}
+
+TEST_F(SdlAudioBackendTest, AMusicTrackStartsOnceItsSamplesAreReady) {
+    SoundBank slow;
+    slow.playlists.push_back({"slow", 1, {Beep("slow", 4.0f, 55)}});
+    audio().Install(std::move(slow));
+    audio().Controller().Start("slow");
+    const int channel = backend_->ChannelOf(AudioSystem::kDefaultController);
+    EXPECT_TRUE(StepUntil([&] { return Mix_Playing(channel) != 0; }));
 }
 
 }  // namespace

@@ -200,7 +200,8 @@ void Brush(SynthBuffer& buffer, float strokesPerSecond, float gain, std::uint32_
         const float s = Sine(stroke.Next(rate * 0.5f));
         const float level = 0.35f + 0.65f * s * s;
         const float v = soften.Process(bristles.Process(noise.Next()).band);
-        buffer.Add(i, v * level * gain * 0.8f, 0.15f * Sine(sway.Next(rate * 0.5f)));
+        // One slow sway from side to side over the buffer, so a loop repeats seamlessly.
+        buffer.Add(i, v * level * gain * 0.8f, 0.15f * Sine(sway.Next(1.0f / buffer.Seconds())));
     }
 }
 

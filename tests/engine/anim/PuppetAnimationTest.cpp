@@ -17,24 +17,23 @@ using namespace Engine;
 namespace {
 
 constexpr const char* kMascot = R"({
+    "name": "mascot",
     "bones": [{"name": "root"},
               {"name": "body", "parent": "root", "y": 1},
               {"name": "head", "parent": "body", "y": 2}],
-    "parts": [{"name": "body", "bone": "body"},
-              {"name": "eyes", "bone": "head", "sprite": "eyes_open"},
-              {"name": "hat", "bone": "head"}],
-    "skins": {"red": {"body": "red/body", "eyes_open": "red/eyes", "eyes_closed": "red/shut"},
-              "blue": {"body": "blue/body", "eyes_open": "blue/eyes", "eyes_closed": "blue/shut"},
-              "default": {"hat": "hat"}},
+    "slots": [{"name": "body", "bone": "body", "attachment": "body"},
+              {"name": "eyes", "bone": "head", "attachment": "eyes-open", "offset": [0, 0.5]},
+              {"name": "hat", "bone": "head", "attachment": "hat", "alpha": 0.5}],
+    "skins": {"Red": {"body": "red/body", "eyes-open": "red/eyes", "eyes-closed": "red/shut", "hat": "hat"},
+              "Blue": {"body": "blue/body", "eyes-open": "blue/eyes", "eyes-closed": "blue/shut", "hat": "hat"}},
     "clips": {
-        "sway": {"duration": 1, "bones": {"body": {"rotate": [
-            {"time": 0, "value": 0}, {"time": 0.5, "value": 10}, {"time": 1, "value": 0}]}}},
-        "jump": {"bones": {"body": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.5, "x": 0, "y": 1}]}}},
-        "blink": {"parts": {"eyes": {"sprite": [{"time": 0, "sprite": "eyes_closed"},
-                                                 {"time": 0.1, "sprite": "eyes_open"}]}}},
-        "lean": {"bones": {"head": {"rotate": [{"time": 0, "value": 30}]}}},
-        "upright": {"bones": {"head": {"rotate": [{"time": 0, "value": 0}]}}},
-        "fade": {"parts": {"eyes": {"alpha": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}}}
+        "sway": {"duration": 1, "loop": true, "bones": {"body": {"rotation": [[0, 0], [0.5, 10], [1, 0]]}}},
+        "jump": {"bones": {"body": {"y": [[0, 0], [0.5, 1]], "scaleX": [[0, 1], [0.5, 2]]}}},
+        "blink": {"slots": {"eyes": {"attachment": [[0, "eyes-closed"], [0.1, "eyes-open"]]}}},
+        "lean": {"bones": {"head": {"rotation": [[0, 30]]}}},
+        "upright": {"bones": {"head": {"rotation": [[0, 0]]}}},
+        "doff": {"slots": {"hat": {"attachment": [[0, null]]}}},
+        "fade": {"slots": {"eyes": {"alpha": [[0, 1], [1, 0]]}}}
     }
 })";
 
@@ -43,23 +42,28 @@ protected:
     PuppetAnimationTest() {
         const PuppetLoadResult loaded = ParsePuppet(nlohmann::json::parse(kMascot), "mascot.json");
         EXPECT_TRUE(loaded.Ok()) << loaded.error;
-        auto* go = GameObject::Create("Mascot");
-        go->SetLayer(5);
-        puppet = go->AddComponent<PuppetAnimation>();
-        puppet->SetData(loaded.data);
-        puppet->SetSpriteSource([this](const std::string& name) { return SpriteNamed(name); });
-        puppet->SetSkin("red");
+        data = loaded.data;
+        puppet = MakePuppet("Mascot");
+        puppet->SetSkin("Red");
         puppet->Initialize(true);
     }
 
+    PuppetAnimation* MakePuppet(const char* name) {
+        auto* go = GameObject::Create(name);
+        go->SetLayer(5);
+        auto* p = go->AddComponent<PuppetAnimation>();
+        p->SetData(data);
+        p->SetSpriteSource([this](const std::string& sprite) { return SpriteNamed(sprite); });
+        return p;
+    }
     SpritePtr SpriteNamed(const std::string& name) {
         if (name == "blue/shut") return nullptr;  // an art gap
         auto& sprite = sprites_[name];
         if (!sprite) sprite = Sprite::Create(Texture::Create(2, 2, name), 2);
         return sprite;
     }
-    std::string Shown(std::string_view part) const {
-        const SpriteRenderer* r = puppet->Part(part);
+    std::string Shown(std::string_view slot) const {
+        const SpriteRenderer* r = puppet->Slot(slot);
         return r && r->Enabled() && r->sprite() ? r->sprite()->Name() : "";
     }
     float BodyAngle() const {
@@ -69,54 +73,53 @@ protected:
         return NormalizeAngle180(puppet->Bone("head")->LocalEulerAngles().z);
     }
 
+    std::shared_ptr<const PuppetData> data;
     PuppetAnimation* puppet = nullptr;
 
 private:
     std::map<std::string, SpritePtr> sprites_;
 };
 
-TEST_F(PuppetAnimationTest, BuildsAnObjectPerBoneAndPartThatFollowsTheBones) {
+TEST_F(PuppetAnimationTest, BuildsAnObjectPerBoneAndSlotThatFollowsTheBones) {
     EXPECT_NE(puppet->GetComponent<SortingGroup>(), nullptr);
-    SpriteRenderer* eyes = puppet->Part("eyes");
+    SpriteRenderer* eyes = puppet->Slot("eyes");
     ASSERT_NE(eyes, nullptr);
     EXPECT_EQ(&eyes->transform().Parent()->gameObject(), &puppet->Bone("head")->gameObject());
     EXPECT_EQ(eyes->gameObject().Layer(), 5);
-    EXPECT_EQ(puppet->Part("body")->SortingOrder(), 0);
-    EXPECT_EQ(puppet->Part("hat")->SortingOrder(), 2);
+    EXPECT_EQ(puppet->Slot("body")->SortingOrder(), 0);
+    EXPECT_EQ(puppet->Slot("hat")->SortingOrder(), 2);
     EXPECT_EQ(Shown("body"), "red/body");
-    EXPECT_EQ(Shown("hat"), "hat") << "from the default skin";
+    EXPECT_FLOAT_EQ(puppet->Slot("hat")->GetColor().a, 0.5f) << "the slot's own alpha";
 
-    // The head hangs 2 above the body; turning the body swings it round.
+    // The eyes sit 0.5 above the head, which hangs 2 above the body, 1 above the root.
     puppet->transform().SetPosition({10, 0, 0});
-    EXPECT_NEAR(eyes->transform().Position().y, 3, 1e-5f);
+    EXPECT_NEAR(eyes->transform().Position().y, 3.5f, 1e-5f);
     puppet->SetAnimation(0, "sway", true);
     puppet->Advance(0.5f);
     EXPECT_NEAR(BodyAngle(), 10, 1e-4f);
-    EXPECT_NEAR(eyes->transform().Position().x, 10 - 2 * std::sin(10 * kDeg2Rad), 1e-4f);
+    EXPECT_NEAR(eyes->transform().Position().x, 10 - 2.5f * std::sin(10 * kDeg2Rad), 1e-4f)
+        << "turning the body swings the head round";
 }
 
-TEST_F(PuppetAnimationTest, CurvesShapeTheWayBetweenKeys) {
+TEST_F(PuppetAnimationTest, ChannelsAddToOrMultiplyTheSetupAndHoldOutsideTheirKeys) {
     PuppetClip clip;
-    clip.duration = 1;
-    clip.bones.push_back({1, {}, {}, {}});
+    clip.bones.push_back({2, {}, {}, {}, {}, {}});
     struct Case {
-        KeyCurve curve;
         float at, expected;
     };
-    const Case cases[] = {
-        {KeyCurve::Linear, 0.25f, 2.5f}, {KeyCurve::Linear, 1.5f, 10},
-        {KeyCurve::Linear, -1, 0},       {KeyCurve::Stepped, 0.99f, 0},
-        {KeyCurve::Stepped, 1, 10},      {KeyCurve::Smooth, 0.25f, 1.5625f},
-        {KeyCurve::Smooth, 0.5f, 5},
-    };
+    const Case cases[] = {{0.25f, 2.5f}, {0.5f, 5}, {-1, 0}, {1, 10}, {3, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at);
-        clip.bones[0].rotate = {{0, 0, c.curve}, {1, 10, c.curve}};
-        PuppetPose pose = PuppetPose::Rest(*puppet->Data());
+        clip.bones[0].rotation = {{0, 0}, {1, 10}};
+        PuppetPose pose = PuppetPose::Setup(*data);
         ApplyClip(clip, c.at, pose);
-        EXPECT_NEAR(pose.bones[1].rotate, c.expected, 1e-4f);
-        EXPECT_EQ(pose.bones[0].rotate, 0) << "unkeyed bones stay at rest";
+        EXPECT_NEAR(pose.bones[2].rotate, c.expected, 1e-4f);
+        EXPECT_EQ(pose.bones[1].rotate, 0) << "unkeyed bones keep the setup pose";
     }
+    puppet->SetAnimation(0, "jump", false);
+    puppet->Advance(0.25f);
+    EXPECT_NEAR(puppet->Bone("body")->LocalPosition().y, 1.5f, 1e-5f) << "setup 1 + 0.5";
+    EXPECT_NEAR(puppet->Bone("body")->LocalScale().x, 1.5f, 1e-5f);
 }
 
 TEST_F(PuppetAnimationTest, LoopingClipsWrapAndCompleteEachRoundOnceClipsHoldTheirEnd) {
@@ -129,26 +132,28 @@ TEST_F(PuppetAnimationTest, LoopingClipsWrapAndCompleteEachRoundOnceClipsHoldThe
     for (int i = 0; i < 25; ++i) puppet->Advance(0.1f);  // 2.5 s
 
     EXPECT_NEAR(BodyAngle(), 10, 1e-3f) << "half way through the third round";
-    EXPECT_NEAR(puppet->Bone("body")->LocalPosition().y, 2, 1e-5f)
-        << "rest 1 + the jump's last key";
+    EXPECT_NEAR(puppet->Bone("body")->LocalPosition().y, 2, 1e-5f) << "the jump's last key";
     EXPECT_EQ(completed, (std::vector<std::string>{"1:jump", "0:sway", "0:sway"}));
     EXPECT_EQ(puppet->CurrentAnimation(1), "jump") << "a finished clip stays on its track";
 }
 
 TEST_F(PuppetAnimationTest, UpperTrackOverridesOnlyWhatItKeys) {
+    puppet->SetDefaultMix(0);
     puppet->SetAnimation(0, "sway", true);
     puppet->SetAnimation(1, "blink", false);
     puppet->Advance(0.05f);
     EXPECT_EQ(Shown("eyes"), "red/shut");
     EXPECT_NEAR(BodyAngle(), 1, 1e-4f) << "track 0 still turns the body";
 
-    puppet->SetAnimation(1, "lean", false);
-    puppet->SetAnimation(0, "upright", false);
-    puppet->Advance(0.1f);
-    EXPECT_NEAR(HeadAngle(), 30, 1e-4f) << "track 1 wins where both key";
+    puppet->SetAnimation(1, "doff", false);
+    EXPECT_EQ(Shown("hat"), "hat");
+    puppet->Advance(0.01f);
+    EXPECT_EQ(Shown("hat"), "") << "a null attachment hides the slot";
+    EXPECT_EQ(Shown("eyes"), "red/eyes") << "back to the setup attachment";
 }
 
 TEST_F(PuppetAnimationTest, ClipsCrossFadeOverTheMixTime) {
+    EXPECT_EQ(puppet->DefaultMix(), PuppetAnimation::kDefaultMix);
     puppet->SetDefaultMix(0.5f);
     puppet->SetAnimation(0, "lean", false);
     puppet->Advance(0.1f);
@@ -162,9 +167,8 @@ TEST_F(PuppetAnimationTest, ClipsCrossFadeOverTheMixTime) {
 }
 
 TEST_F(PuppetAnimationTest, ClearingATrackFadesBackToTheTracksBelow) {
+    puppet->SetDefaultMix(0);
     puppet->SetAnimation(0, "upright", true);
-    puppet->SetAnimation(1, "lean", false);
-    puppet->SetAnimation(1, "blink", false);  // no mix set: replaces at once
     puppet->SetAnimation(1, "lean", false);
     puppet->Advance(0.1f);
     ASSERT_NEAR(HeadAngle(), 30, 1e-4f);
@@ -184,6 +188,7 @@ TEST_F(PuppetAnimationTest, ClearingATrackFadesBackToTheTracksBelow) {
 }
 
 TEST_F(PuppetAnimationTest, QueuedClipStartsWhenTheCurrentOneHasPlayedPlusItsDelay) {
+    puppet->SetDefaultMix(0);
     puppet->SetAnimation(0, "jump", false);
     puppet->AddAnimation(0, "sway", true, 0.25f);
     puppet->Advance(0.7f);
@@ -197,12 +202,11 @@ TEST_F(PuppetAnimationTest, SkinsChangeThePicturesAndReinitialisingKeepsTheSkin)
     Testing::LogCapture log;
     puppet->SetAnimation(1, "blink", false);
     puppet->Advance(0.01f);
-    puppet->SetSkin("blue");
+    puppet->SetSkin("Blue");
     EXPECT_EQ(Shown("body"), "blue/body");
     EXPECT_EQ(Shown("eyes"), "") << "blue has no closed-eyes picture: nothing shows";
-    EXPECT_EQ(Shown("hat"), "hat");
-    puppet->SetSkin("green");
-    EXPECT_EQ(puppet->SkinName(), "blue");
+    puppet->SetSkin("Green");
+    EXPECT_EQ(puppet->SkinName(), "Blue");
     EXPECT_EQ(log.Warnings().size(), 2u) << "the missing sprite and the unknown skin";
 
     puppet->SetAnimation(0, "sway", true);
@@ -216,6 +220,14 @@ TEST_F(PuppetAnimationTest, SkinsChangeThePicturesAndReinitialisingKeepsTheSkin)
     EXPECT_EQ(Shown("eyes"), "blue/eyes");
 }
 
+TEST_F(PuppetAnimationTest, WearsTheInitialSkinUntilOneIsChosen) {
+    Testing::LogCapture log;  // Blue lacks a picture
+    PuppetAnimation* other = MakePuppet("Other");
+    other->Initialize(false);
+    EXPECT_EQ(other->SkinName(), "Blue");
+    EXPECT_EQ(other->Slot("body")->sprite()->Name(), "blue/body");
+}
+
 TEST_F(PuppetAnimationTest, UnknownClipsAndTracksAreIgnored) {
     Testing::LogCapture log;
     puppet->SetAnimation(0, "sway", true);
@@ -227,18 +239,17 @@ TEST_F(PuppetAnimationTest, UnknownClipsAndTracksAreIgnored) {
 
 TEST_F(PuppetAnimationTest, PlaysOnGameTimeOrRealTimeFrameByFrame) {
     puppet->SetAnimation(0, "fade", false);
-    auto* other = GameObject::Create("Unpaused")->AddComponent<PuppetAnimation>();
-    other->SetData(puppet->Data());
-    other->SetSpriteSource([this](const std::string& name) { return SpriteNamed(name); });
+    PuppetAnimation* other = MakePuppet("Unpaused");
+    other->SetSkin("Red");
     other->SetUnscaledTime(true);
     other->SetAnimation(0, "fade", false);
 
     StepFrames(30);
-    EXPECT_NEAR(puppet->Part("eyes")->GetColor().a, 0.5f, 0.02f);
+    EXPECT_NEAR(puppet->Slot("eyes")->GetColor().a, 0.5f, 0.02f);
     Time::SetTimeScale(0);
     StepFrames(15);
-    EXPECT_NEAR(puppet->Part("eyes")->GetColor().a, 0.5f, 0.02f) << "game time stands still";
-    EXPECT_NEAR(other->Part("eyes")->GetColor().a, 0.25f, 0.02f);
+    EXPECT_NEAR(puppet->Slot("eyes")->GetColor().a, 0.5f, 0.02f) << "game time stands still";
+    EXPECT_NEAR(other->Slot("eyes")->GetColor().a, 0.25f, 0.02f);
 }
 
 }  // namespace

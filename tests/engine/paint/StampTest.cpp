@@ -170,12 +170,14 @@ TEST_F(StampTest, StampReportsItsClippedRegionAsModified) {
     EXPECT_EQ(PixelA(t.GetPixel32(6, 6)), 0u);
 }
 
-TEST_F(StampTest, StampOffTheTextureChangesNothing) {
+TEST_F(StampTest, StampOffTheTextureOrOnAFlatQuadChangesNothing) {
     const Quad quad = MakeQuad({50, 50}, {32, 32}, {32, 32});
     Texture& t = *quad.texture->PaintedTexture();
     const std::uint64_t version = t.Version();
     MakeBrush(4, 1, Testing::kRed).painter->PaintAt(*quad.paintable, {90, 90, 0});
     MakeBrush(0, 1, Testing::kRed).painter->PaintAt(*quad.paintable, {50, 50, 0});
+    quad.object->transform().SetLocalScale({0, 32, 1});
+    MakeBrush(4, 1, Testing::kRed).painter->PaintAt(*quad.paintable, {50, 50, 0});
     EXPECT_EQ(t.Version(), version);
 }
 

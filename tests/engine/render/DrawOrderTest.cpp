@@ -12,7 +12,7 @@ using namespace Engine;
 namespace {
 
 class DrawOrderTest : public Testing::RenderFixture {
-  protected:
+protected:
     DrawOrderTest() : camera(MakePixelCamera()) {}
 
     SpriteRenderer* Square(const char* name, Color color, float z = 0,

@@ -58,7 +58,7 @@ TEST(ColorTableTest, ColorIdPicksTheBandCountedFromTheTop) {
 }
 
 class NailShaderTest : public Testing::RenderFixture {
-  protected:
+protected:
     // A quad 8 x 8 pixels with its lower-left corner at (x, 8).
     MeshRenderer* Quad(float x, MaterialPtr material) {
         auto* go = GameObject::Create("Layer");

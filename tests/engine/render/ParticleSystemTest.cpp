@@ -9,7 +9,7 @@ using namespace Engine;
 namespace {
 
 class ParticleSystemTest : public Testing::RenderFixture {
-  protected:
+protected:
     ParticleSystem* Emitter(ParticleSettings settings) {
         auto* go = GameObject::Create("Sparkles");
         go->SetActive(false);  // settings first, then it wakes and plays

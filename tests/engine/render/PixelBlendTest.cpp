@@ -70,22 +70,26 @@ struct BlendCase {
 
 class BlendModeTest : public ::testing::TestWithParam<BlendCase> {};
 
+// Five pixels wide: four go the vector way, the fifth the scalar way.
 TEST_P(BlendModeTest, CombinesPremultipliedPixels) {
     const BlendCase& c = GetParam();
-    RenderTarget target(1, 1);
-    target.color().SetPixel32(0, 0, c.destination);
-    auto source = Texture::Create(1, 1);
-    source->SetPixel32(0, 0, c.source);
+    constexpr int kWide = 5;
+    RenderTarget target(kWide, 1);
+    auto source = Texture::Create(kWide, 1);
+    for (int x = 0; x < kWide; ++x) {
+        target.color().SetPixel32(x, 0, c.destination);
+        source->SetPixel32(x, 0, c.source);
+    }
     auto material = Material::Create(c.shader);
     material->SetMainTexture(source);
-    DrawList list(1, 1);
+    DrawList list(kWide, 1);
     QuadDraw quad;
-    quad.geometry = QuadGeometry::FromRect({0, 0, 1, 1});
+    quad.geometry = QuadGeometry::FromRect({0, 0, kWide, 1});
     quad.material = material.get();
     list.DrawQuad(quad);
     ThreadPool pool(1);
     ExecuteDrawList(list, target, pool);
-    EXPECT_EQ(target.color().GetPixel32(0, 0), c.expected);
+    for (int x = 0; x < kWide; ++x) EXPECT_EQ(target.color().GetPixel32(x, 0), c.expected) << x;
 }
 
 INSTANTIATE_TEST_SUITE_P(

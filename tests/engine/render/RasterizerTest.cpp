@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
@@ -46,6 +47,27 @@ TEST(RasterizerTest, CoversExactlyThePixelsWhoseCentresAreInside) {
     EXPECT_EQ(counts, expected);
 }
 
+TEST(RasterizerTest, SkipsDegenerateAndBrokenGeometry) {
+    DrawList list(4, 4);
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const QuadGeometry& g :
+         {QuadGeometry{{0, 0}, {1, 1}, {2, 2}}, QuadGeometry{{nan, 0}, {1, 0}, {0, 1}},
+          QuadGeometry{{0, 0}, {inf, 0}, {0, 1}}, QuadGeometry{{-50, -50}, {1, 0}, {0, 1}}}) {
+        QuadDraw q;
+        q.geometry = g;
+        EXPECT_FALSE(list.DrawQuad(q));
+    }
+    QuadDraw big;
+    big.geometry = {
+        {-1e7f, -1e7f}, {2e7f, 0}, {0, 2e7f}};  // far larger than the target: still fine
+    EXPECT_TRUE(list.DrawQuad(big));
+    RenderTarget target(4, 4);
+    ThreadPool pool(1);
+    ExecuteDrawList(list, target, pool);
+    EXPECT_EQ(target.color().GetPixel32(2, 2), PremultipliedPixel(Color::White()));
+}
+
 TEST(RasterizerTest, ClipRectangleKeepsPixelsOutsideUntouched) {
     RenderTarget target(8, 8);
     ThreadPool pool(1);
@@ -82,7 +104,8 @@ TEST(RasterizerTest, ClearsUnderOpaquePicturesStayWhereThePictureLeavesARim) {
         ExecuteDrawList(list, target, pool);
         EXPECT_EQ(list.CommandCount(), width == 8.0f ? 1u : 2u);
         EXPECT_EQ(target.color().GetPixel32(3, 2), PremultipliedPixel({0, 0, 1, 1}));
-        EXPECT_EQ(target.color().GetPixel32(7, 2), PremultipliedPixel(width == 8.0f ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1}));
+        EXPECT_EQ(target.color().GetPixel32(7, 2),
+                  PremultipliedPixel(width == 8.0f ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1}));
     }
 }
 

@@ -16,7 +16,7 @@
 namespace Testing {
 
 class RenderFixture : public TestWorld {
-  protected:
+protected:
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 48;
 

@@ -30,7 +30,7 @@ TEST_F(RenderServiceTest, HeadlessRendersOnlyTheFramesAskedFor) {
 
 // Draws a full-width bar of its colour over rows [row, row + 4).
 class Bar : public ScreenSpaceLayer {
-  public:
+public:
     Bar(int order, Color color) : order_(order), color_(color) {}
     int SortOrder() const override { return order_; }
     void DrawScreenSpace(DrawList& list) override {
@@ -40,7 +40,7 @@ class Bar : public ScreenSpaceLayer {
         list.DrawQuad(q);
     }
 
-  private:
+private:
     int order_;
     Color color_;
 };

@@ -11,7 +11,7 @@ using namespace Engine;
 namespace {
 
 class RendererMaterialTest : public Testing::RenderFixture {
-  protected:
+protected:
     MeshRenderer* Mesh(const char* name) {
         return GameObject::Create(name)->AddComponent<MeshRenderer>();
     }

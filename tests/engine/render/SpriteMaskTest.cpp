@@ -13,7 +13,7 @@ const Color kRed{1, 0, 0, 1};
 const Color kBackground{0, 0, 0, 1};
 
 class SpriteMaskTest : public Testing::RenderFixture {
-  protected:
+protected:
     SpriteMaskTest() { MakePixelCamera(kBackground); }
 
     // A 10 x 10 red square at (x, 0) and a mask over its left half.

@@ -9,7 +9,7 @@ using namespace Engine;
 namespace {
 
 class SpriteRendererTest : public Testing::RenderFixture {
-  protected:
+protected:
     SpriteRendererTest() { MakePixelCamera(); }
     SpriteRenderer* Make(SpritePtr sprite, Vector3 position) {
         auto* go = GameObject::Create("sprite");

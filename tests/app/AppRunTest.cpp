@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/Png.h"
+#include "tests/platform/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::filesystem::path kSourceTree =
+    std::filesystem::path(GLAMORIA_TEST_FIXTURES).parent_path().parent_path();
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The binary headless, the way CI and the no-display demo run it.
+class AppRunTest : public ::testing::Test {
+protected:
+    std::optional<int> Run(std::vector<std::string> args) {
+        args.insert(args.begin(), GLAMORIA_APP_BINARY);
+        Testing::ChildProcess app(args, {}, (folder.Path() / "output.log").string(),
+                                  folder.Path().string());
+        return app.Wait(120s);
+    }
+    std::string Output() const { return Read(folder.Path() / "output.log"); }
+
+    Testing::TempFolder folder;
+};
+
+TEST_F(AppRunTest, TheDemoScriptPlaysTheDemoAndWritesItsScreenshots) {
+    ASSERT_EQ(Run({"--headless", "--data-dir", "data", "--script",
+                   (kSourceTree / "app/demo/demo.jsonl").string()}),
+              0)
+        << Output();
+    for (const char* shot : {"01-demo.png", "02-bubble-pops.png",
+                             "03-nail-dragged-and-pinched.png", "04-nail-twisted.png"}) {
+        const Engine::PngDecodeResult png = Engine::LoadPng((folder.Path() / shot).string());
+        ASSERT_NE(png.texture, nullptr) << shot << ": " << png.error;
+        EXPECT_EQ(png.texture->Width(), 540);
+        EXPECT_EQ(png.texture->Height(), 960);
+    }
+    // Popping a bubble changes the picture; the screenshots are no copies of each other.
+    EXPECT_NE(Read(folder.Path() / "01-demo.png"), Read(folder.Path() / "02-bubble-pops.png"));
+}
+
+TEST_F(AppRunTest, ABadScriptStopsTheRunBeforeAnythingIsTouched) {
+    std::ofstream(folder.Path() / "bad.jsonl") << "{\"action\":\"wait\",\"frames\":1}\n"
+                                               << "{\"action\":\"dance\"}\n";
+    EXPECT_EQ(Run({"--headless", "--script", "bad.jsonl", "--data-dir", "data", "--screenshot",
+                   "shot.png"}),
+              2);
+    EXPECT_EQ(Output(), "bad.jsonl:2: unknown action 'dance'\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shot.png"));
+}
+
+TEST_F(AppRunTest, AStepThatFailsWhileRunningEndsWithItsLine) {
+    std::ofstream(folder.Path() / "shot.jsonl")
+        << "{\"action\":\"screenshot\",\"file\":\"/proc/no/such/folder/shot.png\"}\n";
+    EXPECT_EQ(Run({"--headless", "--script", "shot.jsonl"}), 2);
+    EXPECT_NE(Output().find("shot.jsonl:1: screenshot: "), std::string::npos) << Output();
+}
+
+TEST_F(AppRunTest, OptionsThisBuildCannotHonourAreRefused) {
+    EXPECT_EQ(Run({"--headless", "--bot", "--frames", "1"}), 2);
+    EXPECT_NE(Output().find("--bot is not part of this build yet"), std::string::npos);
+}
+
+}  // namespace
