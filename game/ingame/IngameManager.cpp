@@ -20,8 +20,8 @@
 #include "game/ingame/DataIntent.h"
 #include "game/ingame/EnumText.h"
 #include "game/ingame/LevelMode.h"
-#include "game/ingame/seams/AdsManagerSeam.h"
 #include "game/ingame/seams/PaintCapUISeam.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/FirebaseRemoteData.h"
 
@@ -437,7 +437,7 @@ Engine::Routine IngameManager::IECallFinish() {
 
 void IngameManager::ShowInterstitial() {
     if (!DataMain::ShowRate()) return;
-    if (AdsManagerSeam* ads = AdsManagerSeam::Find()) ads->ShowInterstitial(false);
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
 }
 
 void IngameManager::OnLevelComplete() {

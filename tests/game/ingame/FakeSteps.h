@@ -11,7 +11,6 @@
 #include "engine/core/Ref.h"
 #include "game/ingame/GuardedWorkState.h"
 #include "game/ingame/NailLayer.h"
-#include "game/ingame/seams/AdsManagerSeam.h"
 #include "game/ingame/seams/BrushManagerSeam.h"
 #include "game/ingame/seams/CaptureRoutinesSeam.h"
 #include "game/ingame/seams/ComboControllerSeam.h"
@@ -20,6 +19,7 @@
 #include "game/ingame/seams/PaintCapUISeam.h"
 #include "game/ingame/seams/PaintableUISeam.h"
 #include "game/ingame/seams/PatternUISeam.h"
+#include "game/services/AdsManager.h"
 
 namespace Testing {
 
@@ -154,9 +154,23 @@ public:
     int shows = 0;
 };
 
-class FakeAds : public Game::AdsManagerSeam {
+// An ad facade that only writes down the interstitials asked for.
+class FakeAds : public Game::AdsManager {
 public:
-    void ShowInterstitial(bool force) override { requests.push_back(force); }
+    void Init() override {}
+    void ShowInterstitial(bool ignoreCapping) override { requests.push_back(ignoreCapping); }
+    void ShowRewarded(std::function<void()>, const std::string&, std::function<void()>) override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void ShowAOA(std::function<void()>, bool) override {}
+    void LoadInterstitial() override {}
+    void LoadRewarded() override {}
+    void LoadBanner() override {}
+    void LoadAOA() override {}
+    void LoadMREC() override {}
+    void ShowMREC() override {}
+    void HideMREC() override {}
+
     std::vector<bool> requests;
 };
 
