@@ -32,7 +32,7 @@ constexpr const char* kOutputIndex = "outputs.json";
 
 // One drawing at one scale (1x, or 2x for a "@2x" variant).
 struct Job {
-    const SpriteSpec* spec;
+    const SpriteEntry* recipe;
     int scale;
     std::string name;
     std::string key;                      // hex hash of what draws it
@@ -106,16 +106,16 @@ std::vector<Job> MakeJobs(const ArtSet& art) {
         if (!names.insert(name).second)
             throw std::runtime_error(origin + ": the name '" + name + "' is used twice");
     };
-    for (const SpriteSpec& spec : art.sprites) {
-        if (spec.trim && spec.border != std::array<int, 4>{0, 0, 0, 0})
-            throw std::runtime_error(spec.origin + ": a 9-sliced picture cannot be trimmed");
+    for (const SpriteEntry& recipe : art.sprites) {
+        if (recipe.trim && recipe.border != std::array<int, 4>{0, 0, 0, 0})
+            throw std::runtime_error(recipe.origin + ": a 9-sliced picture cannot be trimmed");
         for (int scale : {1, 2}) {
-            if (scale == 2 && !spec.twoX) continue;
-            Job job{&spec, scale, scale == 1 ? spec.name : spec.name + "@2x", "", {}, nullptr};
-            claim(job.name, spec.origin);
-            job.key = Hex(Fnv1a(std::string(kRenderVersion) + "|" + spec.layer + "|" +
-                                (spec.trim ? "trim|" : "|") + std::to_string(spec.width * scale) +
-                                "x" + std::to_string(spec.height * scale) + "|" + spec.svg));
+            if (scale == 2 && !recipe.twoX) continue;
+            Job job{&recipe, scale, scale == 1 ? recipe.name : recipe.name + "@2x", "", {}, nullptr};
+            claim(job.name, recipe.origin);
+            job.key = Hex(Fnv1a(std::string(kRenderVersion) + "|" + recipe.layer + "|" +
+                                (recipe.trim ? "trim|" : "|") + std::to_string(recipe.width * scale) +
+                                "x" + std::to_string(recipe.height * scale) + "|" + recipe.svg));
             jobs.push_back(std::move(job));
         }
     }
@@ -152,10 +152,10 @@ void Render(std::vector<Job>& jobs, const BakeOptions& options, json& cacheIndex
         for (size_t i = next++; i < toDraw.size(); i = next++) {
             Job& job = *toDraw[i];
             try {
-                Image canvas = RasterizeSvg(job.spec->svg, job.spec->width * job.scale,
-                                            job.spec->height * job.scale, job.spec->layer);
+                Image canvas = RasterizeSvg(job.recipe->svg, job.recipe->width * job.scale,
+                                            job.recipe->height * job.scale, job.recipe->layer);
                 job.trim = {0, 0, canvas.Width(), canvas.Height()};
-                if (job.spec->trim) {
+                if (job.recipe->trim) {
                     job.trim = canvas.OpaqueBounds();
                     if (job.trim.w == 0) throw std::runtime_error("draws nothing");
                     canvas = canvas.Crop(job.trim);
@@ -164,7 +164,7 @@ void Render(std::vector<Job>& jobs, const BakeOptions& options, json& cacheIndex
                 job.pixels = std::make_shared<const Image>(std::move(canvas));
             } catch (const std::exception& e) {
                 std::lock_guard lock(errorLock);
-                if (firstError.empty()) firstError = job.spec->origin + ": " + e.what();
+                if (firstError.empty()) firstError = job.recipe->origin + ": " + e.what();
             }
         }
     };
@@ -189,27 +189,27 @@ const Image& Pixels(Job& job, const BakeOptions& options) {
     if (!job.pixels) {
         auto image = Image::ReadPng(options.cacheDir / (job.key + ".png"));
         if (!image)
-            throw std::runtime_error(job.spec->origin + ": the bake cache lost its picture");
+            throw std::runtime_error(job.recipe->origin + ": the bake cache lost its picture");
         job.pixels = std::make_shared<const Image>(std::move(*image));
     }
     return *job.pixels;
 }
 
 SpriteRecord MakeRecord(const Job& job) {
-    const SpriteSpec& spec = *job.spec;
+    const SpriteEntry& recipe = *job.recipe;
     const double s = job.scale;
-    const double canvasW = spec.width * s, canvasH = spec.height * s;
+    const double canvasW = recipe.width * s, canvasH = recipe.height * s;
     // Pivot on the canvas in texels from the top-left.
-    const double px = spec.pivot[0] * canvasW, py = (1.0 - spec.pivot[1]) * canvasH;
+    const double px = recipe.pivot[0] * canvasW, py = (1.0 - recipe.pivot[1]) * canvasH;
     SpriteRecord r;
-    r.pixelsPerUnit = spec.pixelsPerUnit * s;
+    r.pixelsPerUnit = recipe.pixelsPerUnit * s;
     r.pivot = {Round((px - job.trim.x) / job.trim.w), Round(1.0 - (py - job.trim.y) / job.trim.h)};
-    for (int i = 0; i < 4; ++i) r.border[i] = spec.border[i] * job.scale;
-    for (const auto& [key, a] : spec.anchors)
+    for (int i = 0; i < 4; ++i) r.border[i] = recipe.border[i] * job.scale;
+    for (const auto& [key, a] : recipe.anchors)
         r.anchors[key] = {
             {Round((a.x * s - px) / r.pixelsPerUnit), Round((py - a.y * s) / r.pixelsPerUnit)},
             a.rotation};
-    r.meta = spec.meta;
+    r.meta = recipe.meta;
     return r;
 }
 
@@ -223,8 +223,8 @@ void PlanAtlases(std::vector<Job>& jobs, const BakeOptions& options, Output& out
                  BakeReport& report) {
     std::map<std::string, std::vector<Job*>> groups;
     for (Job& job : jobs)
-        if (!job.spec->atlas.empty())
-            groups[job.scale == 1 ? job.spec->atlas : job.spec->atlas + "@2x"].push_back(&job);
+        if (!job.recipe->atlas.empty())
+            groups[job.scale == 1 ? job.recipe->atlas : job.recipe->atlas + "@2x"].push_back(&job);
     for (auto& [group, members] : groups) {
         std::sort(members.begin(), members.end(), [](const Job* a, const Job* b) {
             if (a->trim.h != b->trim.h) return a->trim.h > b->trim.h;
@@ -237,7 +237,7 @@ void PlanAtlases(std::vector<Job>& jobs, const BakeOptions& options, Output& out
             try {
                 placements.push_back(packer.Add(job->trim.w, job->trim.h));
             } catch (const std::invalid_argument& e) {
-                throw std::runtime_error(job->spec->origin + ": " + e.what());
+                throw std::runtime_error(job->recipe->origin + ": " + e.what());
             }
         }
         const size_t firstPlan = out.plans.size();
@@ -263,12 +263,12 @@ void PlanAtlases(std::vector<Job>& jobs, const BakeOptions& options, Output& out
 
 void PlanOwnTextures(std::vector<Job>& jobs, Output& out) {
     for (Job& job : jobs) {
-        if (!job.spec->atlas.empty()) continue;
+        if (!job.recipe->atlas.empty()) continue;
         Plan plan;
         plan.file = "textures/" + job.name + ".png";
         plan.width = job.trim.w;
         plan.height = job.trim.h;
-        plan.wrap = job.spec->wrap;
+        plan.wrap = job.recipe->wrap;
         plan.blits.emplace_back(&job, PixelRect{0, 0, job.trim.w, job.trim.h});
         SpriteRecord record = MakeRecord(job);
         record.texture = plan.file;

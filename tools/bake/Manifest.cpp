@@ -127,32 +127,32 @@ std::map<std::string, Anchor> ReadAnchors(const Context& ctx, const json& entry,
 }
 
 void ApplySettings(const Context& ctx, const json& entry, const json& defaults,
-                   const Params& params, SpriteSpec& spec) {
+                   const Params& params, SpriteEntry& recipe) {
     const auto size = Field<std::array<int, 2>>(ctx, entry, defaults, "size", {0, 0});
     if (size[0] <= 0 || size[1] <= 0 || size[0] > 4096 || size[1] > 4096)
         ctx.Fail("'size' must be [width, height] between 1 and 4096");
-    spec.width = size[0];
-    spec.height = size[1];
-    spec.layer = Substitute(Field<std::string>(ctx, entry, defaults, "layer", ""), params);
-    spec.trim = Field<bool>(ctx, entry, defaults, "trim", false);
-    spec.twoX = Field<bool>(ctx, entry, defaults, "2x", false);
-    spec.atlas = Field<std::string>(ctx, entry, defaults, "atlas", "");
-    spec.wrap = Field<std::string>(ctx, entry, defaults, "wrap", "clamp");
-    if (spec.wrap != "clamp" && spec.wrap != "repeat") ctx.Fail("'wrap' must be clamp or repeat");
-    if (spec.wrap == "repeat" && !spec.atlas.empty())
+    recipe.width = size[0];
+    recipe.height = size[1];
+    recipe.layer = Substitute(Field<std::string>(ctx, entry, defaults, "layer", ""), params);
+    recipe.trim = Field<bool>(ctx, entry, defaults, "trim", false);
+    recipe.twoX = Field<bool>(ctx, entry, defaults, "2x", false);
+    recipe.atlas = Field<std::string>(ctx, entry, defaults, "atlas", "");
+    recipe.wrap = Field<std::string>(ctx, entry, defaults, "wrap", "clamp");
+    if (recipe.wrap != "clamp" && recipe.wrap != "repeat") ctx.Fail("'wrap' must be clamp or repeat");
+    if (recipe.wrap == "repeat" && !recipe.atlas.empty())
         ctx.Fail("a repeating picture needs its own texture (no 'atlas')");
-    spec.pixelsPerUnit = Field<float>(ctx, entry, defaults, "ppu", 100.0f);
-    if (spec.pixelsPerUnit <= 0) ctx.Fail("'ppu' must be above 0");
-    spec.pivot = Field<std::array<float, 2>>(ctx, entry, defaults, "pivot", {0.5f, 0.5f});
-    spec.border = Field<std::array<int, 4>>(ctx, entry, defaults, "border", {0, 0, 0, 0});
-    if (spec.border[0] + spec.border[2] > spec.width ||
-        spec.border[1] + spec.border[3] > spec.height)
+    recipe.pixelsPerUnit = Field<float>(ctx, entry, defaults, "ppu", 100.0f);
+    if (recipe.pixelsPerUnit <= 0) ctx.Fail("'ppu' must be above 0");
+    recipe.pivot = Field<std::array<float, 2>>(ctx, entry, defaults, "pivot", {0.5f, 0.5f});
+    recipe.border = Field<std::array<int, 4>>(ctx, entry, defaults, "border", {0, 0, 0, 0});
+    if (recipe.border[0] + recipe.border[2] > recipe.width ||
+        recipe.border[1] + recipe.border[3] > recipe.height)
         ctx.Fail("'border' is larger than the picture");
-    spec.anchors = ReadAnchors(ctx, entry, params);
-    spec.meta = json::object();
-    if (defaults.contains("meta")) spec.meta.update(defaults["meta"]);
-    if (entry.contains("meta")) spec.meta.update(entry["meta"]);
-    for (auto& [k, v] : spec.meta.items())
+    recipe.anchors = ReadAnchors(ctx, entry, params);
+    recipe.meta = json::object();
+    if (defaults.contains("meta")) recipe.meta.update(defaults["meta"]);
+    if (entry.contains("meta")) recipe.meta.update(entry["meta"]);
+    for (auto& [k, v] : recipe.meta.items())
         if (v.is_string()) v = Substitute(v.get<std::string>(), params);
 }
 
@@ -167,7 +167,7 @@ void LoadSprites(const Context& base, const json& doc) {
             ctx.Fail("give exactly one of 'svg' and 'generator'");
         for (const Params& params : ExpandEach(ctx, entry)) {
             if (generated) {
-                SpriteSpec probe;
+                SpriteEntry probe;
                 ApplySettings(ctx, entry, defaults, params, probe);
                 const auto seed = Field<uint32_t>(ctx, entry, defaults, "seed", 1);
                 std::vector<Art::GeneratedArt> items;
@@ -181,25 +181,25 @@ void LoadSprites(const Context& base, const json& doc) {
                     auto& item = items[order];
                     Params p = params;
                     p["id"] = item.id;
-                    SpriteSpec spec = probe;
-                    spec.name = Substitute(entry["name"].get<std::string>(), p);
-                    spec.origin = fs::relative(ctx.file, ctx.root).string() + ": " + spec.name;
-                    spec.svg = std::move(item.svg);
-                    spec.meta.update(item.meta);
-                    spec.meta["order"] =
+                    SpriteEntry recipe = probe;
+                    recipe.name = Substitute(entry["name"].get<std::string>(), p);
+                    recipe.origin = fs::relative(ctx.file, ctx.root).string() + ": " + recipe.name;
+                    recipe.svg = std::move(item.svg);
+                    recipe.meta.update(item.meta);
+                    recipe.meta["order"] =
                         order;  // the generator's own order, a default catalog order
-                    base.set->sprites.push_back(std::move(spec));
+                    base.set->sprites.push_back(std::move(recipe));
                 }
                 continue;
             }
-            SpriteSpec spec;
-            spec.name = Substitute(entry["name"].get<std::string>(), params);
-            spec.origin = fs::relative(ctx.file, ctx.root).string() + ": " + spec.name;
-            ApplySettings(ctx, entry, defaults, params, spec);
+            SpriteEntry recipe;
+            recipe.name = Substitute(entry["name"].get<std::string>(), params);
+            recipe.origin = fs::relative(ctx.file, ctx.root).string() + ": " + recipe.name;
+            ApplySettings(ctx, entry, defaults, params, recipe);
             const fs::path svgPath =
                 ctx.Beside(Substitute(entry["svg"].get<std::string>(), params));
-            spec.svg = Substitute(ResolveIncludes(ctx, ctx.Read(svgPath)), params);
-            base.set->sprites.push_back(std::move(spec));
+            recipe.svg = Substitute(ResolveIncludes(ctx, ctx.Read(svgPath)), params);
+            base.set->sprites.push_back(std::move(recipe));
         }
     }
 }
@@ -238,13 +238,13 @@ void LoadColorTables(const Context& base, const json& doc) {
         } catch (const json::parse_error& e) {
             ctx.Fail(palettePath.string() + " does not parse: " + e.what());
         }
-        ColorTableSpec spec{entry["name"].get<std::string>(), ctx.file.string(), {}};
+        ColorTableSpec recipe{entry["name"].get<std::string>(), ctx.file.string(), {}};
         for (const auto& band : palette.value("bands", json::array()))
-            spec.bands.push_back(ReadBand(ctx, band));
-        if (spec.bands.empty()) ctx.Fail("the palette has no 'bands'");
-        if (static_cast<int>(spec.bands.size()) > Engine::ColorTable::kBandCount)
+            recipe.bands.push_back(ReadBand(ctx, band));
+        if (recipe.bands.empty()) ctx.Fail("the palette has no 'bands'");
+        if (static_cast<int>(recipe.bands.size()) > Engine::ColorTable::kBandCount)
             ctx.Fail("the palette has more bands than the table holds");
-        base.set->colorTables.push_back(std::move(spec));
+        base.set->colorTables.push_back(std::move(recipe));
     }
 }
 
@@ -257,13 +257,13 @@ void LoadPuppets(const Context& base, const json& doc) {
         // "mascot.puppet.json" bakes to "puppets/mascot.json".
         std::string stem = path.stem().string();
         if (stem.ends_with(".puppet")) stem.resize(stem.size() - 7);
-        PuppetSpec spec{stem, path.string(), {}};
+        PuppetSpec recipe{stem, path.string(), {}};
         try {
-            spec.document = json::parse(ctx.Read(path));
+            recipe.document = json::parse(ctx.Read(path));
         } catch (const json::parse_error& e) {
             ctx.Fail(std::string("does not parse: ") + e.what());
         }
-        base.set->puppets.push_back(std::move(spec));
+        base.set->puppets.push_back(std::move(recipe));
     }
 }
 

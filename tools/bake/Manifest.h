@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/bake/SpriteSpec.h"
+#include "tools/bake/SpriteEntry.h"
 #include "tools/color/ColorTable.h"
 
 namespace Tools::Bake {
@@ -30,7 +30,7 @@ struct PuppetSpec {
 };
 
 struct ArtSet {
-    std::vector<SpriteSpec> sprites;
+    std::vector<SpriteEntry> sprites;
     std::vector<ColorTableSpec> colorTables;
     std::vector<PuppetSpec> puppets;
     std::vector<std::filesystem::path> inputs;  // every file read, for the build's dependencies

@@ -14,7 +14,7 @@ struct Anchor {
     float rotation = 0;  // degrees, counter-clockwise
 };
 
-struct SpriteSpec {
+struct SpriteEntry {
     std::string name;            // e.g. "nail/mask/round"
     std::string origin;          // manifest file and entry, for messages
     std::string svg;             // SVG text, parameters and includes resolved
