@@ -138,17 +138,6 @@ void CheckCatalog(const DataFactorySO2& catalog, const Tables& tables, ContentPr
     }
 }
 
-const HomeItemSO* FindItem(const DataFactorySO2& catalog, EItemType type, int id) {
-    switch (type) {
-        case EItemType::Paint:
-            return catalog.FindPaint(id);
-        case EItemType::Sticker:
-            return catalog.FindSticker(id);
-        case EItemType::Pattern:
-            return catalog.FindPattern(id);
-    }
-    return nullptr;
-}
 
 void CheckIndex(FileProblems& file, std::string_view field, int index, int count,
                 std::string_view what) {
@@ -224,7 +213,7 @@ void CheckLevel(const LevelInforDataSO& level, const AuthoredContent& content, c
     }
     for (std::size_t i = 0; i < level.LevelGiftInfors().size(); ++i) {
         const LevelGiftInfor& gift = level.LevelGiftInfors()[i];
-        const HomeItemSO* item = FindItem(catalog, gift.ItemType(), gift.ID());
+        const HomeItemSO* item = catalog.FindItem(gift.ItemType(), gift.ID());
         if (!item) {
             file.Add(Field("levelGiftInfors", i, "id"), "{} names no {} item", gift.ID(),
                      NameOf(gift.ItemType()));
@@ -248,7 +237,7 @@ void CheckBoard(const CollectionBoardDataSO& board, const MapDataSO& map,
     for (std::size_t i = 0; i < board.ListItemID().size(); ++i) {
         const int id = board.ListItemID()[i];
         if (id == -1) continue;
-        const HomeItemSO* item = FindItem(catalog, board.ItemType(), id);
+        const HomeItemSO* item = catalog.FindItem(board.ItemType(), id);
         if (!item) {
             file.Add(Field("listItemID", i), "{} names no {} item", id, NameOf(board.ItemType()));
         } else if (item->MapID() != map.ID() || item->BoardID() != board.ID()) {

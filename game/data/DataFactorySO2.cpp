@@ -1,5 +1,7 @@
 #include "game/data/DataFactorySO2.h"
 
+#include <utility>
+
 #include "game/data/ContentFile.h"
 #include "game/data/ContentProblems.h"
 #include "game/data/ContentReads.h"
@@ -101,6 +103,19 @@ const PatternHomeItemSO* DataFactorySO2::FindPattern(int id) const {
 
 PatternHomeItemSO* DataFactorySO2::FindPattern(int id) {
     return FirstWithID(listPattern, id);
+}
+
+const HomeItemSO* DataFactorySO2::FindItem(EItemType type, int id) const {
+    switch (type) {
+        case EItemType::Paint: return FindPaint(id);
+        case EItemType::Sticker: return FindSticker(id);
+        case EItemType::Pattern: return FindPattern(id);
+    }
+    return nullptr;
+}
+
+HomeItemSO* DataFactorySO2::FindItem(EItemType type, int id) {
+    return const_cast<HomeItemSO*>(std::as_const(*this).FindItem(type, id));
 }
 
 const StickerHomeItemSO* DataFactorySO2::FindSticker(int id) const {

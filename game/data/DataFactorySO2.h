@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/lifecycle/SingletonAsset.h"
 #include "game/data/ContentWrites.h"
+#include "game/data/EItemType.h"
 #include "game/data/EPaintType.h"
 #include "game/data/PaintHomeItemSO.h"
 #include "game/data/PatternHomeItemSO.h"
@@ -50,6 +51,9 @@ public:
     PatternHomeItemSO* FindPattern(int id);
     const StickerHomeItemSO* FindSticker(int id) const;
     StickerHomeItemSO* FindSticker(int id);
+    // The item named by (type, id), whatever its kind; nullptr when none.
+    const HomeItemSO* FindItem(EItemType type, int id) const;
+    HomeItemSO* FindItem(EItemType type, int id);
     // The first pattern whose picture has that name, or -1.
     int FindPatternID(std::string_view itemName) const;
     // The first sticker whose picture is that sprite, or -1. Pictures are named uniquely,

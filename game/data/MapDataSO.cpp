@@ -6,22 +6,6 @@
 
 namespace Game {
 
-namespace {
-
-HomeItemSO* FindItem(DataFactorySO2& catalog, EItemType type, int id) {
-    switch (type) {
-        case EItemType::Paint:
-            return catalog.FindPaint(id);
-        case EItemType::Sticker:
-            return catalog.FindSticker(id);
-        case EItemType::Pattern:
-            return catalog.FindPattern(id);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void MapDataSO::SetCollectionData(std::vector<CollectionBoardPtr> boards) {
     collectionDataSO = std::move(boards);
 }
@@ -30,7 +14,7 @@ void MapDataSO::SetMapAndBoardID(DataFactorySO2& catalog) {
     for (const CollectionBoardPtr& board : collectionDataSO) {
         board->SetMapID(id);
         for (const int itemID : board->ListItemID()) {
-            HomeItemSO* item = FindItem(catalog, board->ItemType(), itemID);
+            HomeItemSO* item = catalog.FindItem(board->ItemType(), itemID);
             if (!item) continue;
             item->SetMapID(id);
             item->SetBoardID(board->ID());
