@@ -138,7 +138,6 @@ void CheckCatalog(const DataFactorySO2& catalog, const Tables& tables, ContentPr
     }
 }
 
-
 void CheckIndex(FileProblems& file, std::string_view field, int index, int count,
                 std::string_view what) {
     if (index < 0 || index >= count)
