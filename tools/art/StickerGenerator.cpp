@@ -67,6 +67,15 @@ std::string HeartAt(double x, double y, double r, const Hue& h) {
            Gloss(x - r * 0.42, y - r * 0.3, r * 0.2, r * 0.12);
 }
 
+// A fruit slice: rind, pith of the given colour, eight segments round a pale centre.
+std::string CitrusSlice(const Hue& h, const std::string& pith) {
+    std::string segments;
+    for (int i = 0; i < 8; ++i)
+        segments += At(128, 128, S("M0 -8L-16 -52Q0 -60 16 -52Z", h.light, h.base, 2), i * 45);
+    return C(128, 128, 84, h.deep) + C(128, 128, 72, pith) + C(128, 128, 64, h.base) + segments +
+           C(128, 128, 7, pith);
+}
+
 std::string Bow(const Hue& h) {
     return S("M128 128C100 92 56 78 50 104C44 130 62 158 128 134Z", h.base, h.deep, 5) +
            S("M128 128C156 92 200 78 206 104C212 130 194 158 128 134Z", h.base, h.deep, 5) +
@@ -243,24 +252,8 @@ const std::vector<Kind>& Kinds() {
                     C(162, 172, 38, h.deep, " stroke=\"#d9508f\" stroke-width=\"4\"") +
                     Gloss(82, 152, 10, 6) + Gloss(150, 158, 10, 6);
          }},
-        {"lemon-slice", kLemon,
-         [](const Hue& h) {
-             std::string segments;
-             for (int i = 0; i < 8; ++i)
-                 segments +=
-                     At(128, 128, S("M0 -8L-16 -52Q0 -60 16 -52Z", h.light, h.base, 2), i * 45);
-             return C(128, 128, 84, h.deep) + C(128, 128, 72, "#fffbe8") + C(128, 128, 64, h.base) +
-                    segments + C(128, 128, 7, "#fffbe8");
-         }},
-        {"orange-slice", kPeach,
-         [](const Hue& h) {
-             std::string segments;
-             for (int i = 0; i < 8; ++i)
-                 segments +=
-                     At(128, 128, S("M0 -8L-16 -52Q0 -60 16 -52Z", h.light, h.base, 2), i * 45);
-             return C(128, 128, 84, h.deep) + C(128, 128, 72, "#fff3ea") + C(128, 128, 64, h.base) +
-                    segments + C(128, 128, 7, "#fff3ea");
-         }},
+        {"lemon-slice", kLemon, [](const Hue& h) { return CitrusSlice(h, "#fffbe8"); }},
+        {"orange-slice", kPeach, [](const Hue& h) { return CitrusSlice(h, "#fff3ea"); }},
         {"watermelon", kPink,
          [](const Hue& h) {
              std::string seeds;
