@@ -36,6 +36,7 @@ std::string UsageText() {
            "  --frames N           stop after N frames\n"
            "  --script FILE        play the actions of a JSON Lines script\n"
            "  --bot                let the bot play\n"
+           "  --levels N           levels the bot plays, one after the other (default 1)\n"
            "  --screenshot FILE    write the last frame to FILE (PNG)\n"
            "  --remote-config FILE read remote values from FILE\n"
            "  --offline            report no network connection\n"
@@ -91,6 +92,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) break;
             if (!ParseNumber(v, o.frames) || o.frames < 0)
                 result.error = fmt::format("--frames: '{}' is not a frame count", v);
+        } else if (arg == "--levels") {
+            if (!value(v)) break;
+            if (!ParseNumber(v, o.levels) || o.levels < 1)
+                result.error = fmt::format("--levels: '{}' is not a number of levels", v);
         } else if (arg == "--window") {
             if (!value(v)) break;
             if (!ParseWindow(v, o.windowWidth, o.windowHeight))

@@ -22,6 +22,7 @@ struct Options {
     int windowHeight = 960;
     int frames = -1;  // -1: run until quit
     bool bot = false;
+    int levels = 1;  // levels the bot plays
     bool offline = false;
     bool engineShowcase = false;
 };

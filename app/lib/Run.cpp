@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/lib/DesktopDemo.h"
 #include "app/lib/EngineShowcase.h"
 #include "app/lib/FrameLoop.h"
 #include "app/lib/GameSounds.h"
@@ -21,7 +20,9 @@
 #include "engine/services/ServiceBackends.h"
 #include "engine/storage/DataFolder.h"
 #include "framework/lifecycle/RuntimeInitialize.h"
+#include "framework/scenes/ESceneName.h"
 #include "game/data/ContentCheck.h"
+#include "game/scenes/GameScenes.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlWindowPlatform.h"
 
@@ -54,19 +55,13 @@ void SetUpWorld(Engine::World& world, const Options& options) {
     UseNetwork(world, options.offline);
     // Reminders reach the desktop only from a windowed run, never from tests or scripts.
     if (!options.headless) world.Service<Engine::NotificationCenter>().UseDesktopNotifier();
-    Engine::SoundBank bank = GameSoundBank();
-    std::vector<std::string> sounds;
-    for (const Engine::SoundGroup& group : bank.groups) {
-        if (!group.loops) sounds.push_back(group.name);
-    }
-    world.Service<Engine::AudioSystem>().Install(std::move(bank));
+    world.Service<Engine::AudioSystem>().Install(GameSoundBank());
     if (options.engineShowcase) {
         LoadEngineShowcase(world);
         return;
     }
-    Engine::Log::Message(
-        "glamoria: the game's scenes are not in this build yet; showing the desktop demo");
-    BuildDesktopDemo(std::move(sounds));
+    Scenes::RegisterGameScenes(world.scenes());
+    world.scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Idle));
 }
 
 int WriteScreenshot(Engine::World& world, const std::string& file) {

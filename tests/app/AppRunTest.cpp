@@ -37,20 +37,19 @@ protected:
     Testing::TempFolder folder;
 };
 
-TEST_F(AppRunTest, TheDemoScriptPlaysTheDemoAndWritesItsScreenshots) {
+TEST_F(AppRunTest, TheDemoScriptPlaysIntoTheLevelAndWritesItsScreenshots) {
     ASSERT_EQ(Run({"--headless", "--data-dir", "data", "--script",
                    (kSourceTree / "app/demo/demo.jsonl").string()}),
               0)
         << Output();
-    for (const char* shot : {"01-demo.png", "02-bubble-pops.png",
-                             "03-nail-dragged-and-pinched.png", "04-nail-twisted.png"}) {
+    for (const char* shot : {"01-level.png", "02-nail-selected.png", "03-nail-brushed.png"}) {
         const Engine::PngDecodeResult png = Engine::LoadPng((folder.Path() / shot).string());
         ASSERT_NE(png.texture, nullptr) << shot << ": " << png.error;
         EXPECT_EQ(png.texture->Width(), 540);
         EXPECT_EQ(png.texture->Height(), 960);
     }
-    // Popping a bubble changes the picture; the screenshots are no copies of each other.
-    EXPECT_NE(Read(folder.Path() / "01-demo.png"), Read(folder.Path() / "02-bubble-pops.png"));
+    // The tap zooms onto the nail; the screenshots are no copies of each other.
+    EXPECT_NE(Read(folder.Path() / "01-level.png"), Read(folder.Path() / "02-nail-selected.png"));
 }
 
 TEST_F(AppRunTest, ABadScriptStopsTheRunBeforeAnythingIsTouched) {

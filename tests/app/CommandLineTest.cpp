@@ -30,7 +30,7 @@ TEST(CommandLine, ParsesEveryOption) {
     const auto r =
         ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--dt", "0.02",
                           "--window", "720x1280", "--frames", "10", "--script", "s.jsonl", "--bot",
-                          "--screenshot", "out.png", "--offline", "--content", "c"});
+                          "--levels", "3", "--screenshot", "out.png", "--offline", "--content", "c"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
@@ -42,6 +42,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(r.options.frames, 10);
     EXPECT_EQ(r.options.scriptFile, "s.jsonl");
     EXPECT_TRUE(r.options.bot);
+    EXPECT_EQ(r.options.levels, 3);
     EXPECT_EQ(r.options.screenshotFile, "out.png");
     EXPECT_TRUE(r.options.offline);
     EXPECT_EQ(r.options.contentDir, "c");
@@ -54,6 +55,7 @@ TEST(CommandLine, RejectsBadInput) {
         {{"--dt", "-1"}, "--dt: '-1' is not a positive number"},
         {{"--window", "720"}, "--window: '720' is not WIDTHxHEIGHT"},
         {{"--seed", "1.5"}, "--seed: '1.5' is not a whole number"},
+        {{"--levels", "0"}, "--levels: '0' is not a number of levels"},
         {{"--fly"}, "unknown option '--fly'"},
     };
     for (const auto& [args, error] : cases) EXPECT_EQ(ParseCommandLine(args).error, error);

@@ -1,0 +1,24 @@
+#include "game/scenes/GameScenes.h"
+
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "framework/scenes/ESceneName.h"
+#include "game/scenes/boot/BootStandIn.h"
+#include "game/scenes/home/HomeStandIn.h"
+#include "game/scenes/ingame/IngameScene.h"
+
+namespace Game::Scenes {
+
+void RegisterGameScenes(Engine::SceneManager& scenes) {
+    using LFramework::ESceneName;
+    const auto add = [&](ESceneName index, std::string_view name, Engine::SceneBuilder builder) {
+        const int number = static_cast<int>(index);
+        if (!scenes.IsRegistered(number)) scenes.Register(number, std::string(name), builder);
+    };
+    add(ESceneName::Idle, kIdleSceneName, BuildBootStandIn);
+    add(ESceneName::Home, kHomeSceneName, BuildHomeStandIn);
+    add(ESceneName::Ingame, kIngameSceneName, BuildIngameScene);
+}
+
+}  // namespace Game::Scenes

@@ -1,0 +1,48 @@
+#include "game/scenes/boot/BootStandIn.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "framework/scenes/SceneTransitionHelper.h"
+#include "game/data/DataMain.h"
+#include "game/data/ETutotialPosition.h"
+#include "game/data/GameStatic.h"
+#include "game/services/HandleFireBase.h"
+
+namespace Game::Scenes {
+
+namespace {
+
+// Every step of the guided first design, HomeDeasignButton through Capture, and its
+// nails.
+void PassGuidedDesign() {
+    for (int position = 0; position <= static_cast<int>(ETutotialPosition::Capture); ++position)
+        DataMain::SetDoneTutorial(static_cast<ETutotialPosition>(position));
+    for (int nail = 0; nail < 5; ++nail) DataMain::FinishNail(nail);
+}
+
+}  // namespace
+
+void BootStandIn::Start() {
+    StartCoroutine(IEOpenLevel());
+}
+
+Engine::Routine BootStandIn::IEOpenLevel() {
+    co_await Engine::WaitForSeconds{kNextSceneSeconds};
+    PassGuidedDesign();
+    GameStatic::SetCurrentLevel(DataMain::CurrentLevel());
+    GameStatic::SetGameplayType(EGameplayType::Level);
+    LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame);
+}
+
+void BuildBootStandIn(Engine::Scene&) {
+    auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    camera->SetMain(true);
+    camera->SetBackgroundColor({1.0f, 0.9f, 0.94f, 1});
+    Engine::GameObject* services = Engine::GameObject::Create("Services");
+    services->AddComponent<HandleFireBase>();
+    Engine::DontDestroyOnLoad(services);
+    Engine::GameObject::Create("Idle")->AddComponent<BootStandIn>();
+}
+
+}  // namespace Game::Scenes

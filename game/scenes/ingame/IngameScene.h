@@ -1,0 +1,20 @@
+#pragma once
+// The level scene (`Ingame`): the level camera and the camera the level's picture is taken
+// with, the background, the hand and foot sets, the interface canvas with the controls
+// and the overlay canvas with the flash, the per-level offer, the effects, the input
+// router and the driver, wired as the scene stores them.
+#include <string_view>
+
+#include "engine/core/Scene.h"
+
+namespace Game::Scenes {
+
+inline constexpr std::string_view kIngameSceneName = "Ingame";
+
+// The canvases' drawing order: the controls, then the overlay (flash, popups go above).
+inline constexpr int kControlsCanvasOrder = 0;
+inline constexpr int kOverlayCanvasOrder = 50;
+
+void BuildIngameScene(Engine::Scene& scene);
+
+}  // namespace Game::Scenes
