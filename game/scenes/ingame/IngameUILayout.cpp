@@ -25,10 +25,10 @@ Engine::RectTransform& AddStretched(Engine::Transform& parent, const std::string
     return rect;
 }
 
-Engine::Image* AddImage(Engine::Transform& parent, const std::string& name,
-                        std::string_view sprite, Engine::Vector2 anchor, Engine::Vector2 size,
-                        Engine::Vector2 at) {
-    auto* image = AddRect(parent, name, anchor, size, at).gameObject().AddComponent<Engine::Image>();
+Engine::Image* AddImage(Engine::Transform& parent, const std::string& name, std::string_view sprite,
+                        Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 at) {
+    auto* image =
+        AddRect(parent, name, anchor, size, at).gameObject().AddComponent<Engine::Image>();
     if (!sprite.empty()) image->SetSprite(Engine::SpriteLibrary::Find(sprite));
     return image;
 }

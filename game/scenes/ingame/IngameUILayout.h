@@ -27,9 +27,8 @@ Engine::RectTransform& AddRect(Engine::Transform& parent, const std::string& nam
 // A rectangle that fills its parent.
 Engine::RectTransform& AddStretched(Engine::Transform& parent, const std::string& name);
 // A picture of the baked art (none: a plain rectangle of the image's colour).
-Engine::Image* AddImage(Engine::Transform& parent, const std::string& name,
-                        std::string_view sprite, Engine::Vector2 anchor, Engine::Vector2 size,
-                        Engine::Vector2 at);
+Engine::Image* AddImage(Engine::Transform& parent, const std::string& name, std::string_view sprite,
+                        Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 at);
 Engine::Button* AddButton(Engine::Transform& parent, const std::string& name,
                           std::string_view sprite, Engine::Vector2 anchor, Engine::Vector2 size,
                           Engine::Vector2 at);
