@@ -21,6 +21,9 @@
 #include "game/scenes/ingame/IngameEffects.h"
 #include "game/scenes/ingame/IngameLayout.h"
 #include "game/scenes/ingame/NailSetBuilder.h"
+#include "game/scenes/ingame/NavigationBuilder.h"
+#include "game/scenes/ingame/PaintingAssembly.h"
+#include "game/scenes/ingame/StepGuideBuilder.h"
 
 namespace Game::Scenes {
 
@@ -34,6 +37,8 @@ constexpr std::string_view kFreeDesignRecord = "Levels/FreeDesign";
 // share of the texels inside the nail's shape.
 constexpr float kCoveredShare = 0.88f;
 constexpr Engine::Color kSkyColor{1.0f, 0.9f, 0.94f, 1};
+// Brushes for a zoomed nail some 4.6 units wide: the medium one a fifth of it.
+constexpr PaintingAssembly::BrushSizes kBrushSizes{0.55f, 0.95f, 0.95f};
 
 Engine::Camera* BuildCamera(const std::string& name, Engine::Vector3 position, float size) {
     auto* camera = GameObject::Create(name)->AddComponent<Engine::Camera>();
@@ -99,9 +104,18 @@ void BuildIngameScene(Engine::Scene&) {
 
     Engine::Canvas* controls = BuildCanvas("Canvas", kControlsCanvasOrder);
     Engine::Canvas* overlay = BuildCanvas("CanvasOverlay", kOverlayCanvasOrder);
-    (void)controls;
     const IngameEffects effects = BuildIngameEffects(*camera, overlay->rectTransform());
     BuildInputRouter(*camera, *effects.fingerGlow);
+
+    BrushManager* brushes =
+        PaintingAssembly::BuildBrushes(camera, Engine::kEverythingLayerMask, kBrushSizes);
+    PaintingAssembly::BuildBrushTip(camera, kBrushSizes);
+    PaintingAssembly::BuildBrushControls(controls->rectTransform(), *brushes);
+    PaintingAssembly::BuildPaintCap(controls->rectTransform());
+    BuildStepGuide(*controls, nullptr);
+    // The hide-interface button stays on its own canvas while the others go.
+    Engine::Canvas* navigation = BuildCanvas("CanvasNavigation", kNavigationCanvasOrder);
+    BuildIngameNavigation(*navigation, {controls});
 
     auto* driverObject = GameObject::Create("IngameManager");
     auto* driver = driverObject->AddComponent<IngameManager>();
@@ -113,6 +127,7 @@ void BuildIngameScene(Engine::Scene&) {
     driver->dataIntent = GameObject::Create("DataIntent")->AddComponent<DataIntent>();
     driver->vfxFullScreen = effects.celebration;
     driver->flashImage = effects.flash;
+    driver->brushManager = brushes;
     auto* capture = driverObject->AddComponent<Engine::ScreenCapture>();
     capture->SetCameras({pictureCamera});
     capture->SetSize(kPictureWidth, kPictureHeight);

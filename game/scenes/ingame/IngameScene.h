@@ -11,8 +11,10 @@ namespace Game::Scenes {
 
 inline constexpr std::string_view kIngameSceneName = "Ingame";
 
-// The canvases' drawing order: the controls, then the overlay (flash, popups go above).
+// The canvases' drawing order: the controls, the navigation buttons, then the overlay
+// with the flash (popups go above).
 inline constexpr int kControlsCanvasOrder = 0;
+inline constexpr int kNavigationCanvasOrder = 10;
 inline constexpr int kOverlayCanvasOrder = 50;
 
 void BuildIngameScene(Engine::Scene& scene);

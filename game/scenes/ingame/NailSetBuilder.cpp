@@ -13,7 +13,9 @@
 #include "game/data/GameConfigSO.h"
 #include "game/data/SpriteFactorySO.h"
 #include "game/ingame/IngameManager.h"
+#include "game/scenes/ingame/DecalBuilders.h"
 #include "game/scenes/ingame/IngameLayout.h"
+#include "game/scenes/ingame/PaintingAssembly.h"
 
 namespace Game::Scenes {
 
@@ -22,10 +24,6 @@ namespace {
 using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector2;
-
-// The colours the brushes lay: red for the level's target polish, yellow for another.
-constexpr Engine::Color kTargetMarker{1, 0, 0, 1};
-constexpr Engine::Color kOtherMarker{1, 1, 0, 1};
 
 // Texels of the marker texture across a nail; its height follows the nail's aspect.
 constexpr int kMarkerTexels = 160;
@@ -77,9 +75,6 @@ NailLayer* MakePolishLayer(Transform& nail, float aspect, int order, NailParts& 
     parts.marker = parts.nail->paintable->AddTexture(0);
     parts.marker->SetBaseColor(Engine::Color::Clear());
     parts.marker->SetSize(kMarkerTexels, static_cast<int>(kMarkerTexels * aspect));
-    parts.counter = polish.AddComponent<Engine::ColorCounter>();
-    parts.counter->SetTarget(parts.marker);
-    parts.counter->SetColors({kTargetMarker, kOtherMarker});
     return layer;
 }
 
@@ -113,11 +108,10 @@ NailParts MakeNail(Transform& picture, EDesignType designType, int id,
     nail.patternLayer = MakeLayer(
         t, "Pattern", aspect, Engine::Material::Create(Engine::ShaderName::kPattern, "Pattern"),
         order++);
-    // The sticker and icon layers carry no material: the decals draw themselves.
+    // The sticker and icon layers carry no material: the decals draw themselves where
+    // these layers stand in the drawing order.
     nail.sickerLayer = MakeLayer(t, "StickerLayer", aspect, nullptr, order++);
     nail.iconsLayer = MakeLayer(t, "IconsLayer", aspect, nullptr, order++);
-    parts.decalOrder = order;
-    order += kDecalOrders;
     nail.shadownLayer = MakeLayer(
         t, "Shadow", aspect,
         PictureMaterial(kMaskable, PictureTexture("nail/shadow"), "Shadow"), order++);
@@ -139,6 +133,10 @@ NailParts MakeNail(Transform& picture, EDesignType designType, int id,
     GameObject* mask = Child("Mask", t);
     mask->transform().SetLocalScale({1, aspect * 0.5f, 1});
     nail.spriteMask = mask->AddComponent<Engine::SpriteMask>();
+
+    PaintingAssembly::BuildPolishPainting(nail);
+    BuildStickerUI(nail);
+    BuildIconsUI(nail);
     return parts;
 }
 
