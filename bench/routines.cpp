@@ -9,7 +9,6 @@
 
 namespace {
 
-
 class Host : public Engine::Component {};
 
 Engine::Routine Ticker(int& counter) {

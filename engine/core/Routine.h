@@ -45,6 +45,10 @@ public:
         std::coroutine_handle<promise_type> leaf;
         std::coroutine_handle<promise_type> parent;
         std::exception_ptr error;
+        // Kept in the root's promise, which the scheduler touches anyway when it resumes:
+        // the chain is running a step now; a stop asked for during that step.
+        bool resuming = false;
+        bool stopRequested = false;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

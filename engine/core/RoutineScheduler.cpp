@@ -14,16 +14,17 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 inline void RoutineScheduler::Resume(size_t index) {
-    const Routine::Handle root = tasks_[index].root;
-    const Resuming self{tasks_[index].id, resuming_};
-    resuming_ = &self;
-    leaves_[index].resume();
-    resuming_ = self.outer;
-    if (root.done() || tasks_[index].stopRequested) {
+    const Routine::Handle leaf = leaves_[index];
+    const Routine::Handle root = leaf.promise().root;
+    Routine::promise_type& chain = root.promise();
+    chain.resuming = true;
+    leaf.resume();
+    chain.resuming = false;
+    if (root.done() || chain.stopRequested) {
         AfterLastStep(index);
         return;
     }
-    leaves_[index] = root.promise().leaf;
+    leaves_[index] = chain.leaf;
 }
 
 void RoutineScheduler::AfterLastStep(size_t index) {
@@ -56,32 +57,23 @@ void RoutineScheduler::Finish(size_t index) {
     needsCompact_ = true;
 }
 
-bool RoutineScheduler::IsResuming(std::uint64_t id) const {
-    for (const Resuming* r = resuming_; r; r = r->outer) {
-        if (r->id == id) return true;
+void RoutineScheduler::StopTask(size_t index) {
+    Routine::promise_type& chain = tasks_[index].root.promise();
+    if (chain.resuming) {
+        chain.stopRequested = true;  // ends when it next waits
+    } else {
+        Finish(index);
     }
-    return false;
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
     const std::ptrdiff_t index = FindTask(handle.id_);
-    if (index < 0) return;
-    if (IsResuming(handle.id_)) {
-        tasks_[static_cast<size_t>(index)].stopRequested = true;  // ends when it next waits
-    } else {
-        Finish(static_cast<size_t>(index));
-    }
+    if (index >= 0) StopTask(static_cast<size_t>(index));
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
     for (size_t i = 0; i < tasks_.size(); ++i) {
-        Task& t = tasks_[i];
-        if (t.owner != owner || t.finished) continue;
-        if (IsResuming(t.id)) {
-            t.stopRequested = true;
-        } else {
-            Finish(i);
-        }
+        if (tasks_[i].owner == owner && !tasks_[i].finished) StopTask(i);
     }
 }
 
@@ -95,7 +87,7 @@ std::ptrdiff_t RoutineScheduler::FindTask(std::uint64_t id) const {
 
 bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const {
     const std::ptrdiff_t index = FindTask(handle.id_);
-    return index >= 0 && !tasks_[static_cast<size_t>(index)].stopRequested;
+    return index >= 0 && !tasks_[static_cast<size_t>(index)].root.promise().stopRequested;
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
@@ -103,8 +95,8 @@ std::size_t RoutineScheduler::RunningCount() const {
         std::count_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.finished; }));
 }
 
-inline bool RoutineScheduler::Ready(const WaitState& w, bool endOfFramePhase) const {
-    const TimeState& t = world_.time();
+inline bool RoutineScheduler::Ready(const WaitState& w, const TimeState& t,
+                                    bool endOfFramePhase) const {
     if (w.kind == WaitKind::EndOfFrame) return endOfFramePhase && w.frame < endOfFramePass_;
     if (endOfFramePhase || w.kind == WaitKind::None || t.frameCount <= w.frame) return false;
     if (w.kind == WaitKind::NextFrame) return true;
@@ -120,9 +112,10 @@ template <bool EndOfFrame>
 void RoutineScheduler::ResumeReady() {
     // Routines started while this runs are already past their first step.
     const size_t count = leaves_.size();
+    const TimeState& time = world_.time();
     for (size_t i = 0; i < count; ++i) {
         const Routine::Handle leaf = leaves_[i];
-        if (leaf && Ready(leaf.promise().wait, EndOfFrame)) Resume(i);
+        if (leaf && Ready(leaf.promise().wait, time, EndOfFrame)) Resume(i);
     }
     Compact();
 }
@@ -135,7 +128,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
-    if (!needsCompact_ || resuming_) return;
+    if (!needsCompact_) return;
     needsCompact_ = false;
     std::erase(leaves_, nullptr);
     std::erase_if(tasks_, [](const Task& t) { return t.finished; });

@@ -34,18 +34,18 @@ private:
         Routine::Handle root;
         Component* owner;
         std::uint64_t id;
-        bool stopRequested = false;
         bool finished = false;
     };
 
     template <bool EndOfFrame>
     void ResumeReady();
-    bool Ready(const WaitState& wait, bool endOfFramePhase) const;
+    bool Ready(const WaitState& wait, const TimeState& time, bool endOfFramePhase) const;
     // By index: a resumed routine may start others and move the lists.
     void Resume(size_t index);
     void AfterLastStep(size_t index);
     void Finish(size_t index);
-    bool IsResuming(std::uint64_t id) const;
+    // Stops the task at once, or when it next waits if it is running a step now.
+    void StopTask(size_t index);
     void Compact();
     std::ptrdiff_t FindTask(std::uint64_t id) const;
 
@@ -55,13 +55,6 @@ private:
     // A finished task's leaf is null until the lists are compacted.
     std::vector<Routine::Handle> leaves_;
     std::vector<Task> tasks_;
-    // The tasks being resumed, innermost first: a chain through the stack frames of
-    // Resume, since a resumed routine may start (and so resume) another.
-    struct Resuming {
-        std::uint64_t id;
-        const Resuming* outer;
-    };
-    const Resuming* resuming_ = nullptr;
     std::uint64_t lastId_ = 0;
     int endOfFramePass_ = 0;
     bool needsCompact_ = false;
