@@ -36,7 +36,8 @@ Engine::Routine BotFinger::Stroke(std::vector<Engine::Vector2> path, int framesP
     co_await Engine::NextFrame{};
 }
 
-Engine::Routine BotFinger::Wheel(int notches) {
+Engine::Routine BotFinger::Wheel(Engine::Vector2 at, int notches) {
+    Queue(Engine::MouseMoveEvent{at});
     const float notch = notches > 0 ? 1.0f : -1.0f;
     for (int i = 0; i < std::abs(notches); ++i) {
         Queue(Engine::MouseWheelEvent{{0, notch}});

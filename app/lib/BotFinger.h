@@ -18,8 +18,9 @@ public:
     // at the last.
     Engine::Routine Stroke(std::vector<Engine::Vector2> path, int framesPerLeg,
                            Engine::MouseButton button = Engine::MouseButton::Left);
-    // The wheel, one notch a frame (positive: away from the player).
-    Engine::Routine Wheel(int notches);
+    // The wheel with the cursor at `at`, one notch a frame (positive: away from the
+    // player).
+    Engine::Routine Wheel(Engine::Vector2 at, int notches);
 
 private:
     static void Queue(const Engine::InputEvent& event);

@@ -47,6 +47,7 @@ std::string UsageText() {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
     Options& o = result.options;
+    bool levelsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -94,6 +95,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 result.error = fmt::format("--frames: '{}' is not a frame count", v);
         } else if (arg == "--levels") {
             if (!value(v)) break;
+            levelsGiven = true;
             if (!ParseNumber(v, o.levels) || o.levels < 1)
                 result.error = fmt::format("--levels: '{}' is not a number of levels", v);
         } else if (arg == "--window") {
@@ -105,6 +107,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (!result.error.empty()) break;
     }
+    if (result.error.empty() && levelsGiven && !o.bot) result.error = "--levels needs --bot";
     return result;
 }
 

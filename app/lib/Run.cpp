@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/lib/Bot.h"
 #include "app/lib/EngineShowcase.h"
 #include "app/lib/FrameLoop.h"
 #include "app/lib/GameSounds.h"
@@ -79,10 +80,6 @@ int WriteScreenshot(Engine::World& world, const std::string& file) {
 }  // namespace
 
 int Run(const Options& options) {
-    if (options.bot) {
-        std::fprintf(stderr, "glamoria: --bot is not part of this build yet\n");
-        return 2;
-    }
     // A bad script stops the run before anything else is touched.
     std::optional<ScriptRunner> script;
     if (!options.scriptFile.empty()) {
@@ -113,6 +110,13 @@ int Run(const Options& options) {
         world.Service<Engine::ServiceBackends>().SetRemoteConfigFile(options.remoteConfigFile);
     }
     SetUpWorld(world, options);
+    std::shared_ptr<BotReport> bot;
+    if (options.bot) {
+        bot = std::make_shared<BotReport>();
+        Engine::GameObject* player = Engine::GameObject::Create("Bot");
+        player->AddComponent<Bot>(options.levels, bot);
+        Engine::DontDestroyOnLoad(player);
+    }
 
     const FrameLoopResult result = RunFrameLoop(*platform, world, script ? &*script : nullptr,
                                                 {options.frames, options.headless});
@@ -120,7 +124,15 @@ int Run(const Options& options) {
         std::fprintf(stderr, "%s\n", result.scriptError.c_str());
         return 2;
     }
-    return options.screenshotFile.empty() ? 0 : WriteScreenshot(world, options.screenshotFile);
+    if (!options.screenshotFile.empty() && WriteScreenshot(world, options.screenshotFile) != 0)
+        return 1;
+    if (bot && (!bot->failure.empty() || bot->levelsCompleted < options.levels)) {
+        std::fprintf(stderr, "glamoria: the bot finished %d of %d levels%s%s\n",
+                     bot->levelsCompleted, options.levels, bot->failure.empty() ? "" : ": ",
+                     bot->failure.c_str());
+        return 3;
+    }
+    return 0;
 }
 
 }  // namespace Game::App

@@ -70,9 +70,4 @@ TEST_F(AppRunTest, AStepThatFailsWhileRunningEndsWithItsLine) {
     EXPECT_NE(Output().find("shot.jsonl:1: screenshot: "), std::string::npos) << Output();
 }
 
-TEST_F(AppRunTest, OptionsThisBuildCannotHonourAreRefused) {
-    EXPECT_EQ(Run({"--headless", "--bot", "--frames", "1"}), 2);
-    EXPECT_NE(Output().find("--bot is not part of this build yet"), std::string::npos);
-}
-
 }  // namespace

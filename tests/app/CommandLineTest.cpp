@@ -55,7 +55,8 @@ TEST(CommandLine, RejectsBadInput) {
         {{"--dt", "-1"}, "--dt: '-1' is not a positive number"},
         {{"--window", "720"}, "--window: '720' is not WIDTHxHEIGHT"},
         {{"--seed", "1.5"}, "--seed: '1.5' is not a whole number"},
-        {{"--levels", "0"}, "--levels: '0' is not a number of levels"},
+        {{"--bot", "--levels", "0"}, "--levels: '0' is not a number of levels"},
+        {{"--levels", "2"}, "--levels needs --bot"},
         {{"--fly"}, "unknown option '--fly'"},
     };
     for (const auto& [args, error] : cases) EXPECT_EQ(ParseCommandLine(args).error, error);

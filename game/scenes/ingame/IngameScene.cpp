@@ -23,6 +23,7 @@
 #include "game/scenes/ingame/NailSetBuilder.h"
 #include "game/scenes/ingame/NavigationBuilder.h"
 #include "game/scenes/ingame/PaintingAssembly.h"
+#include "game/scenes/ingame/PickerStrips.h"
 #include "game/scenes/ingame/StepGuideBuilder.h"
 
 namespace Game::Scenes {
@@ -111,7 +112,9 @@ void BuildIngameScene(Engine::Scene&) {
         PaintingAssembly::BuildBrushes(camera, Engine::kEverythingLayerMask, kBrushSizes);
     PaintingAssembly::BuildBrushTip(camera, kBrushSizes);
     PaintingAssembly::BuildBrushControls(controls->rectTransform(), *brushes);
-    PaintingAssembly::BuildPaintCap(controls->rectTransform());
+    PaintCapUI* cap = PaintingAssembly::BuildPaintCap(controls->rectTransform());
+    auto* intent = GameObject::Create("DataIntent")->AddComponent<DataIntent>();
+    PickerStrips::BuildPickerStrips(*controls, *intent, cap);
     BuildStepGuide(*controls, nullptr);
     // The hide-interface button stays on its own canvas while the others go.
     Engine::Canvas* navigation = BuildCanvas("CanvasNavigation", kNavigationCanvasOrder);
@@ -124,7 +127,7 @@ void BuildIngameScene(Engine::Scene&) {
     driver->levelDataSO = LevelDataSO::Main();
     ContentProblems problems;
     driver->freeHandSO = LevelInforDataSO::Load(kFreeDesignRecord, problems);
-    driver->dataIntent = GameObject::Create("DataIntent")->AddComponent<DataIntent>();
+    driver->dataIntent = intent;
     driver->vfxFullScreen = effects.celebration;
     driver->flashImage = effects.flash;
     driver->brushManager = brushes;

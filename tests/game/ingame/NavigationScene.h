@@ -29,6 +29,7 @@ public:
 
 class FakeNextStepTutorial : public Game::NextStepTutorialSeam {
 public:
+    void ShowNextTutorial(float, Game::ETutotialPosition) override {}
     void HideHand() override { ++hides; }
 
     int hides = 0;

@@ -1,0 +1,202 @@
+#include "app/lib/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/lib/BotEyes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "framework/scenes/SceneTransition.h"
+#include "game/data/GameConfigSO.h"
+#include "game/data/GameStatic.h"
+#include "game/ingame/BrushManager.h"
+#include "game/ingame/HandEventManager.h"
+#include "game/ingame/IngameManager.h"
+#include "game/scenes/home/HomeStandIn.h"
+
+namespace Game::App {
+
+namespace {
+
+// Frames the finger takes from one point of a path to the next.
+constexpr int kFramesPerLeg = 2;
+// Rows of a polish pass are this many brush widths apart.
+constexpr float kRowSpacing = 0.6f;
+// Frames a decal drag or twist takes.
+constexpr int kDragFrames = 12;
+// A strip is looked through this many times, scrolled on between looks.
+constexpr int kScrollLooks = 8;
+constexpr float kStripSettleSeconds = 0.5f;
+
+bool NailStepDone(const Nail& nail) {
+    return nail.CurrentStepState() == ENailStepState::Done;
+}
+
+}  // namespace
+
+void Bot::Start() {
+    StartCoroutine(IEPlay());
+}
+
+void Bot::Fail(std::string what) {
+    if (!Failed()) {
+        report_->failure = std::move(what);
+        Engine::Log::Error("bot: {}", report_->failure);
+    }
+}
+
+Engine::Routine Bot::IEWaitFor(std::function<bool()> ready, std::string what, float seconds) {
+    float waited = 0;
+    while (!ready()) {
+        if (waited > seconds) {
+            Fail("waited " + std::to_string(static_cast<int>(seconds)) + " s for " + what);
+            co_return;
+        }
+        co_await Engine::NextFrame{};
+        waited += Engine::Time::UnscaledDeltaTime();
+    }
+}
+
+Engine::Routine Bot::IETapWorld(Engine::Vector3 world) {
+    co_await finger_.Tap(BotEyes::ScreenPointOf(world));
+}
+
+Engine::Routine Bot::IEPlay() {
+    for (int played = 0; played < levels_ && !Failed(); ++played) {
+        co_await IEWaitFor(BotEyes::LevelReady, std::string("the level to open"));
+        if (Failed()) break;
+        Engine::Log::Message("bot: level {}", GameStatic::CurrentLevel());
+        co_await IEPlayLevel();
+        if (Failed()) break;
+        co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after the level"));
+        if (Failed()) break;
+        ++report_->levelsCompleted;
+        if (played + 1 < levels_) co_await IEGoOnFromHome();
+    }
+    Engine::World::Current().Quit();
+}
+
+Engine::Routine Bot::IEPlayLevel() {
+    for (int id = 0; id < TotalNail::kNailCount && !Failed(); ++id) co_await IEWorkNail(id);
+}
+
+Engine::Routine Bot::IEWorkNail(int id) {
+    IngameManager* driver = IngameManager::Instance();
+    Nail* nail = driver && driver->UsedSet() ? driver->UsedSet()->NailAt(id) : nullptr;
+    if (!nail) {
+        Fail("the level has no nail " + std::to_string(id));
+        co_return;
+    }
+    co_await IEWaitFor(BotEyes::OverviewReady, "the overview before nail " + std::to_string(id));
+    if (Failed()) co_return;
+    // A first-time player starts on nail 0 without a tap.
+    if (driver->CurrentNail() != nail || nail->WorkingState() != EWorkingState::Working)
+        co_await IETapWorld(nail->transform().Position());
+    co_await IEWaitFor([nail] { return BotEyes::ZoomedOnto(*nail); },
+                       "the zoom onto nail " + std::to_string(id));
+    while (!Failed() && !NailStepDone(*nail)) {
+        const EIngameState step = driver->IngameState();
+        co_await IEStep(*nail, step);
+        if (Failed()) co_return;
+        co_await IEWaitFor(
+            [nail, driver, step] { return NailStepDone(*nail) || driver->IngameState() != step; },
+            "nail " + std::to_string(id) + " to leave its " + std::string(NameOf(step)) +
+                " step");
+    }
+}
+
+Engine::Routine Bot::IEStep(Nail& nail, EIngameState step) {
+    switch (step) {
+        case EIngameState::Drawing:
+            co_await IEPaint(nail);
+            break;
+        case EIngameState::Pattern:
+            co_await IEPickPattern();
+            break;
+        case EIngameState::Sticker:
+        case EIngameState::Icon:
+            co_await IEPlaceDecal(nail, step);
+            break;
+        default:
+            co_await Engine::NextFrame{};
+            break;
+    }
+}
+
+Engine::Routine Bot::IEPick(EIngameState step, bool colourStrip) {
+    co_await IEWaitFor([step] { return BotEyes::StripShown(step); },
+                       std::string("the strip of the ") + std::string(NameOf(step)) + " step");
+    if (Failed()) co_return;
+    // Let the strip settle where it coasts to.
+    co_await Engine::WaitForSeconds{kStripSettleSeconds};
+    for (int look = 0; look < kScrollLooks; ++look) {
+        if (const auto cell = BotEyes::RightCell(step, colourStrip)) {
+            co_await finger_.Tap(*cell);
+            co_await Engine::WaitForSeconds{0.2f};
+            co_return;
+        }
+        co_await finger_.Stroke(BotEyes::StripScroll(step, colourStrip), 6);
+        co_await Engine::WaitForSeconds{kStripSettleSeconds};
+    }
+    Fail(std::string("no glowing cell in the strip of the ") + std::string(NameOf(step)) +
+         (colourStrip ? " step's colours" : " step"));
+}
+
+Engine::Routine Bot::IEPaint(Nail& nail) {
+    co_await IEPick(EIngameState::Drawing, false);
+    const BrushManager* brushes = Engine::FindObjectOfType<BrushManager>();
+    const BrushInfor* brush = brushes ? brushes->CurrentBrush() : nullptr;
+    const float width = brush && brush->paintDecal ? brush->paintDecal->Size() : 0.5f;
+    // Rows across the polish layer, bottom to top, each pass between the last's rows.
+    for (int pass = 0; pass < kTries && !Failed() &&
+                       IngameManager::Instance()->IngameState() == EIngameState::Drawing;
+         ++pass) {
+        const std::vector<Engine::Vector2> path =
+            BotEyes::PolishRows(nail, width * kRowSpacing, pass % 2 == 0 ? 0.0f : 0.5f);
+        co_await finger_.Stroke(path, kFramesPerLeg);
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine Bot::IEPickPattern() {
+    for (bool colourStrip : {false, true}) {
+        co_await IEPick(EIngameState::Pattern, colourStrip);
+        if (Failed() || IngameManager::Instance()->IngameState() != EIngameState::Pattern)
+            co_return;
+    }
+}
+
+Engine::Routine Bot::IEPlaceDecal(Nail& nail, EIngameState step) {
+    co_await IEPick(step, false);
+    for (int attempt = 0; attempt < kTries && !Failed(); ++attempt) {
+        const std::optional<BotEyes::DecalMoves> moves = BotEyes::DecalToTarget(nail, step);
+        if (!moves) co_return;
+        std::vector<Engine::Vector2> drag{moves->grab, moves->drop};
+        co_await finger_.Stroke(std::move(drag), kDragFrames);
+        co_await Engine::WaitForSeconds{0.1f};
+        if (IngameManager::Instance()->IngameState() != step) co_return;
+        if (const auto fit = BotEyes::DecalToTarget(nail, step)) {
+            co_await finger_.Wheel(fit->grab, fit->wheelNotches);
+            co_await Engine::WaitForSeconds{0.1f};
+            if (IngameManager::Instance()->IngameState() != step) co_return;
+        }
+        if (const auto turn = BotEyes::DecalToTarget(nail, step)) {
+            co_await finger_.Stroke(turn->twist, kDragFrames, Engine::MouseButton::Right);
+            co_await Engine::WaitForSeconds{0.2f};
+            if (IngameManager::Instance()->IngameState() != step) co_return;
+        }
+    }
+}
+
+Engine::Routine Bot::IEGoOnFromHome() {
+    const std::optional<Engine::Vector2> play = BotEyes::HomePlayButton();
+    if (!play) {
+        Fail("the home screen shows no button into the next level");
+        co_return;
+    }
+    co_await finger_.Tap(*play);
+}
+
+}  // namespace Game::App

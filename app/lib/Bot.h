@@ -1,0 +1,72 @@
+#pragma once
+// The bot (`glamoria --bot`): plays levels through input only, the way a player copies
+// the guide. In each level it taps the nails one after the other; for each step of the
+// selected nail it reads the target from the level, picks the cell of the strip that
+// shows it, strokes the polish over the nail, and drags, pinches (wheel) and twists
+// (right-drag) the sticker and the icon onto their target placements, until the nail is
+// finished. After the level's picture it waits for the home screen and, while levels
+// are left to play, taps its button into the next level; then it ends the run.
+//
+// A step that does not move on within its patience ends the run with a failure saying
+// where the bot got stuck.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/lib/BotFinger.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "game/data/EIngameState.h"
+
+namespace Game {
+class IngameManager;
+class Nail;
+class NailLevelInfor;
+}  // namespace Game
+
+namespace Game::App {
+
+struct BotReport {
+    int levelsCompleted = 0;
+    std::string failure;  // empty while nothing went wrong
+};
+
+class Bot : public Engine::Component {
+public:
+    // Seconds a step may take before the bot gives up.
+    static constexpr float kPatienceSeconds = 30;
+    // Tries at one step of a nail (a stroke pass, a pick, a placement) before giving up.
+    static constexpr int kTries = 4;
+
+    Bot(int levels, std::shared_ptr<BotReport> report)
+        : levels_(levels), report_(std::move(report)) {}
+
+protected:
+    void Start() override;
+
+private:
+    Engine::Routine IEPlay();
+    Engine::Routine IEPlayLevel();
+    Engine::Routine IEWorkNail(int id);
+    Engine::Routine IEStep(Nail& nail, EIngameState step);
+    // Taps the strip's glowing cell, scrolling the strip until one shows.
+    Engine::Routine IEPick(EIngameState step, bool colourStrip);
+    Engine::Routine IEPaint(Nail& nail);
+    Engine::Routine IEPickPattern();
+    Engine::Routine IEPlaceDecal(Nail& nail, EIngameState step);
+    Engine::Routine IEGoOnFromHome();
+    // Waits until `ready` holds; fails the run with `what` after `seconds`.
+    Engine::Routine IEWaitFor(std::function<bool()> ready, std::string what,
+                              float seconds = kPatienceSeconds);
+    Engine::Routine IETapWorld(Engine::Vector3 world);
+
+    void Fail(std::string what);
+    bool Failed() const { return !report_->failure.empty(); }
+
+    int levels_;
+    std::shared_ptr<BotReport> report_;
+    BotFinger finger_;
+};
+
+}  // namespace Game::App

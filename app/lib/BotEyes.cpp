@@ -1,0 +1,231 @@
+#include "app/lib/BotEyes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/TwoFingerTracker.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/scenes/SceneTransition.h"
+#include "game/ingame/HandEventManager.h"
+#include "game/ingame/IngameManager.h"
+#include "game/ingame/IconsUI.h"
+#include "game/ingame/StickerUI.h"
+#include "game/ingame/ui/ColorScrollerManager.h"
+#include "game/ingame/ui/IconScrollerManager.h"
+#include "game/ingame/ui/PaintScrollerManager.h"
+#include "game/ingame/ui/PatternScrollerManager.h"
+#include "game/ingame/ui/PickerCellView.h"
+#include "game/ingame/ui/StickerScrollerManager.h"
+#include "game/scenes/home/HomeStandIn.h"
+
+namespace Game::App::BotEyes {
+
+namespace {
+
+bool CoverOpen() {
+    const LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance();
+    return !cover || !cover->canvas || !cover->canvas->Enabled();
+}
+
+Engine::Vector2 CentreOf(const Engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+// The one active object of that name in the loaded scenes, or none.
+Engine::GameObject* Find(std::string_view name) {
+    Engine::GameObject* found = nullptr;
+    Engine::World::Current().ForEachObject(false, [&](Engine::GameObject& go) {
+        if (go.Name() == name) found = &go;
+        return found == nullptr;
+    });
+    return found;
+}
+
+// The picker whose strip serves the step (the pattern step's colour strip with
+// `colourStrip`).
+const ItemScrollerBase* PickerOf(EIngameState step, bool colourStrip) {
+    switch (step) {
+        case EIngameState::Drawing:
+            return Engine::FindObjectOfType<PaintScrollerManager>();
+        case EIngameState::Pattern:
+            if (colourStrip) return Engine::FindObjectOfType<ColorScrollerManager>();
+            return Engine::FindObjectOfType<PatternScrollerManager>();
+        case EIngameState::Sticker:
+            return Engine::FindObjectOfType<StickerScrollerManager>();
+        case EIngameState::Icon:
+            return Engine::FindObjectOfType<IconScrollerManager>();
+        default:
+            return nullptr;
+    }
+}
+
+bool Inside(const Engine::RectTransform& area, Engine::Vector2 point) {
+    const auto corners = area.GetWorldCorners();
+    return point.x >= corners[0].x && point.x <= corners[2].x && point.y >= corners[0].y &&
+           point.y <= corners[2].y;
+}
+
+bool Glows(const PickerCellView& cell) {
+    return std::any_of(cell.glows.begin(), cell.glows.end(),
+                       [](const Engine::Ref<Engine::GameObject>& glow) {
+                           return glow && glow->ActiveInHierarchy();
+                       });
+}
+
+// The draggable decal the player places now, with the target placement it belongs at.
+struct DecalInPlay {
+    const StickerUIItem* decal = nullptr;
+    StickerObjectInfor target;
+};
+
+std::optional<DecalInPlay> DecalOf(const Nail& nail, EIngameState step) {
+    const NailLevelInfor& goal = nail.LevelInfor();
+    if (step == EIngameState::Sticker) {
+        const auto* ui = dynamic_cast<const StickerUI*>(nail.StickerUI());
+        if (!ui || !ui->piece.uiItem) return std::nullopt;
+        return DecalInPlay{ui->piece.uiItem.Get(), goal.StickerInfor()};
+    }
+    const auto* ui = dynamic_cast<const IconsUI*>(nail.IconsUI());
+    if (!ui || ui->pieces.empty()) return std::nullopt;
+    const std::size_t slot = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(ui->CurrentStickerIndex(), 0)), ui->pieces.size() - 1);
+    if (!ui->pieces[slot].uiItem) return std::nullopt;
+    return DecalInPlay{ui->pieces[slot].uiItem.Get(), goal.IconInfor()};
+}
+
+float Turn180(float degrees) {
+    float r = std::fmod(degrees, 360.0f);
+    if (r > 180) r -= 360;
+    if (r < -180) r += 360;
+    return r;
+}
+
+}  // namespace
+
+Engine::Vector2 ScreenPointOf(Engine::Vector3 world) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return {0, 0};
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+bool LevelReady() {
+    const IngameManager* driver = IngameManager::Instance();
+    return driver && driver->UsedSet() && Engine::FindObjectOfType<HandEventManager>() &&
+           CoverOpen();
+}
+
+bool OverviewReady() {
+    if (!LevelReady()) return false;
+    const auto* router = Engine::FindObjectOfType<HandEventManager>();
+    const TotalNail* set = IngameManager::Instance()->UsedSet();
+    const bool allShown = std::all_of(set->NailList().begin(), set->NailList().end(),
+                                      [](const Engine::Ref<Nail>& nail) {
+                                          return nail && nail->gameObject().ActiveInHierarchy();
+                                      });
+    return !router->LockInput() && allShown;
+}
+
+bool ZoomedOnto(const Nail& nail) {
+    const IngameManager* driver = IngameManager::Instance();
+    if (!driver || driver->CurrentNail() != &nail || !driver->UsedSet()) return false;
+    for (const Engine::Ref<Nail>& other : driver->UsedSet()->NailList()) {
+        if (other && other.Get() != &nail && other->gameObject().ActiveInHierarchy()) return false;
+    }
+    return nail.gameObject().ActiveInHierarchy();
+}
+
+bool HomeReady() {
+    return Engine::FindObjectOfType<Scenes::HomeStandIn>() && CoverOpen();
+}
+
+std::optional<Engine::Vector2> HomePlayButton() {
+    Engine::GameObject* button = Find("ButtonPlayLevel");
+    if (!button) return std::nullopt;
+    return CentreOf(static_cast<const Engine::RectTransform&>(button->transform()));
+}
+
+bool StripShown(EIngameState step) {
+    const ItemScrollerBase* picker = PickerOf(step, false);
+    if (!picker || !picker->container || !picker->container->ActiveInHierarchy()) return false;
+    const Engine::ScrollRect* scroll = picker->scrollRect.Get();
+    if (!scroll || !scroll->Viewport()) return false;
+    // Slid in: the strip lies on the screen.
+    const Engine::Vector2 centre = CentreOf(*scroll->Viewport());
+    const auto& input = Engine::World::Current().Service<Engine::InputSystem>();
+    return centre.x > 0 && centre.x < static_cast<float>(input.ScreenWidth());
+}
+
+std::optional<Engine::Vector2> RightCell(EIngameState step, bool colourStrip) {
+    const ItemScrollerBase* picker = PickerOf(step, colourStrip);
+    if (!picker || !picker->scroller || !picker->scrollRect || !picker->scrollRect->Viewport())
+        return std::nullopt;
+    const Engine::RectTransform& viewport = *picker->scrollRect->Viewport();
+    for (Engine::ListCellView* cell : picker->scroller->ActiveCellViews()) {
+        const auto* view = dynamic_cast<const PickerCellView*>(cell);
+        if (!view || !Glows(*view)) continue;
+        const Engine::Vector2 centre =
+            CentreOf(static_cast<const Engine::RectTransform&>(view->transform()));
+        if (Inside(viewport, centre)) return centre;
+    }
+    return std::nullopt;
+}
+
+std::vector<Engine::Vector2> StripScroll(EIngameState step, bool colourStrip) {
+    const ItemScrollerBase* picker = PickerOf(step, colourStrip);
+    if (!picker || !picker->scrollRect || !picker->scrollRect->Viewport()) return {};
+    const auto corners = picker->scrollRect->Viewport()->GetWorldCorners();
+    const Engine::Vector2 centre = CentreOf(*picker->scrollRect->Viewport());
+    const float reach = (corners[2].y - corners[0].y) * 0.3f;
+    return {centre - Engine::Vector2(0, reach), centre + Engine::Vector2(0, reach)};
+}
+
+std::optional<DecalMoves> DecalToTarget(const Nail& nail, EIngameState step) {
+    const std::optional<DecalInPlay> play = DecalOf(nail, step);
+    if (!play || !play->decal->gameObject().ActiveInHierarchy() || !play->decal->Sprite())
+        return std::nullopt;
+    const Engine::Transform& decal = play->decal->transform();
+    const Engine::Transform& space = *decal.Parent();
+    const StickerObjectInfor now = play->decal->Placement();
+    const StickerObjectInfor& goal = play->target;
+    DecalMoves moves;
+    moves.grab = ScreenPointOf(decal.Position());
+    moves.drop = ScreenPointOf(space.TransformPoint({goal.LocalPositonValue().x, goal.LocalPositonValue().y, 0}));
+    const float ratio = std::abs(goal.LocalScaleValue().x) / std::max(std::abs(now.LocalScaleValue().x), 1e-4f);
+    moves.wheelNotches = static_cast<int>(std::lround(
+        std::log(ratio) / std::log(Engine::TwoFingerTracker::kPinchPerWheelNotch)));
+    // A right-drag sideways turns about where it went down, clockwise to the right.
+    const float turn = Turn180(Turn180(goal.LocalRotateValue()) - Turn180(now.LocalRotateValue()));
+    const float pixels = -turn / Engine::TwoFingerTracker::kTwistDegreesPerPixel;
+    moves.twist = {moves.grab, moves.grab + Engine::Vector2(pixels, 0)};
+    return moves;
+}
+
+std::vector<Engine::Vector2> PolishRows(const Nail& nail, float spacing, float offset) {
+    std::vector<Engine::Vector2> path;
+    const NailLayer* polish = nail.PaintAbleLayer();
+    if (!polish) return path;
+    const Engine::Transform& quad = polish->transform();
+    // The quad's own units: 1 x 1, centred. Stay a little inside, where strokes land.
+    constexpr float kInside = 0.46f;
+    const float height = quad.LossyScale().y;
+    const float rowsApart = std::clamp(spacing / std::max(height, 1e-3f), 0.02f, 0.5f);
+    bool rightwards = true;
+    for (float v = -kInside + offset * rowsApart; v <= kInside; v += rowsApart) {
+        const float from = rightwards ? -kInside : kInside;
+        path.push_back(ScreenPointOf(quad.TransformPoint({from, v, 0})));
+        path.push_back(ScreenPointOf(quad.TransformPoint({-from, v, 0})));
+        rightwards = !rightwards;
+    }
+    return path;
+}
+
+}  // namespace Game::App::BotEyes

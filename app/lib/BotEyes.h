@@ -1,0 +1,50 @@
+#pragma once
+// What the bot sees on the screen, in screen pixels: whether the level, its overview or
+// the home screen waits for the player, whether a strip shows and where its cell with
+// the target item stands, the rows that cover a nail with polish, and the moves that
+// bring a decal onto its target placement.
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/data/EIngameState.h"
+#include "game/data/NailLevelInfor.h"
+#include "game/ingame/Nail.h"
+
+namespace Game::App::BotEyes {
+
+Engine::Vector2 ScreenPointOf(Engine::Vector3 world);
+
+// The level scene runs and its cover has opened.
+bool LevelReady();
+// The set shows all five nails and takes taps.
+bool OverviewReady();
+// The set has zoomed onto `nail` and shows it alone.
+bool ZoomedOnto(const Nail& nail);
+// The home screen runs and its cover has opened.
+bool HomeReady();
+std::optional<Engine::Vector2> HomePlayButton();
+
+// The strip of that step is on the screen.
+bool StripShown(EIngameState step);
+// The cell of the step's strip (the pattern step's colour strip with `colourStrip`) that
+// glows as the target's item, when it is in view.
+std::optional<Engine::Vector2> RightCell(EIngameState step, bool colourStrip = false);
+
+// A drag along the step's strip that brings further cells into view.
+std::vector<Engine::Vector2> StripScroll(EIngameState step, bool colourStrip = false);
+
+// A zig-zag over the nail's polish layer, bottom to top, its rows `spacing` world units
+// apart and shifted by `offset` rows.
+std::vector<Engine::Vector2> PolishRows(const Nail& nail, float spacing, float offset);
+
+struct DecalMoves {
+    Engine::Vector2 grab, drop;         // a drag from the decal to the target's place
+    int wheelNotches = 0;               // pinches towards the target's size
+    std::vector<Engine::Vector2> twist;  // a right-drag about the decal towards its turn
+};
+// The moves for the decal of the step (Sticker or Icon) on the nail; none while no decal
+// is in play.
+std::optional<DecalMoves> DecalToTarget(const Nail& nail, EIngameState step);
+
+}  // namespace Game::App::BotEyes

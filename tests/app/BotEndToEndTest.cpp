@@ -1,0 +1,123 @@
+// The game binary, headless, played by its bot through levels 0 to 2 from a fresh data
+// folder: the run ends well, the saved progress has reached level 3 and lists the three
+// pictures, which exist, and the analytics log holds each level's events in the order
+// the level sends them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/services/JsonLines.h"
+#include "tests/platform/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class BotEndToEndTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new Testing::TempFolder();
+        Testing::ChildProcess app({GLAMORIA_APP_BINARY, "--headless", "--bot", "--levels", "3",
+                                   "--data-dir", "data"},
+                                  {}, (folder->Path() / "output.log").string(),
+                                  folder->Path().string());
+        exitCode = app.Wait(600s);
+    }
+    static void TearDownTestSuite() {
+        delete folder;
+        folder = nullptr;
+    }
+
+    static std::filesystem::path Data() { return folder->Path() / "data"; }
+    static std::string Output() { return Read(folder->Path() / "output.log"); }
+
+    static nlohmann::json SavedProgress() {
+        std::ifstream in(Data() / "Game.DataMain", std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        return nlohmann::json::from_cbor(bytes, true, false);
+    }
+
+    // The driver's own events of the run, as "name level id" lines.
+    static std::vector<std::string> LevelEvents() {
+        std::vector<std::string> lines;
+        for (const auto& line : Testing::ReadJsonLines(Data() / "analytics.jsonl")) {
+            if (!line.contains("name")) continue;
+            const std::string name = line["name"];
+            const auto& p = line["parameters"];
+            if (name == "play_game_type") lines.push_back(name + " " + p["zt_value"].get<std::string>());
+            if (name == "level_start" || name == "level_complete")
+                lines.push_back(name + " " + p["level"].get<std::string>());
+            if (name == "select_nail" || name == "finish_nail")
+                lines.push_back(name + " " + p["level"].get<std::string>() + " " +
+                                p["zt_id"].get<std::string>());
+        }
+        return lines;
+    }
+
+    static inline Testing::TempFolder* folder = nullptr;
+    static inline std::optional<int> exitCode;
+};
+
+TEST_F(BotEndToEndTest, TheBotFinishesLevelsZeroToTwo) {
+    EXPECT_EQ(exitCode, 0) << Output();
+}
+
+TEST_F(BotEndToEndTest, TheSavedProgressHasReachedLevelThreeWithThreePictures) {
+    const nlohmann::json progress = SavedProgress();
+    EXPECT_EQ(progress["currentLevel"], 3);
+    ASSERT_EQ(progress["screenshotList"].size(), 3u) << progress.dump();
+    for (const auto& picture : progress["screenshotList"]) {
+        const std::filesystem::path path = picture.get<std::string>();
+        EXPECT_TRUE(std::filesystem::is_regular_file(path.is_absolute() ? path : Data() / path))
+            << path;
+    }
+}
+
+TEST_F(BotEndToEndTest, EachLevelSendsItsEventsInOrder) {
+    std::vector<std::string> expected;
+    for (int level = 0; level < 3; ++level) {
+        const std::string l = std::to_string(level);
+        expected.push_back("play_game_type Level");
+        expected.push_back("level_start " + l);
+        for (int nail = 0; nail < 5; ++nail) {
+            expected.push_back("select_nail " + l + " " + std::to_string(nail));
+            expected.push_back("finish_nail " + l + " " + std::to_string(nail));
+        }
+        expected.push_back("level_complete " + l);
+    }
+    EXPECT_EQ(LevelEvents(), expected);
+}
+
+TEST_F(BotEndToEndTest, EveryNailIsPaintedFromThePolishStrip) {
+    int picksInNail = 0;
+    int nails = 0;
+    for (const auto& line : Testing::ReadJsonLines(Data() / "analytics.jsonl")) {
+        if (!line.contains("name")) continue;
+        if (line["name"] == "select_nail") picksInNail = 0;
+        if (line["name"] == "select_paint") ++picksInNail;
+        if (line["name"] == "finish_nail") {
+            EXPECT_GE(picksInNail, 1) << "nail " << line["parameters"]["zt_id"];
+            ++nails;
+        }
+    }
+    EXPECT_EQ(nails, 15);
+}
+
+}  // namespace
