@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -211,14 +212,16 @@ TEST_P(CapturePoseTest, EachNailIsPhotographedAtItsPoseAndTheSetIsFramedByItsKin
     StepSeconds(1.65f);
     EXPECT_NEAR(set.transform().Position().x, 2 * c.xStep, 1e-5f);
     EXPECT_NEAR(set.transform().Position().y, c.y, 1e-5f);
-    EXPECT_NEAR(set.transform().LocalEulerAngles().z, 2 * c.rotationStep, 1e-3f);
+    EXPECT_NEAR(std::remainder(set.transform().LocalEulerAngles().z - 2 * c.rotationStep, 360.0f),
+                0, 1e-3f);
     SecondsUntil([this] { return !pictures.empty(); }, 4);
     ExpectFrame(set, c.frameY);
 }
 
 INSTANTIATE_TEST_SUITE_P(HandAndFoot, CapturePoseTest,
                          ::testing::Values(PoseCase{EDesignType::Nail, 10, 1, 1, 3, 2},
-                                           PoseCase{EDesignType::ToeNail, -10, -1, -1, 4, 2.45f}));
+                                           PoseCase{EDesignType::ToeNail, -10, -1, -1, 4, 2.45f}),
+                         [](const auto& info) { return std::string(NameOf(info.param.design)); });
 
 TEST_F(CaptureScene, TheFirstCaptureOfTheFreeDesignGoesHomeASecondAfterThePicture) {
     Build(EGameplayType::FreeDesign);
