@@ -12,13 +12,16 @@ namespace Engine {
 
 namespace {
 
-// A file URL for an absolute path: every byte but the unreserved ones and '/' escaped.
+// A file URL for the path made absolute: every byte but the unreserved ones and '/'
+// escaped.
 std::string FileUrl(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     std::string url = "file://";
-    for (const unsigned char c : std::filesystem::absolute(path).string()) {
+    for (const unsigned char c : (error ? std::filesystem::path(path) : absolute).string()) {
         const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                           c == '~' || c == '/';
+                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
+                           c == '/';
         url += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     return url;

@@ -27,10 +27,6 @@ void GoHome() {
 
 }  // namespace
 
-Engine::Vector3 ButtonCapture::WorldPosition() const {
-    return transform().Position();
-}
-
 void ButtonCapture::OnClick() {
     const bool firstCapture = !DataMain::IsDoneTutorial(kCapture);
     if (IngameManager* driver = IngameManager::Instance())
@@ -38,7 +34,7 @@ void ButtonCapture::OnClick() {
     else
         Engine::Log::Warning("ButtonCapture: no ingame driver to photograph the design");
     if (firstCapture) {
-        Messenger::Broadcast(GameEvent::Tutorial, kCapture, WorldPosition(), false);
+        Messenger::Broadcast(GameEvent::Tutorial, kCapture, transform().Position(), false);
         AnalyticsEvents::CompleteTutorial(kCapture);
         DataMain::SetDoneTutorial(kCapture);
     }
@@ -49,7 +45,7 @@ void ButtonCapture::ShowTutorial() {
     if (!gameObject().ActiveInHierarchy() || IsLevelMode()) return;
     if (static_cast<int>(DataMain::SelectNail().size()) <= kNailsBeforeHint) return;
     if (DataMain::IsDoneTutorial(kCapture)) return;
-    Messenger::Broadcast(GameEvent::Tutorial, kCapture, WorldPosition(), true);
+    Messenger::Broadcast(GameEvent::Tutorial, kCapture, transform().Position(), true);
     AnalyticsEvents::StartTutorial(kCapture);
 }
 

@@ -4,7 +4,6 @@
 // ones keep the player in the scene. It can also point the capture hint at itself once the
 // player has worked on every nail.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace Game {
 
@@ -21,9 +20,6 @@ public:
 
 protected:
     bool WantsFrameCalls() const override { return false; }
-
-private:
-    Engine::Vector3 WorldPosition() const;
 };
 
 }  // namespace Game

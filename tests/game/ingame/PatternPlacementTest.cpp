@@ -7,6 +7,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/ingame/PatternUI.h"
+#include "game/scenes/ingame/PatternAssembly.h"
 #include "tests/game/data/SmallContent.h"
 
 using namespace Game;
@@ -161,6 +162,26 @@ TEST_F(PatternPlacementTest, DoneIsFinalAndTheChoiceIsRemembered) {
     pattern.Construct(1, 0.25f);
     EXPECT_EQ(pattern.PatternID(), 1);
     EXPECT_FLOAT_EQ(pattern.ColorID(), 0.25f);
+}
+
+TEST_F(PatternPlacementTest, TheSceneBuilderPutsItOnTheNailsPatternLayer) {
+    auto* go = Engine::GameObject::Create("Nail");
+    Nail& nail = *go->AddComponent<Nail>();
+    nail.id = 3;
+    auto* layerObject = Engine::GameObject::Create("Pattern", &go->transform());
+    layerObject->transform().SetLocalScale({0.5f, 2, 1});
+    auto* layer = layerObject->AddComponent<NailLayer>();
+    layer->mainMesh = layerObject->AddComponent<Engine::MeshRenderer>();
+    layer->mainMesh->SetSharedMaterial(PatternMaterial("pattern/a"));
+    nail.patternLayer = layer;
+
+    PatternUI& pattern = BuildPatternUI(nail, EDesignType::ToeNail);
+    EXPECT_EQ(nail.PatternUI(), &pattern);
+    EXPECT_EQ(&pattern.gameObject(), layerObject);
+    EXPECT_EQ(pattern.render.Get(), layer->MainMesh());
+    EXPECT_EQ(pattern.nailID, 3);
+    EXPECT_EQ(pattern.designType, EDesignType::ToeNail);
+    ExpectNear(layer->MainMesh()->sharedMaterial()->MainTextureScale(), {1, 4}, "root tiling");
 }
 
 }  // namespace
