@@ -1,0 +1,53 @@
+#include "game/scenes/ingame/MascotTemplate.h"
+
+#include "engine/anim/PuppetJson.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/PuppetGraphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Game {
+
+namespace {
+// Canvas units of the 1080 x 1920 layout: the mascot's feet stand at the bottom centre
+// of its rectangle, clear of the pickers' strip along the bottom edge.
+constexpr Engine::Vector2 kSize{340, 400};
+constexpr Engine::Vector2 kFeetAt{200, 470};
+// Canvas units per puppet unit: the puppet is about four units tall.
+constexpr float kPuppetScale = 85;
+}  // namespace
+
+UIMascot* BuildMascot(Engine::Canvas& canvas) {
+    auto* go = Engine::GameObject::Create<Engine::RectTransform>("UIMascot", &canvas.transform());
+    go->SetLayer(Engine::kUILayer);
+    auto& rect = static_cast<Engine::RectTransform&>(go->transform());
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta(kSize);
+    rect.SetAnchoredPosition(kFeetAt);
+
+    auto* puppetObject = Engine::GameObject::Create("Puppet", &rect);
+    puppetObject->SetLayer(Engine::kUILayer);
+    puppetObject->transform().SetLocalScale({kPuppetScale, kPuppetScale, 1});
+    auto* puppet = puppetObject->AddComponent<Engine::PuppetAnimation>();
+    Engine::PuppetLoadResult loaded = Engine::LoadPuppet(kMascotPuppet);
+    if (loaded.Ok()) {
+        puppet->SetData(loaded.data);
+    } else {
+        Engine::Log::Error("{}", loaded.error);
+    }
+    puppet->SetSpriteSource(
+        [](const std::string& name) { return Engine::SpriteLibrary::Find(name); });
+
+    auto* graphic = go->AddComponent<Engine::PuppetGraphic>();
+    graphic->SetRaycastTarget(false);
+    graphic->SetPuppet(puppet);
+
+    auto* mascot = go->AddComponent<UIMascot>();
+    mascot->rectTrans = &rect;
+    mascot->skeletonGraphic = puppet;
+    return mascot;
+}
+
+}  // namespace Game
