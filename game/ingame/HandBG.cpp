@@ -14,8 +14,7 @@ void HandBG::AddListener() {
 }
 
 void HandBG::RemoveListener() {
-    Messenger::RemoveListener<NailLevelInfor>(GameEvent::SelectNail,
-                                              {this, &HandBG::OnSelectNail});
+    Messenger::RemoveListener<NailLevelInfor>(GameEvent::SelectNail, {this, &HandBG::OnSelectNail});
     Messenger::RemoveListener<EIngameState>(GameEvent::ChangeStep, {this, &HandBG::OnChangeStep});
 }
 
@@ -51,7 +50,8 @@ Engine::Routine HandBG::IEShowFingle(int id) {
     sequence.Kill();
     sequence = Engine::Sequence::Create();
     const auto fade = [this](Engine::SpriteRenderer& renderer, float alpha) {
-        sequence.Insert(0, Engine::DOFade(renderer, alpha, kFadeSeconds).SetEase(Engine::Ease::Linear));
+        sequence.Insert(
+            0, Engine::DOFade(renderer, alpha, kFadeSeconds).SetEase(Engine::Ease::Linear));
     };
     const bool whole = id == -1;
     if (mainRenderer) fade(*mainRenderer, whole ? 1.0f : 0.0f);

@@ -1,6 +1,6 @@
 #pragma once
-// Base of the look buttons (nail shape, skin, background): each leaves the screen when a
-// nail is selected, and does its own thing when clicked.
+// Base of the look buttons (nail shape, skin, background, brush): they slide out when a
+// nail is selected. A button that never started has nothing to unsubscribe.
 #include "engine/core/Ref.h"
 #include "framework/events/MessengerBehaviour.h"
 #include "game/data/NailLevelInfor.h"
@@ -15,13 +15,13 @@ public:
 
     void AddListener() override;
     void RemoveListener() override;
+
     virtual void OnSelectNail(NailLevelInfor target);
-    // Bound to the button's click in the scene.
+    // Scene-bound to the button.
     virtual void OnClick() = 0;
 
 protected:
     void Start() override;
-    // Only a button that has started has listeners to remove.
     void OnDestroy() override;
 
 private:

@@ -115,14 +115,14 @@ void UIMascot::OnScaleNailDone(int) {
     scaleTween = Engine::DOScale(*rectTrans, 0.0f, kHideSeconds).SetEase(Engine::Ease::InBack);
 }
 
-void UIMascot::DoMoveIn() {
+void UIMascot::DoMoveIn(std::function<void()>) {
     if (!rectTrans) return;
     scaleTween.Kill();
     rectTrans->SetLocalScale({0, 0, 0});
     scaleTween = Engine::DOScale(*rectTrans, 1.0f, kMoveSeconds).SetEase(Engine::Ease::OutBack);
 }
 
-void UIMascot::DoMoveOut() {
+void UIMascot::DoMoveOut(std::function<void()>) {
     if (!rectTrans) return;
     scaleTween.Kill();
     scaleTween = Engine::DOScale(*rectTrans, 0.0f, kMoveSeconds).SetEase(Engine::Ease::InBack);

@@ -7,11 +7,11 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/events/MessengerBehaviour.h"
+#include "game/ingame/seams/UIMascotSeam.h"
 
 namespace Game {
 
-class UIMascot : public MessengerBehaviour {
+class UIMascot : public UIMascotSeam {
 public:
     // The puppet's clips: track 0 the body, track 1 the eyes.
     static constexpr std::string_view kIdle = "fr_idle";
@@ -42,10 +42,10 @@ public:
     void Wrong();
     // Looping idle with a blink every few seconds.
     void Idle();
-    // Grows in from nothing.
-    void DoMoveIn();
-    // Shrinks away.
-    void DoMoveOut();
+    // Grows in from nothing; the callback is not used.
+    void DoMoveIn(std::function<void()> callback) override;
+    // Shrinks away; the callback is not used.
+    void DoMoveOut(std::function<void()> callback) override;
 
 protected:
     void Start() override;

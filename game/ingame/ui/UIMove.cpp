@@ -17,11 +17,15 @@ Engine::Tween UIMove::GoOut() {
 }
 
 void UIMove::ForceIn() {
-    Jump(finalValue);
+    JumpTo(finalValue);
 }
 
 void UIMove::ForceOut() {
-    Jump(startValue);
+    JumpTo(startValue);
+}
+
+void UIMove::OnDestroy() {
+    moveTween.Kill();
 }
 
 Engine::Tween UIMove::MoveTo(Engine::Vector3 end, Engine::Ease ease, Engine::Signal<>& onDone) {
@@ -38,11 +42,11 @@ Engine::Tween UIMove::MoveTo(Engine::Vector3 end, Engine::Ease ease, Engine::Sig
     return moveTween;
 }
 
-void UIMove::Jump(Engine::Vector3 to) {
+void UIMove::JumpTo(Engine::Vector3 end) {
     if (!container) return;
     Engine::Vector2 at = container->AnchoredPosition();
-    if (useX) at.x = to.x;
-    if (useY) at.y = to.y;
+    if (useX) at.x = end.x;
+    if (useY) at.y = end.y;
     container->SetAnchoredPosition(at);
 }
 

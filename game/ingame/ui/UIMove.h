@@ -1,6 +1,6 @@
 #pragma once
-// Brings a rectangle in by moving its anchored position from `startValue` (out) to
-// `finalValue` (in), on the axes it uses, and out again.
+// Slides its container between two anchored positions: startValue is out of view,
+// finalValue in place. Only the axes in use move.
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/tween/Ease.h"
@@ -10,7 +10,7 @@ namespace Game {
 
 class UIMove : public UITween {
 public:
-    // Anchored positions out and in (x and y are used).
+    // Set in the scene (x and y are used).
     Engine::Vector3 startValue{0, 0, 0};
     Engine::Vector3 finalValue{0, 0, 0};
     bool useX = false;
@@ -22,18 +22,18 @@ public:
     Engine::Signal<> beforeOut;
     Engine::Signal<> onOutDone;
 
+    // Using neither axis, no tween starts (the handle is inactive).
     Engine::Tween GoIn() override;
     Engine::Tween GoOut() override;
     void ForceIn() override;
     void ForceOut() override;
 
 protected:
-    void OnDestroy() override { moveTween.Kill(); }
+    void OnDestroy() override;
 
 private:
-    // Tweens the used axes towards `end`; none when no axis is used.
     Engine::Tween MoveTo(Engine::Vector3 end, Engine::Ease ease, Engine::Signal<>& onDone);
-    void Jump(Engine::Vector3 to);
+    void JumpTo(Engine::Vector3 end);
 
     Engine::Tween moveTween;
 };

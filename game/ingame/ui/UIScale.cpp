@@ -24,11 +24,15 @@ void UIScale::ForceOut() {
     if (container) container->SetLocalScale(startValue);
 }
 
+void UIScale::OnDestroy() {
+    moveTween.Kill();
+}
+
 Engine::Tween UIScale::ScaleTo(Engine::Vector3 end, Engine::Ease ease, Engine::Signal<>& onDone) {
     if (!container) return {};
-    moveTween = Engine::DOScale(*container, end, tweenTime)
-                    .SetEase(ease)
-                    .OnComplete([&onDone] { onDone.Raise(); });
+    moveTween = Engine::DOScale(*container, end, tweenTime).SetEase(ease).OnComplete([&onDone] {
+        onDone.Raise();
+    });
     return moveTween;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Brings a rectangle in by scaling it from `startValue` (out) to `finalValue` (in), and
-// out again.
+// Scales its container between two local scales: startValue out (usually nothing),
+// finalValue in.
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/tween/Ease.h"
@@ -10,7 +10,7 @@ namespace Game {
 
 class UIScale : public UITween {
 public:
-    // Local scales out and in.
+    // Set in the scene.
     Engine::Vector3 startValue{0, 0, 0};
     Engine::Vector3 finalValue{1, 1, 1};
     Engine::Ease inEase = Engine::Ease::OutSine;
@@ -26,7 +26,7 @@ public:
     void ForceOut() override;
 
 protected:
-    void OnDestroy() override { moveTween.Kill(); }
+    void OnDestroy() override;
 
 private:
     Engine::Tween ScaleTo(Engine::Vector3 end, Engine::Ease ease, Engine::Signal<>& onDone);

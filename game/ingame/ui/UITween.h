@@ -1,7 +1,7 @@
 #pragma once
-// The one way every panel and button of the design scenes comes in (shown) and goes out
-// (hidden): animated, returning the started tween, or at once. The kinds say what moves:
-// UIMove the anchored position, UIScale the scale.
+// The one way panels and buttons come in (shown) and go out (hidden): animated over
+// tweenTime, or at once. UIMove slides a rectangle between two anchored positions,
+// UIScale scales it between two sizes.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
@@ -11,13 +11,14 @@ namespace Game {
 
 class UITween : public Engine::Component {
 public:
-    // Set in the scene: what moves or scales, and how long a motion lasts.
+    // Set in the scene: what moves or scales, and for how long.
     Engine::Ref<Engine::RectTransform> container;
     float tweenTime = 0.3f;
 
+    // Each returns the started tween.
     virtual Engine::Tween GoIn() = 0;
     virtual Engine::Tween GoOut() = 0;
-    // Straight to the end state of the motion.
+    // Jump to the end state.
     virtual void ForceIn() = 0;
     virtual void ForceOut() = 0;
 

@@ -24,7 +24,8 @@ ComboController* BuildComboController(const Engine::Camera& camera) {
     root->transform().SetLocalScale({scale, scale, 1});
     auto* combo = root->AddComponent<ComboController>();
     for (const char* word : kPraise) {
-        if (Engine::SpritePtr praise = Engine::SpriteLibrary::Find(std::string("ui/praise/") + word))
+        if (Engine::SpritePtr praise =
+                Engine::SpriteLibrary::Find(std::string("ui/praise/") + word))
             combo->allIcons.push_back(std::move(praise));
     }
 

@@ -65,15 +65,14 @@ T* AddLookButton(Engine::Transform& panel, const std::string& name, std::string_
 }  // namespace
 
 LookButtons BuildLookButtons(Engine::Canvas& canvas) {
-    Engine::RectTransform& panel =
-        AddRect(canvas.transform(), "LookButtons", kPanelSize, kPanelAt);
+    Engine::RectTransform& panel = AddRect(canvas.transform(), "LookButtons", kPanelSize, kPanelAt);
     panel.SetAnchors({1, 0.5f}, {1, 0.5f});
     LookButtons buttons;
     buttons.root = &panel.gameObject();
     buttons.panel = panel.gameObject().AddComponent<IngameHandBGManager>();
     buttons.panel->uiMoveTween = &AddSlide(panel, kPanelOutX, kPanelSeconds);
-    buttons.nailType =
-        AddLookButton<ButtonNailType>(panel, "ButtonNailType", "ui/button/nail-shape", kButtonSpacing);
+    buttons.nailType = AddLookButton<ButtonNailType>(panel, "ButtonNailType",
+                                                     "ui/button/nail-shape", kButtonSpacing);
     buttons.skin = AddLookButton<ButtonSkin>(panel, "ButtonSkin", "ui/button/skin", 0);
     buttons.background =
         AddLookButton<ButtonBG>(panel, "ButtonBG", "ui/button/background", -kButtonSpacing);

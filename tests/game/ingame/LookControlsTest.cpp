@@ -60,7 +60,8 @@ protected:
         return r->sprite() ? r->sprite()->Name() : "none";
     }
     static void SelectNailEvent(int id) {
-        Messenger::Broadcast(GameEvent::SelectNail, LevelDataSO::Main()->GetLevel(0).NailLevelInfor(id));
+        Messenger::Broadcast(GameEvent::SelectNail,
+                             LevelDataSO::Main()->GetLevel(0).NailLevelInfor(id));
     }
 
     Engine::Canvas* canvas = nullptr;
@@ -138,9 +139,10 @@ TEST_F(LookControlsTest, TheButtonsAndTheirPanelLeaveWhenANailIsWorkedOn) {
         EIngameState state;
         bool out;
     };
-    for (const Step& s : {Step{EIngameState::Pattern, true}, Step{EIngameState::SelectNail, false},
-                          Step{EIngameState::SelectNail, true}, Step{EIngameState::SelectNail, false},
-                          Step{EIngameState::Finish, true}}) {
+    for (const Step& s :
+         {Step{EIngameState::Pattern, true}, Step{EIngameState::SelectNail, false},
+          Step{EIngameState::SelectNail, true}, Step{EIngameState::SelectNail, false},
+          Step{EIngameState::Finish, true}}) {
         buttons.panel->OnChangeStep(s.state);
         StepSeconds(0.4f);
         EXPECT_EQ(buttons.panel->IsOut(), s.out) << NameOf(s.state);

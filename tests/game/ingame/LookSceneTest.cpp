@@ -115,7 +115,8 @@ TEST_F(LookSceneTest, TheMascotStandsOnTheCanvasOnly) {
         Render();
         std::vector<Engine::Pixel32> with;
         for (int y = int(corners[0].y); y < int(corners[2].y); y += 4)
-            for (int x = int(corners[0].x); x < int(corners[2].x); x += 4) with.push_back(PixelAt(x, y));
+            for (int x = int(corners[0].x); x < int(corners[2].x); x += 4)
+                with.push_back(PixelAt(x, y));
         graphic->SetEnabled(false);
         Render();
         graphic->SetEnabled(true);

@@ -27,8 +27,8 @@ namespace {
 // test content's mascots name.
 nlohmann::json MascotPuppet() {
     nlohmann::json clips = nlohmann::json::object();
-    for (const char* clip : {"fr_idle", "fr_happy", "blinkeyes_laugh", "fr_wrong", "closeeyes",
-                             "blinkyeyes"}) {
+    for (const char* clip :
+         {"fr_idle", "fr_happy", "blinkeyes_laugh", "fr_wrong", "closeeyes", "blinkyeyes"}) {
         clips[clip] = {{"duration", 1}, {"bones", {{"head", {{"y", {{0, 0}, {1, 0.1}}}}}}}};
     }
     return {{"name", "mascot"},
@@ -42,7 +42,8 @@ class UIMascotTest : public Testing::SmallContent {
 protected:
     UIMascotTest() {
         std::vector<Engine::SoundGroup> groups{Testing::Group("wrong", 1, 1)};
-        for (int i = 0; i < 3; ++i) groups.push_back(Testing::Group("correct_" + std::to_string(i), 1, 1));
+        for (int i = 0; i < 3; ++i)
+            groups.push_back(Testing::Group("correct_" + std::to_string(i), 1, 1));
         world().Service<Engine::AudioSystem>().Install({groups, {}});
         GameStatic::SetGameplayType(EGameplayType::Level);
     }
@@ -141,12 +142,12 @@ TEST_F(UIMascotTest, ShrinksAwayWhenTheSetHasZoomedAndGrowsBackIn) {
     Messenger::Broadcast(GameEvent::ScaleNailDone, 2);
     StepSeconds(0.15f);
     EXPECT_EQ(mascot->rectTrans->LocalScale(), Engine::Vector3(0, 0, 0));
-    mascot->DoMoveIn();
+    mascot->DoMoveIn({});
     StepSeconds(0.25f);
     EXPECT_GT(mascot->rectTrans->LocalScale().x, 0.5f);
     StepSeconds(0.3f);
     EXPECT_EQ(mascot->rectTrans->LocalScale(), Engine::Vector3(1, 1, 1));
-    mascot->DoMoveOut();
+    mascot->DoMoveOut({});
     StepSeconds(0.55f);
     EXPECT_EQ(mascot->rectTrans->LocalScale(), Engine::Vector3(0, 0, 0));
 }
