@@ -11,11 +11,12 @@ namespace Game {
 
 namespace {
 // Canvas units of the 1080 x 1920 layout: the mascot's feet stand at the bottom centre
-// of its rectangle, clear of the pickers' strip along the bottom edge.
-constexpr Engine::Vector2 kSize{340, 400};
-constexpr Engine::Vector2 kFeetAt{200, 470};
-// Canvas units per puppet unit: the puppet is about four units tall.
-constexpr float kPuppetScale = 85;
+// of its rectangle, in the lower left corner below the pickers' strips (which reach
+// down to 270 units above the bottom edge).
+constexpr Engine::Vector2 kSize{200, 270};
+constexpr Engine::Vector2 kFeetAt{130, 8};
+// Canvas units per puppet unit: the puppet is about six units tall, four wide.
+constexpr float kPuppetScale = 45;
 }  // namespace
 
 UIMascot* BuildMascot(Engine::Canvas& canvas) {
