@@ -56,6 +56,7 @@ public:
         for (int nail = 0; nail < 5; ++nail) Game::DataMain::FinishNail(nail);
         Game::GameStatic::SetGameplayType(Game::EGameplayType::Level);
         Game::GameStatic::SetCurrentLevel(0);
+        Game::Scenes::RegisterGameTemplates();
         Game::Scenes::RegisterGameScenes(world_.scenes());
         world_.scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
         Steps(90);  // the level is set up and its cover has opened

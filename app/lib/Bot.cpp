@@ -29,6 +29,7 @@ constexpr int kDragFrames = 12;
 // A strip is looked through this many times, scrolled on between looks.
 constexpr int kScrollLooks = 8;
 constexpr float kStripSettleSeconds = 0.5f;
+constexpr float kDialogSeconds = 0.6f;
 
 bool NailStepDone(const Nail& nail) {
     return nail.CurrentStepState() == ENailStepState::Done;
@@ -91,6 +92,7 @@ Engine::Routine Bot::IEWorkNail(int id) {
     }
     co_await IEWaitFor(BotEyes::OverviewReady, "the overview before nail " + std::to_string(id));
     if (Failed()) co_return;
+    co_await IECloseDialogs();
     // A first-time player starts on nail 0 without a tap.
     if (driver->CurrentNail() != nail || nail->WorkingState() != EWorkingState::Working)
         co_await IETapWorld(nail->transform().Position());
@@ -104,6 +106,17 @@ Engine::Routine Bot::IEWorkNail(int id) {
             [nail, driver, step] { return NailStepDone(*nail) || driver->IngameState() != step; },
             "nail " + std::to_string(id) + " to leave its " + std::string(NameOf(step)) +
                 " step");
+    }
+}
+
+Engine::Routine Bot::IECloseDialogs() {
+    for (int closed = 0; closed < kTries; ++closed) {
+        const std::optional<Engine::Vector2> close = BotEyes::OpenDialogClose();
+        if (!close) co_return;
+        // A dialog opens with a short animation before its button takes taps.
+        co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
+        co_await finger_.Tap(*close);
+        co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
     }
 }
 

@@ -49,6 +49,8 @@ private:
     Engine::Routine IEPlay();
     Engine::Routine IEPlayLevel();
     Engine::Routine IEWorkNail(int id);
+    // Closes the dialogs that opened over the level (the rating question, say).
+    Engine::Routine IECloseDialogs();
     Engine::Routine IEStep(Nail& nail, EIngameState step);
     // Taps the strip's glowing cell, scrolling the strip until one shows.
     Engine::Routine IEPick(EIngameState step, bool colourStrip);

@@ -16,6 +16,7 @@
 #include "game/ingame/HandEventManager.h"
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/IconsUI.h"
+#include "game/popups/BasePopup.h"
 #include "game/ingame/StickerUI.h"
 #include "game/ingame/ui/ColorScrollerManager.h"
 #include "game/ingame/ui/IconScrollerManager.h"
@@ -141,6 +142,17 @@ bool ZoomedOnto(const Nail& nail) {
         if (other && other.Get() != &nail && other->gameObject().ActiveInHierarchy()) return false;
     }
     return nail.gameObject().ActiveInHierarchy();
+}
+
+std::optional<Engine::Vector2> OpenDialogClose() {
+    for (const BasePopup* dialog : Engine::FindObjectsOfType<BasePopup>()) {
+        for (const Engine::Button* button :
+             dialog->gameObject().GetComponentsInChildren<Engine::Button>()) {
+            if (button->gameObject().Name() == "Close")
+                return CentreOf(static_cast<const Engine::RectTransform&>(button->transform()));
+        }
+    }
+    return std::nullopt;
 }
 
 bool HomeReady() {

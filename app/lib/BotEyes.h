@@ -21,6 +21,8 @@ bool LevelReady();
 bool OverviewReady();
 // The set has zoomed onto `nail` and shows it alone.
 bool ZoomedOnto(const Nail& nail);
+// The close button of a dialog that is open, if one is.
+std::optional<Engine::Vector2> OpenDialogClose();
 // The home screen runs and its cover has opened.
 bool HomeReady();
 std::optional<Engine::Vector2> HomePlayButton();

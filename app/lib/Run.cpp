@@ -61,6 +61,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
         LoadEngineShowcase(world);
         return;
     }
+    Scenes::RegisterGameTemplates();
     Scenes::RegisterGameScenes(world.scenes());
     world.scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Idle));
 }

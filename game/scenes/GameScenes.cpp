@@ -4,6 +4,10 @@
 
 #include "engine/core/SceneManager.h"
 #include "framework/scenes/ESceneName.h"
+#include "game/popups/PopupAgeTemplate.h"
+#include "game/popups/PopupInternetTemplate.h"
+#include "game/popups/PopupRateTemplate.h"
+#include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/boot/BootStandIn.h"
 #include "game/scenes/home/HomeStandIn.h"
 #include "game/scenes/ingame/IngameScene.h"
@@ -19,6 +23,13 @@ void RegisterGameScenes(Engine::SceneManager& scenes) {
     add(ESceneName::Idle, kIdleSceneName, BuildBootStandIn);
     add(ESceneName::Home, kHomeSceneName, BuildHomeStandIn);
     add(ESceneName::Ingame, kIngameSceneName, BuildIngameScene);
+}
+
+void RegisterGameTemplates() {
+    RegisterPopupRateTemplate();
+    RegisterPopupInternetTemplate();
+    RegisterPopupAgeTemplate();
+    RegisterPopupSettingTemplate();
 }
 
 }  // namespace Game::Scenes

@@ -1,6 +1,6 @@
 #pragma once
-// The game's scenes under their numbers (ESceneName): what the application's scene list
-// holds.
+// The game's scenes under their numbers (ESceneName), what the application's scene list
+// holds, and the popup templates the scenes open by name.
 namespace Engine {
 class SceneManager;
 }
@@ -8,5 +8,6 @@ class SceneManager;
 namespace Game::Scenes {
 
 void RegisterGameScenes(Engine::SceneManager& scenes);
+void RegisterGameTemplates();
 
 }  // namespace Game::Scenes

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "framework/scenes/SceneTransition.h"
 #include "framework/scenes/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
 #include "game/data/ETutotialPosition.h"
@@ -32,7 +33,14 @@ Engine::Routine BootStandIn::IEOpenLevel() {
     PassGuidedDesign();
     GameStatic::SetCurrentLevel(DataMain::CurrentLevel());
     GameStatic::SetGameplayType(EGameplayType::Level);
-    LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame);
+    // The level opens the way every scene switch does: covered, loaded, then uncovered by
+    // the level itself.
+    LFramework::SceneTransitionHelper::Reload();
+    const auto load = [] { LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame); };
+    if (LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance())
+        cover->GoIn(load, true);
+    else
+        load();
 }
 
 void BuildBootStandIn(Engine::Scene&) {

@@ -23,8 +23,10 @@ inline constexpr float kLevelCameraSize = 11.4f;
 // hand and (0, 2.45) for a foot at scale 2.5, fills it.
 inline constexpr Engine::Vector3 kPictureCameraPosition{0, 2.2f, -10};
 inline constexpr float kPictureCameraSize = 8.4f;
-inline constexpr int kPictureWidth = 720;
-inline constexpr int kPictureHeight = 1280;
+
+// Object layers of the two cameras' backdrops.
+inline constexpr int kLevelBackdropLayer = 8;
+inline constexpr int kPictureBackdropLayer = 9;
 
 // The picture of the hand (or foot) inside its set: its scale and the set-space point of
 // its middle. With these the tuning's close-ups of the hand meet within 0.3 units of
@@ -40,12 +42,10 @@ inline constexpr SetPictureLayout kFootPicture{0.395f, {0.02f, 0.13f}};
 // the nail, so a finger tip on the finger's end counts too.
 inline constexpr float kNailTapMargin = 1.5f;
 
-// Sorting: the background, the skin picture, then each nail's layers in a band of its
-// own, the decals of its sticker and icon steps between its icons layer and its shadow.
-inline constexpr int kBackgroundOrder = -100;
+// Sorting on the "Item" layer: the skin picture, then each nail's layers in a band of
+// its own, the decals drawn where its sticker and icons layers stand, its marker last.
 inline constexpr int kSkinOrder = 0;
 inline constexpr int kNailOrderBand = 20;
 inline constexpr int kNailFirstOrder = 20;
-inline constexpr int kMarkerOrder = 15;  // above the layers of every nail of the band
 
 }  // namespace Game::Scenes

@@ -6,20 +6,24 @@
 #include "engine/paint/ColorRatioWatcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/popups/PopupRootSetter.h"
 #include "game/data/ContentProblems.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/LevelInforDataSO.h"
-#include "game/data/SpriteFactorySO.h"
 #include "game/ingame/DataIntent.h"
 #include "game/ingame/HandEventManager.h"
 #include "game/ingame/IngameManager.h"
+#include "game/scenes/ingame/CaptureAssembly.h"
+#include "game/scenes/ingame/ComboTemplate.h"
+#include "game/scenes/ingame/IngameBackgroundTemplate.h"
 #include "game/scenes/ingame/IngameEffects.h"
 #include "game/scenes/ingame/IngameLayout.h"
+#include "game/scenes/ingame/LookButtonsTemplate.h"
+#include "game/scenes/ingame/MascotTemplate.h"
+#include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/NailSetBuilder.h"
 #include "game/scenes/ingame/NavigationBuilder.h"
 #include "game/scenes/ingame/PaintingAssembly.h"
@@ -49,19 +53,11 @@ Engine::Camera* BuildCamera(const std::string& name, Engine::Vector3 position, f
     return camera;
 }
 
-// The ingame background, stretched over everything either camera sees.
-Engine::SpriteRenderer* BuildBackground() {
-    auto* go = GameObject::Create("Background");
-    go->transform().SetPosition({kLevelCameraPosition.x, kLevelCameraPosition.y, 0});
-    auto* bg = go->AddComponent<Engine::SpriteRenderer>();
-    const std::vector<Engine::SpritePtr> backgrounds = SpriteFactorySO::IngameBackgrounds();
-    if (!backgrounds.empty()) bg->SetSprite(backgrounds.front());
-    bg->SetSortingOrder(kBackgroundOrder);
-    // The pictures are 9:16; this covers the level camera on screens up to 3:4 and the
-    // picture camera below it.
-    const float height = 2 * kLevelCameraSize + 2;
-    go->transform().SetLocalScale({height / 19.2f * 1.35f, height / 19.2f, 1});
-    return bg;
+// Each camera has its own backdrop, on an object layer the other one leaves out.
+void BuildBackdrop(Engine::Camera& camera, int layer, int otherLayer) {
+    IngameBGManager* backdrop = BuildIngameBackground(camera);
+    backdrop->gameObject().SetLayer(layer);
+    camera.SetCullingMask(camera.CullingMask() & ~(1u << otherLayer));
 }
 
 Engine::Canvas* BuildCanvas(const std::string& name, int order) {
@@ -98,13 +94,18 @@ void BuildIngameScene(Engine::Scene&) {
         BuildCamera("PictureCamera", kPictureCameraPosition, kPictureCameraSize);
     pictureCamera->SetAspect(static_cast<float>(kPictureWidth) / kPictureHeight);
     pictureCamera->SetEnabled(false);
-    BuildBackground();
+    BuildBackdrop(*camera, kLevelBackdropLayer, kPictureBackdropLayer);
+    BuildBackdrop(*pictureCamera, kPictureBackdropLayer, kLevelBackdropLayer);
 
     const NailSetParts hand = BuildNailSet(EDesignType::Nail);
     const NailSetParts foot = BuildNailSet(EDesignType::ToeNail);
 
     Engine::Canvas* controls = BuildCanvas("Canvas", kControlsCanvasOrder);
     Engine::Canvas* overlay = BuildCanvas("CanvasOverlay", kOverlayCanvasOrder);
+    // Dialogs open over everything but the flash.
+    IngameUILayout::AddStretched(overlay->rectTransform(), "Popups")
+        .gameObject()
+        .AddComponent<LFramework::PopupRootSetter>();
     const IngameEffects effects = BuildIngameEffects(*camera, overlay->rectTransform());
     BuildInputRouter(*camera, *effects.fingerGlow);
 
@@ -115,7 +116,10 @@ void BuildIngameScene(Engine::Scene&) {
     PaintCapUI* cap = PaintingAssembly::BuildPaintCap(controls->rectTransform());
     auto* intent = GameObject::Create("DataIntent")->AddComponent<DataIntent>();
     PickerStrips::BuildPickerStrips(*controls, *intent, cap);
-    BuildStepGuide(*controls, nullptr);
+    UIMascot* mascot = BuildMascot(*controls);
+    BuildStepGuide(*controls, mascot);
+    BuildLookButtons(*controls);
+    BuildComboController(*camera);
     // The hide-interface button stays on its own canvas while the others go.
     Engine::Canvas* navigation = BuildCanvas("CanvasNavigation", kNavigationCanvasOrder);
     BuildIngameNavigation(*navigation, {controls});
@@ -131,10 +135,7 @@ void BuildIngameScene(Engine::Scene&) {
     driver->vfxFullScreen = effects.celebration;
     driver->flashImage = effects.flash;
     driver->brushManager = brushes;
-    auto* capture = driverObject->AddComponent<Engine::ScreenCapture>();
-    capture->SetCameras({pictureCamera});
-    capture->SetSize(kPictureWidth, kPictureHeight);
-    driver->screenCapture = capture;
+    BuildCapture(*driver, {pictureCamera});
 }
 
 }  // namespace Game::Scenes

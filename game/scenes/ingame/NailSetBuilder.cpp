@@ -14,8 +14,10 @@
 #include "game/data/SpriteFactorySO.h"
 #include "game/ingame/IngameManager.h"
 #include "game/scenes/ingame/DecalBuilders.h"
+#include "game/scenes/ingame/HandBGTemplate.h"
 #include "game/scenes/ingame/IngameLayout.h"
 #include "game/scenes/ingame/PaintingAssembly.h"
+#include "game/scenes/ingame/PatternAssembly.h"
 
 namespace Game::Scenes {
 
@@ -134,6 +136,7 @@ NailParts MakeNail(Transform& picture, EDesignType designType, int id,
     mask->transform().SetLocalScale({1, aspect * 0.5f, 1});
     nail.spriteMask = mask->AddComponent<Engine::SpriteMask>();
 
+    BuildPatternUI(nail, designType);
     PaintingAssembly::BuildPolishPainting(nail);
     BuildStickerUI(nail);
     BuildIconsUI(nail);
@@ -172,7 +175,6 @@ NailSetParts BuildNailSet(EDesignType designType) {
             renderer->SetSprite(fingerSprites[static_cast<std::size_t>(i)]);
         renderer->SetSortingLayerName(NailLayer::kItemSortingLayer);
         renderer->SetSortingOrder(kSkinOrder);
-        renderer->SetEnabled(false);
         parts.fingers[static_cast<std::size_t>(i)] = renderer;
     }
 
@@ -196,6 +198,7 @@ NailSetParts BuildNailSet(EDesignType designType) {
         parts.set->nailList.emplace_back(nail.nail);
         parts.nails[static_cast<std::size_t>(i)] = nail;
     }
+    AttachHandBG(*parts.set, *parts.skin, parts.fingers);
     // The driver shows the set the level asks for.
     go->SetActive(false);
     return parts;

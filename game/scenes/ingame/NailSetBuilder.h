@@ -25,7 +25,7 @@ struct NailParts {
 struct NailSetParts {
     TotalNail* set = nullptr;
     // The skin picture and, per nail index, the picture of that finger (or toe) alone,
-    // hidden at first.
+    // faded in by the skin component while that nail is zoomed in.
     Engine::SpriteRenderer* skin = nullptr;
     std::array<Engine::SpriteRenderer*, TotalNail::kNailCount> fingers{};
     std::array<NailParts, TotalNail::kNailCount> nails{};
