@@ -27,8 +27,9 @@ constexpr float kRowSpacing = 0.6f;
 // Frames a decal drag or twist takes.
 constexpr int kDragFrames = 12;
 // A strip is looked through this many times, scrolled on between looks.
-constexpr int kScrollLooks = 8;
-constexpr float kStripSettleSeconds = 0.5f;
+constexpr int kScrollLooks = 16;
+constexpr int kLooksOneWay = 4;
+constexpr float kStripSettleSeconds = 8;
 constexpr float kDialogSeconds = 0.6f;
 
 bool NailStepDone(const Nail& nail) {
@@ -141,18 +142,21 @@ Engine::Routine Bot::IEStep(Nail& nail, EIngameState step) {
 Engine::Routine Bot::IEPick(EIngameState step, bool colourStrip) {
     co_await IEWaitFor([step] { return BotEyes::StripShown(step); },
                        std::string("the strip of the ") + std::string(NameOf(step)) + " step");
-    if (Failed()) co_return;
-    // Let the strip settle where it coasts to.
-    co_await Engine::WaitForSeconds{kStripSettleSeconds};
-    for (int look = 0; look < kScrollLooks; ++look) {
+    for (int look = 0; look < kScrollLooks && !Failed(); ++look) {
+        // A cell is tapped where it stands still.
+        co_await IEWaitFor([step, colourStrip] { return BotEyes::StripSettled(step, colourStrip); },
+                           std::string("the strip to stand still"), kStripSettleSeconds);
+        if (Failed()) co_return;
         if (const auto cell = BotEyes::RightCell(step, colourStrip)) {
             co_await finger_.Tap(*cell);
             co_await Engine::WaitForSeconds{0.2f};
             co_return;
         }
-        co_await finger_.Stroke(BotEyes::StripScroll(step, colourStrip), 6);
-        co_await Engine::WaitForSeconds{kStripSettleSeconds};
+        // Along the strip one way for a few looks, then back the other way.
+        const bool upwards = (look / kLooksOneWay) % 2 == 0;
+        co_await finger_.Stroke(BotEyes::StripScroll(step, colourStrip, upwards), 6);
     }
+    if (Failed()) co_return;
     Fail(std::string("no glowing cell in the strip of the ") + std::string(NameOf(step)) +
          (colourStrip ? " step's colours" : " step"));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/TwoFingerTracker.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollRect.h"
@@ -74,11 +75,12 @@ bool Inside(const Engine::RectTransform& area, Engine::Vector2 point) {
            point.y <= corners[2].y;
 }
 
+// The target's cell glows and pulses while it is not the chosen one.
 bool Glows(const PickerCellView& cell) {
-    return std::any_of(cell.glows.begin(), cell.glows.end(),
-                       [](const Engine::Ref<Engine::GameObject>& glow) {
-                           return glow && glow->ActiveInHierarchy();
-                       });
+    return cell.IsPulsing() || std::any_of(cell.glows.begin(), cell.glows.end(),
+                                           [](const Engine::Ref<Engine::GameObject>& glow) {
+                                               return glow && glow->ActiveInHierarchy();
+                                           });
 }
 
 // The draggable decal the player places now, with the target placement it belongs at.
@@ -191,12 +193,19 @@ std::optional<Engine::Vector2> RightCell(EIngameState step, bool colourStrip) {
     return std::nullopt;
 }
 
-std::vector<Engine::Vector2> StripScroll(EIngameState step, bool colourStrip) {
+bool StripSettled(EIngameState step, bool colourStrip) {
+    const ItemScrollerBase* picker = PickerOf(step, colourStrip);
+    if (!picker || !picker->scrollRect) return false;
+    constexpr float kStill = 2;  // canvas units a second
+    return glm::length(picker->scrollRect->Velocity()) < kStill;
+}
+
+std::vector<Engine::Vector2> StripScroll(EIngameState step, bool colourStrip, bool upwards) {
     const ItemScrollerBase* picker = PickerOf(step, colourStrip);
     if (!picker || !picker->scrollRect || !picker->scrollRect->Viewport()) return {};
     const auto corners = picker->scrollRect->Viewport()->GetWorldCorners();
     const Engine::Vector2 centre = CentreOf(*picker->scrollRect->Viewport());
-    const float reach = (corners[2].y - corners[0].y) * 0.3f;
+    const float reach = (corners[2].y - corners[0].y) * (upwards ? 0.3f : -0.3f);
     return {centre - Engine::Vector2(0, reach), centre + Engine::Vector2(0, reach)};
 }
 

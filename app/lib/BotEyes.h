@@ -33,8 +33,11 @@ bool StripShown(EIngameState step);
 // glows as the target's item, when it is in view.
 std::optional<Engine::Vector2> RightCell(EIngameState step, bool colourStrip = false);
 
-// A drag along the step's strip that brings further cells into view.
-std::vector<Engine::Vector2> StripScroll(EIngameState step, bool colourStrip = false);
+// The step's strip stands still (no drag, no coasting).
+bool StripSettled(EIngameState step, bool colourStrip = false);
+// A drag along the step's strip that brings further cells into view: upwards (the cells
+// after those in view) or downwards (those before).
+std::vector<Engine::Vector2> StripScroll(EIngameState step, bool colourStrip, bool upwards);
 
 // A zig-zag over the nail's polish layer, bottom to top, its rows `spacing` world units
 // apart and shifted by `offset` rows.
