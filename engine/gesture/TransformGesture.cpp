@@ -22,6 +22,7 @@ const Camera* TransformGesture::ViewCamera() const {
 bool TransformGesture::Touches(const Camera& camera, Vector2 screen) const {
     const BoxCollider2D* collider = GetComponent<BoxCollider2D>();
     if (!collider || !collider->IsActiveAndEnabled()) return false;
+    if (pressFilter_ && !pressFilter_(screen)) return false;
     const Vector3 world = camera.ScreenToWorldPoint({screen.x, screen.y, 0});
     return collider->OverlapPoint({world.x, world.y});
 }

@@ -8,15 +8,18 @@
 // on an active object), or when a two-finger motion's centre lies on it; it goes on,
 // wherever the fingers wander, until neither the pointer nor a two-finger motion is
 // left, and then `ended` is raised. Switching the component off cancels a gesture
-// without `ended`.
+// without `ended`. A press filter can refuse a start at some screen points (a press on
+// the interface above the object, say).
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 
-class Camera;
 struct TwoFingerMotion;
 
 class TransformGesture : public Component {
@@ -29,6 +32,9 @@ public:
     // Limits of the local x scale while pinching (the y scale keeps its proportion);
     // 0 for no limit.
     void SetScaleLimits(float minimum, float maximum);
+    // Says whether a gesture may start at a screen point (the pointer's press, or the
+    // centre of a two-finger motion); every point may when none is set.
+    void SetPressFilter(std::function<bool(Vector2)> filter) { pressFilter_ = std::move(filter); }
 
     bool IsActive() const { return active_; }
     Signal<> began;
@@ -40,6 +46,7 @@ protected:
 
 private:
     const Camera* ViewCamera() const;
+    // The object is under the screen point and a gesture may start there.
     bool Touches(const Camera& camera, Vector2 screen) const;
     Vector2 WorldDelta(const Camera& camera, Vector2 screen, Vector2 screenDelta) const;
     void Move(Vector2 worldDelta);
@@ -51,6 +58,7 @@ private:
     bool canPinch_ = true;
     float minScale_ = 0;
     float maxScale_ = 0;
+    std::function<bool(Vector2)> pressFilter_;
     bool active_ = false;
 };
 

@@ -143,22 +143,29 @@ TEST_F(TransformGestureTest, ScaleLimitsHold) {
 TEST_F(TransformGestureTest, NothingToGrabWithoutAPressOnAnEnabledCollider) {
     struct Case {
         const char* what;
-        bool colliderOn, gestureOn;
+        bool colliderOn, gestureOn, filterRefuses;
         Vector2 from;
     };
     const Case cases[] = {
-        {"press beside the decal, then over it", true, true, {20, 50}},
-        {"collider off", false, true, {50, 50}},
-        {"gesture off", true, false, {50, 50}},
+        {"press beside the decal, then over it", true, true, false, {20, 50}},
+        {"collider off", false, true, false, {50, 50}},
+        {"gesture off", true, false, false, {50, 50}},
+        {"press refused by the filter", true, true, true, {50, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         decal->GetComponent<BoxCollider2D>()->SetEnabled(c.colliderOn);
         gesture->SetEnabled(c.gestureOn);
+        gesture->SetPressFilter([refuse = c.filterRefuses](Vector2) { return !refuse; });
         input.Drag(c.from, {80, 80}, 4);
         ExpectNear(Position(), {50, 50, 0});
         EXPECT_EQ(began + ended, 0);
     }
+    // The last case's filter is still set: it refuses a two-finger start there too.
+    input.Move({50, 50});
+    input.Wheel(1);
+    StepFrames(1);
+    EXPECT_EQ(began, 0);
 }
 
 TEST_F(TransformGestureTest, SwitchingOffCancelsWithoutEnded) {

@@ -36,6 +36,7 @@
 #include "game/ingame/IG_VFX.h"
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/TotalNail.h"
+#include "game/scenes/ingame/DecalBuilders.h"
 #include "game/services/HandleFireBase.h"
 #include "tests/engine/audio/AudioTestBank.h"
 #include "tests/engine/services/JsonLines.h"
@@ -105,7 +106,7 @@ protected:
         Game::Nail* nail = nullptr;
         FakePaintableUI* polish = nullptr;
         FakePatternUI* pattern = nullptr;
-        FakeDecalUI* sticker = nullptr;
+        FakeDecalUI* sticker = nullptr;  // none with realDecals
         FakeDecalUI* icons = nullptr;
         Engine::PaintableTexture* marker = nullptr;  // texture 0 of the polish layer
     };
@@ -273,6 +274,10 @@ protected:
 
     // Set before Build: the player has never finished a guided nail.
     bool firstTimePlayer = false;
+    // Set before Build: the nails get the game's sticker and icon objects (with that many
+    // icon slots) instead of recording stand-ins.
+    bool realDecals = false;
+    int iconSlots = 1;
     InputDriver input{world(), [this] { StepFrames(1); }};
     Engine::Camera* cam = nullptr;
     SetParts hand, foot;
@@ -369,15 +374,20 @@ private:
 
         parts.pattern = nail.patternLayer->gameObject().AddComponent<FakePatternUI>();
         nail.patternUI = parts.pattern;
-        parts.sticker = Engine::GameObject::Create("StickerUI", &t)->AddComponent<FakeDecalUI>();
-        nail.stickerUI = parts.sticker;
-        parts.icons = Engine::GameObject::Create("IconsUI", &t)->AddComponent<FakeDecalUI>();
-        nail.iconsUI = parts.icons;
         auto* target = Engine::GameObject::Create("Target", &t);
         target->SetActive(false);
         nail.vfxTarget = target;
         nail.spriteMask =
             Engine::GameObject::Create("Mask", &t)->AddComponent<Engine::SpriteMask>();
+        if (realDecals) {
+            Game::BuildStickerUI(nail);
+            Game::BuildIconsUI(nail, iconSlots);
+            return parts;
+        }
+        parts.sticker = Engine::GameObject::Create("StickerUI", &t)->AddComponent<FakeDecalUI>();
+        nail.stickerUI = parts.sticker;
+        parts.icons = Engine::GameObject::Create("IconsUI", &t)->AddComponent<FakeDecalUI>();
+        nail.iconsUI = parts.icons;
         return parts;
     }
 };
