@@ -1,6 +1,6 @@
 #pragma once
-// The world's device: web addresses opened in the system browser, and the clipboard,
-// through the platform's DeviceBackend.
+// The world's device: web addresses opened in the system browser, the clipboard and the
+// share sheet, through the platform's DeviceBackend.
 // Reach it as World::Current().Service<Device>() or through the static helpers.
 #include <memory>
 #include <string>
@@ -29,6 +29,11 @@ public:
 
     std::string ClipboardText() { return backend_->ClipboardText(); }
     void SetClipboardText(const std::string& text) { backend_->SetClipboardText(text); }
+
+    bool SharePicture(const std::string& path, const std::string& subject,
+                      const std::string& text) {
+        return backend_->SharePicture(path, subject, text);
+    }
 
 private:
     std::unique_ptr<DeviceBackend> backend_;

@@ -1,6 +1,6 @@
 #pragma once
 // What the game asks of the device itself, beyond screen, input, sound and haptics
-// (Engine::Haptics): the system browser and the clipboard. The platform supplies the
+// (Engine::Haptics): the system browser, the clipboard and the share sheet. The platform supplies the
 // real one; the world starts with a RecordingDevice.
 #include <string>
 
@@ -14,6 +14,10 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Hands a picture file to the system's share sheet with a subject and a message;
+    // false when that failed.
+    virtual bool SharePicture(const std::string& path, const std::string& subject,
+                              const std::string& text) = 0;
 };
 
 }  // namespace Engine

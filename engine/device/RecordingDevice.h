@@ -1,6 +1,7 @@
 #pragma once
 // The device of headless runs and tests: it lists the addresses it was asked to open
-// (opening none) and keeps the clipboard to itself.
+// and the pictures it was asked to share (opening and sharing none) and keeps the
+// clipboard to itself.
 #include <string>
 #include <vector>
 
@@ -10,7 +11,12 @@ namespace Engine {
 
 class RecordingDevice : public DeviceBackend {
 public:
+    struct SharedPicture {
+        std::string path, subject, text;
+    };
+
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    const std::vector<SharedPicture>& SharedPictures() const { return sharedPictures_; }
 
     bool OpenUrl(const std::string& url) override {
         openedUrls_.push_back(url);
@@ -18,9 +24,15 @@ public:
     }
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    bool SharePicture(const std::string& path, const std::string& subject,
+                      const std::string& text) override {
+        sharedPictures_.push_back({path, subject, text});
+        return true;
+    }
 
 private:
     std::vector<std::string> openedUrls_;
+    std::vector<SharedPicture> sharedPictures_;
     std::string clipboard_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/audio/LAudioManager.h"
 #include "framework/events/Messenger.h"
@@ -410,6 +411,7 @@ void IngameManager::CaptureFrame() {
 }
 
 void IngameManager::MoveAndCapture(std::function<void()> action) {
+    shareSwitch = false;
     if (captureRoutines)
         StartCoroutine(captureRoutines->IEMoveAndCapture(std::move(action)));
     else
@@ -454,6 +456,10 @@ void IngameManager::DelayOnLevelComplete() {
 
 void IngameManager::OnPictureWritten(const Engine::WrittenPicture& screenshot) {
     DataMain::AddToScreenshotList(screenshot.path);
+    if (!shareSwitch) return;
+    shareSwitch = false;
+    if (!Engine::Device::Current().SharePicture(screenshot.path, kShareSubject, kShareText))
+        Engine::Log::Warning("IngameManager: the picture {} could not be shared", screenshot.path);
 }
 
 }  // namespace Game

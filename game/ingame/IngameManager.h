@@ -51,6 +51,9 @@ public:
     // The free design's starting nail shapes: fingernail mask 0, toenail mask 3.
     static constexpr int kFreeNailMask = 0;
     static constexpr int kFreeToeNailMask = 3;
+    // What the share sheet carries with a picture.
+    static constexpr const char* kShareSubject = "Glamoria";
+    static constexpr const char* kShareText = "Yeah! I made a Glamoria";
 
     // `storedState` is the ingame state the scene starts with.
     explicit IngameManager(EIngameState storedState = EIngameState::None)
@@ -85,6 +88,10 @@ public:
     int TotalFinishNail() const { return totalFinishNail; }
     // The gift items granted by this level.
     const std::vector<const HomeItemSO*>& ItemListToUnlock() const { return itemListToUnlock; }
+    // While on, the next picture written goes to the share sheet (and the switch goes
+    // off). Off when the scene starts; every free-design capture clears it.
+    bool ShareSwitch() const { return shareSwitch; }
+    void SetShareSwitch(bool value) { shareSwitch = value; }
 
     // Stores the state and broadcasts ChangeStep (also when it is the current state).
     void SetIngameState(EIngameState value);
@@ -114,7 +121,8 @@ public:
     void ShowInterstitial();
     // The loading cover has closed after the level's capture: advance and go home.
     void OnLevelComplete();
-    // The capture package wrote a picture.
+    // The capture package wrote a picture: it joins the player's pictures, and goes to
+    // the share sheet while the share switch is on.
     void OnPictureWritten(const Engine::WrittenPicture& screenshot);
 
     // "timeplayed": the elapsed seconds in single precision, rounded to the nearest
@@ -156,6 +164,7 @@ private:
     int totalFinishNail = 0;
     std::chrono::system_clock::time_point startTime;
     Engine::ConnectionId pictureWritten = 0;
+    bool shareSwitch = false;
 };
 
 }  // namespace Game

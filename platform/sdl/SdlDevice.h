@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's device: web addresses through SDL_OpenURL (the desktop's opener, run
-// without a shell) and SDL's clipboard.
+// without a shell) and SDL's clipboard. The desktop has no share sheet: a shared picture
+// opens in the desktop's picture viewer, from which the player sends it on.
 #include "engine/device/DeviceBackend.h"
 
 namespace Engine {
@@ -10,6 +11,8 @@ public:
     bool OpenUrl(const std::string& url) override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
+    bool SharePicture(const std::string& path, const std::string& subject,
+                      const std::string& text) override;
 };
 
 }  // namespace Engine

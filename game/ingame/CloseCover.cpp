@@ -1,0 +1,14 @@
+#include "game/ingame/CloseCover.h"
+
+#include "framework/scenes/SceneTransition.h"
+
+namespace Game {
+
+void CloseCoverThen(std::function<void()> then) {
+    if (LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance())
+        cover->GoIn(std::move(then), true);
+    else
+        then();
+}
+
+}  // namespace Game

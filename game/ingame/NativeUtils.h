@@ -1,0 +1,32 @@
+#pragma once
+// Loads a picture the capture package wrote back as a sprite, for the collection popup.
+//
+// The path comes from the save file, so it is outside input: it names a file in the data
+// folder's pictures folder or nothing. A relative path counts from the data folder; an
+// absolute one (the package reports full paths) is taken as it stands. Either way, a path
+// that leads anywhere but into the pictures folder, by "..", by an absolute path
+// elsewhere or by a symbolic link that points out, is refused (logged) and loads nothing.
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace Game {
+
+class NativeUtils {
+public:
+    NativeUtils() = delete;
+
+    static constexpr float kPixelsPerUnit = 16;
+
+    // The picture as a sprite over its whole texture, pivot in the centre; none when the
+    // path is refused, the file is missing or it is no picture. `width` and `height` are
+    // not used: the sprite takes the picture's own size.
+    static Engine::SpritePtr LoadSprite(const std::string& path, int width, int height);
+
+    // The file the path names inside the pictures folder, symbolic links resolved; empty
+    // when it names none there.
+    static std::filesystem::path PicturePath(const std::string& path);
+};
+
+}  // namespace Game

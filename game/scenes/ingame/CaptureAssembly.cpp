@@ -1,0 +1,35 @@
+#include "game/scenes/ingame/CaptureAssembly.h"
+
+#include "engine/capture/ScreenCapture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/popups/PopupFrameTemplate.h"
+
+namespace Game {
+
+CaptureRoutines& BuildCapture(IngameManager& driver, const std::vector<Engine::Camera*>& cameras) {
+    Engine::GameObject& go = driver.gameObject();
+    auto* package = go.AddComponent<Engine::ScreenCapture>();
+    package->SetCameras(cameras);
+    package->SetSize(kPictureWidth, kPictureHeight);
+    package->SetNamePattern(kPictureNamePattern);
+    driver.screenCapture = package;
+    auto* routines = go.AddComponent<CaptureRoutines>();
+    routines->driver = &driver;
+    driver.captureRoutines = routines;
+    return *routines;
+}
+
+ButtonCapture& BuildButtonCapture(Engine::GameObject& canvas) {
+    Engine::Button* button = PopupFrameTemplate::AddButton(
+        canvas, "ButtonCapture", "ui/button/capture", kButtonCaptureSize, kButtonCapturePosition);
+    auto& rect = static_cast<Engine::RectTransform&>(button->transform());
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetPivot({1, 1});
+    rect.SetAnchoredPosition(kButtonCapturePosition);
+    auto* capture = button->gameObject().AddComponent<ButtonCapture>();
+    button->onClick.Subscribe([capture] { capture->OnClick(); });
+    return *capture;
+}
+
+}  // namespace Game
