@@ -8,6 +8,11 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderService.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/DataMain.h"
 #include "game/scenes/ingame/DecalBuilders.h"
 #include "tests/game/ingame/IngameScene.h"
@@ -140,6 +145,32 @@ TEST_F(DecalPlacingTest, WrongStickerOnTargetStaysAndADecalDroppedOffTheNailIsCl
     EXPECT_EQ(sticker.uiItem->Sprite(), nullptr);
     EXPECT_FALSE(Sticker().SelectRight()) << "even the target sticker must be chosen again";
     EXPECT_EQ(driver->IngameState(), EIngameState::Sticker);
+}
+
+TEST_F(DecalPlacingTest, APressOnTheInterfaceLeavesTheDecalAlone) {
+    StartOnNail1();
+    PaintNail1();
+    Messenger::Broadcast(Game::GameEvent::SelectSticker, 0);
+    // A control in the middle of the screen, inside the decal's wide touch area.
+    auto* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
+    canvas->SetLayer(Engine::kUILayer);
+    canvas->AddComponent<Engine::CanvasScaler>();
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::GraphicRaycaster>();
+    auto* button =
+        Engine::GameObject::Create<Engine::RectTransform>("Button", &canvas->transform());
+    button->SetLayer(Engine::kUILayer);
+    static_cast<Engine::RectTransform&>(button->transform()).SetSizeDelta({300, 300});
+    button->AddComponent<Engine::Image>();
+    StepFrames(1);
+
+    const Engine::Transform& decal = Sticker().piece.uiItem->transform();
+    const Engine::Vector3 before = decal.Position();
+    const Engine::Vector2 middle{kScreenWidth / 2.0f, kScreenHeight / 2.0f};
+    input.Drag(middle, middle + Engine::Vector2{60, 0}, 3);
+    EXPECT_EQ(decal.Position(), before);
+    input.Drag(middle + Engine::Vector2{0, 200}, middle + Engine::Vector2{60, 200}, 3);
+    EXPECT_GT(decal.Position().x, before.x + 0.1f) << "beside the control the decal follows";
 }
 
 TEST_F(DecalPlacingTest, DoneIsFinalAndKeepsTheGestureOff) {
