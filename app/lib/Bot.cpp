@@ -27,8 +27,8 @@ constexpr float kRowSpacing = 0.6f;
 // Frames a decal drag or twist takes.
 constexpr int kDragFrames = 12;
 // A strip is looked through this many times, scrolled on between looks.
-constexpr int kScrollLooks = 16;
-constexpr int kLooksOneWay = 4;
+constexpr int kScrollLooks = 24;
+constexpr int kLooksOneWay = 8;
 constexpr float kStripSettleSeconds = 8;
 constexpr float kDialogSeconds = 0.6f;
 
@@ -127,7 +127,7 @@ Engine::Routine Bot::IEStep(Nail& nail, EIngameState step) {
             co_await IEPaint(nail);
             break;
         case EIngameState::Pattern:
-            co_await IEPickPattern();
+            co_await IEPickPattern(nail.LevelInfor());
             break;
         case EIngameState::Sticker:
         case EIngameState::Icon:
@@ -139,7 +139,7 @@ Engine::Routine Bot::IEStep(Nail& nail, EIngameState step) {
     }
 }
 
-Engine::Routine Bot::IEPick(EIngameState step, bool colourStrip) {
+Engine::Routine Bot::IEPick(EIngameState step, bool colourStrip, const NailLevelInfor& target) {
     co_await IEWaitFor([step] { return BotEyes::StripShown(step); },
                        std::string("the strip of the ") + std::string(NameOf(step)) + " step");
     for (int look = 0; look < kScrollLooks && !Failed(); ++look) {
@@ -147,7 +147,7 @@ Engine::Routine Bot::IEPick(EIngameState step, bool colourStrip) {
         co_await IEWaitFor([step, colourStrip] { return BotEyes::StripSettled(step, colourStrip); },
                            std::string("the strip to stand still"), kStripSettleSeconds);
         if (Failed()) co_return;
-        if (const auto cell = BotEyes::RightCell(step, colourStrip)) {
+        if (const auto cell = BotEyes::RightCell(step, target, colourStrip)) {
             co_await finger_.Tap(*cell);
             co_await Engine::WaitForSeconds{0.2f};
             co_return;
@@ -157,12 +157,12 @@ Engine::Routine Bot::IEPick(EIngameState step, bool colourStrip) {
         co_await finger_.Stroke(BotEyes::StripScroll(step, colourStrip, upwards), 6);
     }
     if (Failed()) co_return;
-    Fail(std::string("no glowing cell in the strip of the ") + std::string(NameOf(step)) +
+    Fail(std::string("the target's item is not in the strip of the ") + std::string(NameOf(step)) +
          (colourStrip ? " step's colours" : " step"));
 }
 
 Engine::Routine Bot::IEPaint(Nail& nail) {
-    co_await IEPick(EIngameState::Drawing, false);
+    co_await IEPick(EIngameState::Drawing, false, nail.LevelInfor());
     const BrushManager* brushes = Engine::FindObjectOfType<BrushManager>();
     const BrushInfor* brush = brushes ? brushes->CurrentBrush() : nullptr;
     const float width = brush && brush->paintDecal ? brush->paintDecal->Size() : 0.5f;
@@ -177,16 +177,16 @@ Engine::Routine Bot::IEPaint(Nail& nail) {
     }
 }
 
-Engine::Routine Bot::IEPickPattern() {
+Engine::Routine Bot::IEPickPattern(const NailLevelInfor& target) {
     for (bool colourStrip : {false, true}) {
-        co_await IEPick(EIngameState::Pattern, colourStrip);
+        co_await IEPick(EIngameState::Pattern, colourStrip, target);
         if (Failed() || IngameManager::Instance()->IngameState() != EIngameState::Pattern)
             co_return;
     }
 }
 
 Engine::Routine Bot::IEPlaceDecal(Nail& nail, EIngameState step) {
-    co_await IEPick(step, false);
+    co_await IEPick(step, false, nail.LevelInfor());
     for (int attempt = 0; attempt < kTries && !Failed(); ++attempt) {
         const std::optional<BotEyes::DecalMoves> moves = BotEyes::DecalToTarget(nail, step);
         if (!moves) co_return;

@@ -1,8 +1,8 @@
 #pragma once
 // The bot (`glamoria --bot`): plays levels through input only, the way a player copies
 // the guide. In each level it taps the nails one after the other; for each step of the
-// selected nail it reads the target from the level, picks the cell of the strip that
-// shows it, strokes the polish over the nail, and drags, pinches (wheel) and twists
+// selected nail it reads the target from the level (as the guide shows it), picks the
+// cell of the strip that shows it, strokes the polish over the nail, and drags, pinches (wheel) and twists
 // (right-drag) the sticker and the icon onto their target placements, until the nail is
 // finished. After the level's picture it waits for the home screen and, while levels
 // are left to play, taps its button into the next level; then it ends the run.
@@ -52,10 +52,10 @@ private:
     // Closes the dialogs that opened over the level (the rating question, say).
     Engine::Routine IECloseDialogs();
     Engine::Routine IEStep(Nail& nail, EIngameState step);
-    // Taps the strip's glowing cell, scrolling the strip until one shows.
-    Engine::Routine IEPick(EIngameState step, bool colourStrip);
+    // Taps the strip's cell with the target's item, scrolling the strip until it shows.
+    Engine::Routine IEPick(EIngameState step, bool colourStrip, const NailLevelInfor& target);
     Engine::Routine IEPaint(Nail& nail);
-    Engine::Routine IEPickPattern();
+    Engine::Routine IEPickPattern(const NailLevelInfor& target);
     Engine::Routine IEPlaceDecal(Nail& nail, EIngameState step);
     Engine::Routine IEGoOnFromHome();
     // Waits until `ready` holds; fails the run with `what` after `seconds`.

@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/scenes/SceneTransition.h"
 #include "game/ingame/HandEventManager.h"
@@ -19,11 +20,16 @@
 #include "game/ingame/IconsUI.h"
 #include "game/popups/BasePopup.h"
 #include "game/ingame/StickerUI.h"
+#include "game/ingame/ui/ColorCellView.h"
 #include "game/ingame/ui/ColorScrollerManager.h"
+#include "game/ingame/ui/IconCellView.h"
 #include "game/ingame/ui/IconScrollerManager.h"
+#include "game/ingame/ui/PaintCellView.h"
 #include "game/ingame/ui/PaintScrollerManager.h"
+#include "game/ingame/ui/PatternCellView.h"
 #include "game/ingame/ui/PatternScrollerManager.h"
 #include "game/ingame/ui/PickerCellView.h"
+#include "game/ingame/ui/StickerCellView.h"
 #include "game/ingame/ui/StickerScrollerManager.h"
 #include "game/scenes/home/HomeStandIn.h"
 
@@ -69,18 +75,56 @@ const ItemScrollerBase* PickerOf(EIngameState step, bool colourStrip) {
     }
 }
 
+// A tap there reaches the cell: nothing of the interface lies over it.
+bool Uncovered(const Engine::ListCellView& cell, Engine::Vector2 point) {
+    const auto hits = Engine::EventSystem::Current().RaycastAll(point);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    for (const Engine::Transform* t = &hits.front().gameObject->transform(); t; t = t->Parent()) {
+        if (t == &cell.transform()) return true;
+    }
+    return false;
+}
+
 bool Inside(const Engine::RectTransform& area, Engine::Vector2 point) {
     const auto corners = area.GetWorldCorners();
     return point.x >= corners[0].x && point.x <= corners[2].x && point.y >= corners[0].y &&
            point.y <= corners[2].y;
 }
 
-// The target's cell glows and pulses while it is not the chosen one.
-bool Glows(const PickerCellView& cell) {
-    return cell.IsPulsing() || std::any_of(cell.glows.begin(), cell.glows.end(),
-                                           [](const Engine::Ref<Engine::GameObject>& glow) {
-                                               return glow && glow->ActiveInHierarchy();
-                                           });
+// The cell shows the target's item of the step: the polish of the target's colour, the
+// target pattern, pattern colour, sticker or icon.
+bool ShowsTarget(const PickerCellView& cell, EIngameState step, bool colourStrip,
+                 const NailLevelInfor& target) {
+    switch (step) {
+        case EIngameState::Drawing: {
+            const auto* view = dynamic_cast<const PaintCellView*>(&cell);
+            const PaintData* record = view ? view->Record() : nullptr;
+            // A bottle of the target's colour is the target's, whatever its kind.
+            return record && record->colorIndex == target.ColorID();
+        }
+        case EIngameState::Pattern: {
+            if (colourStrip) {
+                const auto* view = dynamic_cast<const ColorCellView*>(&cell);
+                const ColorData* record = view ? view->Record() : nullptr;
+                return record && record->colorID == target.PatternColor();
+            }
+            const auto* view = dynamic_cast<const PatternCellView*>(&cell);
+            const PatternData* record = view ? view->Record() : nullptr;
+            return record && record->id == target.PatternID();
+        }
+        case EIngameState::Sticker: {
+            const auto* view = dynamic_cast<const StickerCellView*>(&cell);
+            const StickerData* record = view ? view->Record() : nullptr;
+            return record && record->id == target.StickerID();
+        }
+        case EIngameState::Icon: {
+            const auto* view = dynamic_cast<const IconCellView*>(&cell);
+            const IconData* record = view ? view->Record() : nullptr;
+            return record && record->id == target.IconID();
+        }
+        default:
+            return false;
+    }
 }
 
 // The draggable decal the player places now, with the target placement it belongs at.
@@ -178,17 +222,18 @@ bool StripShown(EIngameState step) {
     return centre.x > 0 && centre.x < static_cast<float>(input.ScreenWidth());
 }
 
-std::optional<Engine::Vector2> RightCell(EIngameState step, bool colourStrip) {
+std::optional<Engine::Vector2> RightCell(EIngameState step, const NailLevelInfor& target,
+                                         bool colourStrip) {
     const ItemScrollerBase* picker = PickerOf(step, colourStrip);
     if (!picker || !picker->scroller || !picker->scrollRect || !picker->scrollRect->Viewport())
         return std::nullopt;
     const Engine::RectTransform& viewport = *picker->scrollRect->Viewport();
     for (Engine::ListCellView* cell : picker->scroller->ActiveCellViews()) {
         const auto* view = dynamic_cast<const PickerCellView*>(cell);
-        if (!view || !Glows(*view)) continue;
+        if (!view || !ShowsTarget(*view, step, colourStrip, target)) continue;
         const Engine::Vector2 centre =
             CentreOf(static_cast<const Engine::RectTransform&>(view->transform()));
-        if (Inside(viewport, centre)) return centre;
+        if (Inside(viewport, centre) && Uncovered(*cell, centre)) return centre;
     }
     return std::nullopt;
 }
@@ -205,7 +250,7 @@ std::vector<Engine::Vector2> StripScroll(EIngameState step, bool colourStrip, bo
     if (!picker || !picker->scrollRect || !picker->scrollRect->Viewport()) return {};
     const auto corners = picker->scrollRect->Viewport()->GetWorldCorners();
     const Engine::Vector2 centre = CentreOf(*picker->scrollRect->Viewport());
-    const float reach = (corners[2].y - corners[0].y) * (upwards ? 0.3f : -0.3f);
+    const float reach = (corners[2].y - corners[0].y) * (upwards ? 0.45f : -0.45f);
     return {centre - Engine::Vector2(0, reach), centre + Engine::Vector2(0, reach)};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the bot sees on the screen, in screen pixels: whether the level, its overview or
-// the home screen waits for the player, whether a strip shows and where its cell with
-// the target item stands, the rows that cover a nail with polish, and the moves that
+// the home screen waits for the player, whether a strip shows and where the cell with
+// the item of the level's target stands (the one the guide shows), the rows that cover a nail with polish, and the moves that
 // bring a decal onto its target placement.
 #include <optional>
 #include <vector>
@@ -30,8 +30,9 @@ std::optional<Engine::Vector2> HomePlayButton();
 // The strip of that step is on the screen.
 bool StripShown(EIngameState step);
 // The cell of the step's strip (the pattern step's colour strip with `colourStrip`) that
-// glows as the target's item, when it is in view.
-std::optional<Engine::Vector2> RightCell(EIngameState step, bool colourStrip = false);
+// shows the target's item, when it is in view.
+std::optional<Engine::Vector2> RightCell(EIngameState step, const NailLevelInfor& target,
+                                         bool colourStrip = false);
 
 // The step's strip stands still (no drag, no coasting).
 bool StripSettled(EIngameState step, bool colourStrip = false);
