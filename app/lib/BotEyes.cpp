@@ -241,7 +241,8 @@ std::optional<Engine::Vector2> RightCell(EIngameState step, const NailLevelInfor
 bool StripSettled(EIngameState step, bool colourStrip) {
     const ItemScrollerBase* picker = PickerOf(step, colourStrip);
     if (!picker || !picker->scrollRect) return false;
-    constexpr float kStill = 2;  // canvas units a second
+    // Drifting slower than this, a cell stays under the finger for the tap.
+    constexpr float kStill = 40;  // canvas units a second
     return glm::length(picker->scrollRect->Velocity()) < kStill;
 }
 

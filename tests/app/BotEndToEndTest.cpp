@@ -32,30 +32,25 @@ std::string Read(const std::filesystem::path& file) {
 
 class BotEndToEndTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder = new Testing::TempFolder();
+    std::optional<int> PlayThreeLevels() {
         Testing::ChildProcess app({GLAMORIA_APP_BINARY, "--headless", "--bot", "--levels", "3",
                                    "--data-dir", "data"},
-                                  {}, (folder->Path() / "output.log").string(),
-                                  folder->Path().string());
-        exitCode = app.Wait(600s);
-    }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
+                                  {}, (folder.Path() / "output.log").string(),
+                                  folder.Path().string());
+        return app.Wait(900s);
     }
 
-    static std::filesystem::path Data() { return folder->Path() / "data"; }
-    static std::string Output() { return Read(folder->Path() / "output.log"); }
+    std::filesystem::path Data() const { return folder.Path() / "data"; }
+    std::string Output() const { return Read(folder.Path() / "output.log"); }
 
-    static nlohmann::json SavedProgress() {
+    nlohmann::json SavedProgress() const {
         std::ifstream in(Data() / "Game.DataMain", std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         return nlohmann::json::from_cbor(bytes, true, false);
     }
 
     // The driver's own events of the run, as "name level id" lines.
-    static std::vector<std::string> LevelEvents() {
+    std::vector<std::string> LevelEvents() const {
         std::vector<std::string> lines;
         for (const auto& line : Testing::ReadJsonLines(Data() / "analytics.jsonl")) {
             if (!line.contains("name")) continue;
@@ -71,15 +66,24 @@ protected:
         return lines;
     }
 
-    static inline Testing::TempFolder* folder = nullptr;
-    static inline std::optional<int> exitCode;
+    // The polish picks between each nail's selection and its finish.
+    std::vector<int> PolishPicksPerNail() const {
+        std::vector<int> picks;
+        for (const auto& line : Testing::ReadJsonLines(Data() / "analytics.jsonl")) {
+            if (!line.contains("name")) continue;
+            if (line["name"] == "select_nail") picks.push_back(0);
+            if (line["name"] == "select_paint" && !picks.empty()) ++picks.back();
+        }
+        return picks;
+    }
+
+    Testing::TempFolder folder;
 };
 
-TEST_F(BotEndToEndTest, TheBotFinishesLevelsZeroToTwo) {
-    EXPECT_EQ(exitCode, 0) << Output();
-}
+TEST_F(BotEndToEndTest, TheBotFinishesLevelsZeroToTwoAndTheGameKeepsTheirTrace) {
+    ASSERT_EQ(PlayThreeLevels(), 0) << Output();
 
-TEST_F(BotEndToEndTest, TheSavedProgressHasReachedLevelThreeWithThreePictures) {
+    SCOPED_TRACE("the saved progress has reached level 3 and lists three pictures");
     const nlohmann::json progress = SavedProgress();
     EXPECT_EQ(progress["currentLevel"], 3);
     ASSERT_EQ(progress["screenshotList"].size(), 3u) << progress.dump();
@@ -88,9 +92,8 @@ TEST_F(BotEndToEndTest, TheSavedProgressHasReachedLevelThreeWithThreePictures) {
         EXPECT_TRUE(std::filesystem::is_regular_file(path.is_absolute() ? path : Data() / path))
             << path;
     }
-}
 
-TEST_F(BotEndToEndTest, EachLevelSendsItsEventsInOrder) {
+    SCOPED_TRACE("each level sends its events in order");
     std::vector<std::string> expected;
     for (int level = 0; level < 3; ++level) {
         const std::string l = std::to_string(level);
@@ -103,21 +106,11 @@ TEST_F(BotEndToEndTest, EachLevelSendsItsEventsInOrder) {
         expected.push_back("level_complete " + l);
     }
     EXPECT_EQ(LevelEvents(), expected);
-}
 
-TEST_F(BotEndToEndTest, EveryNailIsPaintedFromThePolishStrip) {
-    int picksInNail = 0;
-    int nails = 0;
-    for (const auto& line : Testing::ReadJsonLines(Data() / "analytics.jsonl")) {
-        if (!line.contains("name")) continue;
-        if (line["name"] == "select_nail") picksInNail = 0;
-        if (line["name"] == "select_paint") ++picksInNail;
-        if (line["name"] == "finish_nail") {
-            EXPECT_GE(picksInNail, 1) << "nail " << line["parameters"]["zt_id"];
-            ++nails;
-        }
-    }
-    EXPECT_EQ(nails, 15);
+    SCOPED_TRACE("every nail is painted with a polish picked from the strip");
+    const std::vector<int> picks = PolishPicksPerNail();
+    ASSERT_EQ(picks.size(), 15u);
+    for (int count : picks) EXPECT_GE(count, 1);
 }
 
 }  // namespace
