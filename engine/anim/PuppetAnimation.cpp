@@ -122,8 +122,13 @@ void PuppetAnimation::ShowPose() {
         const float alpha = color_.a * data_->slots[i].alpha * pose.alpha;
         renderer->SetSprite(sprite);
         renderer->SetColor({color_.r, color_.g, color_.b, alpha});
-        renderer->SetEnabled(sprite != nullptr);
+        renderer->SetEnabled(renderersEnabled_ && sprite != nullptr);
     }
+}
+
+void PuppetAnimation::SetRenderersEnabled(bool enabled) {
+    renderersEnabled_ = enabled;
+    if (initialized_) ShowPose();
 }
 
 void PuppetAnimation::SetColor(const Color& color) {

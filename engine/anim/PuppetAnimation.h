@@ -80,6 +80,13 @@ public:
     // The objects of a bone or slot, or null.
     Transform* Bone(std::string_view name) const;
     SpriteRenderer* Slot(std::string_view name) const;
+    // Every slot's renderer, back to front (empty until the puppet is built).
+    const std::vector<Ref<SpriteRenderer>>& Slots() const { return slots_; }
+    // False: the slots' renderers stay switched off (their sprites and colours still
+    // follow the pose) because something else draws them, as PuppetGraphic does on a
+    // canvas.
+    bool RenderersEnabled() const { return renderersEnabled_; }
+    void SetRenderersEnabled(bool enabled);
 
     // Track and clip, each time a clip reaches its end (every round of a looping one).
     Signal<int, const std::string&> complete;
@@ -109,6 +116,7 @@ private:
     float timeScale_ = 1;
     bool unscaledTime_ = false;
     Color color_ = Color::White();
+    bool renderersEnabled_ = true;
     std::array<PuppetTrack, kTrackCount> tracks_;
     PuppetPose setup_;
     PuppetPose pose_;

@@ -45,10 +45,16 @@ GraphicDrawer::GraphicDrawer(DrawList& list, const Graphic& graphic, float canva
 
 void GraphicDrawer::AddQuad(const Rect& local, const Rect& uv, const Rect& objectUv,
                             const Texture* texture, const Color& color) {
-    if (!visible_ || local.width <= 0 || local.height <= 0) return;
+    AddQuad(Matrix4(1.0f), local, uv, objectUv, texture, color);
+}
+
+void GraphicDrawer::AddQuad(const Matrix4& partToLocal, const Rect& partRect, const Rect& uv,
+                            const Rect& objectUv, const Texture* texture, const Color& color) {
+    if (!visible_ || partRect.width <= 0 || partRect.height <= 0) return;
+    const QuadGeometry geometry = RectToTargetGeometry(localToScreen_ * partToLocal, partRect);
     if (writesMask_) {
         MaskDraw mask;
-        mask.geometry = RectToTargetGeometry(localToScreen_, local);
+        mask.geometry = geometry;
         mask.uv = uv;
         mask.texture = texture;
         mask.clip = clip_;
@@ -56,7 +62,7 @@ void GraphicDrawer::AddQuad(const Rect& local, const Rect& uv, const Rect& objec
         return;
     }
     QuadDraw quad;
-    quad.geometry = RectToTargetGeometry(localToScreen_, local);
+    quad.geometry = geometry;
     quad.uv = uv;
     quad.objectUv = objectUv;
     quad.material = material_;

@@ -33,6 +33,10 @@ public:
     // graphic's.
     void AddQuad(const Rect& local, const Rect& uv, const Rect& objectUv, const Texture* texture,
                  const Color& color = Color::White());
+    // The same for a part placed inside the graphic's rectangle by `partToLocal` (which
+    // may turn and scale it): `partRect` is in the part's own coordinates.
+    void AddQuad(const Matrix4& partToLocal, const Rect& partRect, const Rect& uv,
+                 const Rect& objectUv, const Texture* texture, const Color& color = Color::White());
 
     // The local offset that moves a local point onto a whole screen pixel, when the
     // graphic is drawn without rotation (otherwise none): keeps glyphs crisp.

@@ -1,0 +1,32 @@
+#include "game/ingame/ui/ButtonUIIngame.h"
+
+#include "framework/events/Messenger.h"
+
+namespace Game {
+
+using LFramework::Messenger;
+
+void ButtonUIIngame::Start() {
+    MessengerBehaviour::Start();
+    onStartDone = true;
+}
+
+void ButtonUIIngame::OnDestroy() {
+    if (onStartDone) MessengerBehaviour::OnDestroy();
+}
+
+void ButtonUIIngame::AddListener() {
+    Messenger::AddListener<NailLevelInfor>(GameEvent::SelectNail,
+                                           {this, &ButtonUIIngame::OnSelectNail});
+}
+
+void ButtonUIIngame::RemoveListener() {
+    Messenger::RemoveListener<NailLevelInfor>(GameEvent::SelectNail,
+                                              {this, &ButtonUIIngame::OnSelectNail});
+}
+
+void ButtonUIIngame::OnSelectNail(NailLevelInfor) {
+    if (uiMove) uiMove->GoOut();
+}
+
+}  // namespace Game

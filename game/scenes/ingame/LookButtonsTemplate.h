@@ -1,0 +1,25 @@
+#pragma once
+// The look buttons of the design scene, as the scene holds them: a column at the right
+// edge of the 1080 x 1920 portrait canvas with the nail-shape, skin and background
+// buttons, on a panel that moves out of view once the player works on a nail. Each
+// button slides out on its own when a nail is selected.
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/ingame/ui/ButtonBG.h"
+#include "game/ingame/ui/ButtonNailType.h"
+#include "game/ingame/ui/ButtonSkin.h"
+#include "game/ingame/ui/IngameHandBGManager.h"
+
+namespace Game {
+
+struct LookButtons {
+    Engine::GameObject* root = nullptr;  // the panel
+    IngameHandBGManager* panel = nullptr;
+    ButtonNailType* nailType = nullptr;
+    ButtonSkin* skin = nullptr;
+    ButtonBG* background = nullptr;
+};
+
+LookButtons BuildLookButtons(Engine::Canvas& canvas);
+
+}  // namespace Game

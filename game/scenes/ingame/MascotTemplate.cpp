@@ -1,0 +1,54 @@
+#include "game/scenes/ingame/MascotTemplate.h"
+
+#include "engine/anim/PuppetJson.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/PuppetGraphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Game {
+
+namespace {
+// Canvas units of the 1080 x 1920 layout: the mascot's feet stand at the bottom centre
+// of its rectangle, in the lower left corner below the pickers' strips (which reach
+// down to 270 units above the bottom edge).
+constexpr Engine::Vector2 kSize{200, 270};
+constexpr Engine::Vector2 kFeetAt{130, 8};
+// Canvas units per puppet unit: the puppet is about six units tall, four wide.
+constexpr float kPuppetScale = 45;
+}  // namespace
+
+UIMascot* BuildMascot(Engine::Canvas& canvas) {
+    auto* go = Engine::GameObject::Create<Engine::RectTransform>("UIMascot", &canvas.transform());
+    go->SetLayer(Engine::kUILayer);
+    auto& rect = static_cast<Engine::RectTransform&>(go->transform());
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta(kSize);
+    rect.SetAnchoredPosition(kFeetAt);
+
+    auto* puppetObject = Engine::GameObject::Create("Puppet", &rect);
+    puppetObject->SetLayer(Engine::kUILayer);
+    puppetObject->transform().SetLocalScale({kPuppetScale, kPuppetScale, 1});
+    auto* puppet = puppetObject->AddComponent<Engine::PuppetAnimation>();
+    Engine::PuppetLoadResult loaded = Engine::LoadPuppet(kMascotPuppet);
+    if (loaded.Ok()) {
+        puppet->SetData(loaded.data);
+    } else {
+        Engine::Log::Error("{}", loaded.error);
+    }
+    puppet->SetSpriteSource(
+        [](const std::string& name) { return Engine::SpriteLibrary::Find(name); });
+
+    auto* graphic = go->AddComponent<Engine::PuppetGraphic>();
+    graphic->SetRaycastTarget(false);
+    graphic->SetPuppet(puppet);
+
+    auto* mascot = go->AddComponent<UIMascot>();
+    mascot->rectTrans = &rect;
+    mascot->skeletonGraphic = puppet;
+    return mascot;
+}
+
+}  // namespace Game
