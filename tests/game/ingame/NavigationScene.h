@@ -71,8 +71,13 @@ protected:
         const auto corners = RectOf(go).GetWorldCorners();
         input.Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
     }
-    // Where a slid corner button stands.
-    static float X(const Engine::Component& c) { return RectOf(c).AnchoredPosition().x; }
+    // A corner button slid fully in or out.
+    static bool In(const Engine::Component& c) {
+        return RectOf(c).AnchoredPosition().x == Game::kCornerButtonPosition.x;
+    }
+    static bool Out(const Engine::Component& c) {
+        return RectOf(c).AnchoredPosition().x == Game::kCornerButtonOutX;
+    }
 
     Engine::Canvas* canvas = nullptr;
     FakeMascot* mascot = nullptr;
