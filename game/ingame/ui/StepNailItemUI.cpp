@@ -71,7 +71,6 @@ void StepNailItemUI::SetMash(const Engine::SpritePtr& mask) {
 }
 
 void StepNailItemUI::Construct(const NailLevelInfor& target, const Engine::SpritePtr& mask) {
-    spMask = mask;
     infor = target;
     SetMash(mask);
     if (!IsLevelMode()) {

@@ -115,7 +115,6 @@ IngameNavigation BuildIngameNavigation(Engine::Canvas& canvas,
     Engine::Button* home =
         AddButton(root, "Home", "ui/button/home", kTopRight, kButtonSize, kCornerButtonPosition);
     built.home = home->gameObject().AddComponent<ButtonBackToMain>();
-    built.home->container = &home->gameObject();
     UIMove* homeSlide = AddCornerSlide(RectOf(home->gameObject()));
     built.home->uiTween = homeSlide;
     home->onClick.Subscribe([button = Engine::Ref<ButtonBackToMain>(built.home)] {
@@ -125,7 +124,6 @@ IngameNavigation BuildIngameNavigation(Engine::Canvas& canvas,
     Engine::Button* back = AddButton(root, "BackToHand", "ui/button/back", kTopRight, kButtonSize,
                                      {kCornerButtonOutX, kCornerButtonPosition.y});
     built.backToTotal = back->gameObject().AddComponent<ButtonBackToTotal>();
-    built.backToTotal->container = &back->gameObject();
     built.backToTotal->uiTween = AddCornerSlide(RectOf(back->gameObject()));
     built.backToTotal->handIcon = AddDesignIcon(back->transform(), "HandIcon", "ui/button/hand");
     built.backToTotal->footIcon = AddDesignIcon(back->transform(), "FootIcon", "ui/button/foot");

@@ -2,6 +2,7 @@
 // The level scene of IngameScene with the navigation controls and the step guide built
 // on a 1080 x 1920 canvas by the scene builders, a recording mascot and next-step hint,
 // and taps on interface objects through the input queue.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,10 +74,10 @@ protected:
     }
     // A corner button slid fully in or out.
     static bool In(const Engine::Component& c) {
-        return RectOf(c).AnchoredPosition().x == Game::kCornerButtonPosition.x;
+        return std::abs(RectOf(c).AnchoredPosition().x - Game::kCornerButtonPosition.x) < 1e-3f;
     }
     static bool Out(const Engine::Component& c) {
-        return RectOf(c).AnchoredPosition().x == Game::kCornerButtonOutX;
+        return std::abs(RectOf(c).AnchoredPosition().x - Game::kCornerButtonOutX) < 1e-3f;
     }
 
     Engine::Canvas* canvas = nullptr;
