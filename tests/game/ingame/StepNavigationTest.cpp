@@ -233,10 +233,10 @@ TEST_F(StepNavigationTest, HomeGoesHomeAndHidesTheBanner) {
     world().scenes().Register(2, "Home",
                               [](Engine::Scene&) { Engine::GameObject::Create("HomeLoaded"); });
     StartScene();
+    Engine::DontDestroyOnLoad(&ads->gameObject());  // the ad facade outlives the scene
     Click(*navigation.home);
     EXPECT_EQ(LastAnalytics("click_button"), (nlohmann::ordered_json{{"position", "Home"}}));
     EXPECT_EQ(ads->bannerHides, 1);
-    StepFrames(1);
     bool loaded = false;
     world().ForEachObject(false, [&](Engine::GameObject& go) {
         loaded = loaded || go.Name() == "HomeLoaded";
