@@ -161,7 +161,7 @@ public:
     void ShowInterstitial(bool ignoreCapping) override { requests.push_back(ignoreCapping); }
     void ShowRewarded(std::function<void()>, const std::string&, std::function<void()>) override {}
     void ShowBanner() override {}
-    void HideBanner() override {}
+    void HideBanner() override { ++bannerHides; }
     void ShowAOA(std::function<void()>, bool) override {}
     void LoadInterstitial() override {}
     void LoadRewarded() override {}
@@ -172,6 +172,7 @@ public:
     void HideMREC() override {}
 
     std::vector<bool> requests;
+    int bannerHides = 0;
 };
 
 // Photographs nothing: it counts the requests and, for a level, closes a frame later

@@ -130,8 +130,8 @@ protected:
         sprites["maskToeNailTextures"] = {"mask/toe", "mask/toe", "mask/toe", "mask/nail"};
         Write();
         std::vector<Engine::SoundGroup> groups;
-        for (std::string_view name : {LAM::finish_one, LAM::yoohoo, LAM::nail_in, LAM::level_start,
-                                      LAM::finish_level, LAM::draw_nail}) {
+        for (std::string_view name : {LAM::finish_one, LAM::yoohoo, LAM::nail_in, LAM::nail_out,
+                                      LAM::level_start, LAM::finish_level, LAM::draw_nail}) {
             groups.push_back(Group(std::string(name), 1, 1));
         }
         world().Service<Engine::AudioSystem>().Install({groups, {}});

@@ -1,0 +1,44 @@
+#include "game/scenes/ingame/IngameUILayout.h"
+
+#include "engine/render/SpriteLibrary.h"
+
+namespace Game::IngameUILayout {
+
+Engine::RectTransform& RectOf(Engine::GameObject& go) {
+    return static_cast<Engine::RectTransform&>(go.transform());
+}
+
+Engine::RectTransform& AddRect(Engine::Transform& parent, const std::string& name,
+                               Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 at) {
+    auto* go = Engine::GameObject::Create<Engine::RectTransform>(name, &parent);
+    go->SetLayer(Engine::kUILayer);
+    Engine::RectTransform& rect = RectOf(*go);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return rect;
+}
+
+Engine::RectTransform& AddStretched(Engine::Transform& parent, const std::string& name) {
+    Engine::RectTransform& rect = AddRect(parent, name, kCentre, {0, 0}, {0, 0});
+    rect.StretchToParent();
+    return rect;
+}
+
+Engine::Image* AddImage(Engine::Transform& parent, const std::string& name, std::string_view sprite,
+                        Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 at) {
+    auto* image =
+        AddRect(parent, name, anchor, size, at).gameObject().AddComponent<Engine::Image>();
+    if (!sprite.empty()) image->SetSprite(Engine::SpriteLibrary::Find(sprite));
+    return image;
+}
+
+Engine::Button* AddButton(Engine::Transform& parent, const std::string& name,
+                          std::string_view sprite, Engine::Vector2 anchor, Engine::Vector2 size,
+                          Engine::Vector2 at) {
+    return AddImage(parent, name, sprite, anchor, size, at)
+        ->gameObject()
+        .AddComponent<Engine::Button>();
+}
+
+}  // namespace Game::IngameUILayout

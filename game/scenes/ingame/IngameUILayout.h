@@ -1,0 +1,36 @@
+#pragma once
+// Small helpers that lay out interface objects of the design scenes on the 1080 x 1920
+// reference canvas: a rectangle anchored at one point of its parent, and pictures and
+// buttons on it.
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Game::IngameUILayout {
+
+// Anchor points of a parent rectangle.
+inline constexpr Engine::Vector2 kTopLeft{0, 1};
+inline constexpr Engine::Vector2 kTopRight{1, 1};
+inline constexpr Engine::Vector2 kBottom{0.5f, 0};
+inline constexpr Engine::Vector2 kCentre{0.5f, 0.5f};
+
+Engine::RectTransform& RectOf(Engine::GameObject& go);
+
+// A rectangle on the UI layer anchored at `anchor` of the parent, `at` from there.
+Engine::RectTransform& AddRect(Engine::Transform& parent, const std::string& name,
+                               Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 at);
+// A rectangle that fills its parent.
+Engine::RectTransform& AddStretched(Engine::Transform& parent, const std::string& name);
+// A picture of the baked art (none: a plain rectangle of the image's colour).
+Engine::Image* AddImage(Engine::Transform& parent, const std::string& name, std::string_view sprite,
+                        Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 at);
+Engine::Button* AddButton(Engine::Transform& parent, const std::string& name,
+                          std::string_view sprite, Engine::Vector2 anchor, Engine::Vector2 size,
+                          Engine::Vector2 at);
+
+}  // namespace Game::IngameUILayout
