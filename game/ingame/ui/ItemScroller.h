@@ -102,9 +102,8 @@ protected:
         _data.clear();
         if (target) _data.push_back(*target);
         for (const TData& record : offered) {
-            const bool present = std::any_of(_data.begin(), _data.end(), [&](const TData& in) {
-                return same(in, record);
-            });
+            const bool present = std::any_of(_data.begin(), _data.end(),
+                                             [&](const TData& in) { return same(in, record); });
             if (!present) _data.push_back(record);
         }
     }

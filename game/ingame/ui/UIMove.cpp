@@ -16,11 +16,17 @@ Engine::Tween UIMove::GoOut() {
     return MoveTo(startValue, easeOut, onOutDone);
 }
 
-void UIMove::ForceIn() { JumpTo(finalValue); }
+void UIMove::ForceIn() {
+    JumpTo(finalValue);
+}
 
-void UIMove::ForceOut() { JumpTo(startValue); }
+void UIMove::ForceOut() {
+    JumpTo(startValue);
+}
 
-void UIMove::OnDestroy() { moveTween.Kill(); }
+void UIMove::OnDestroy() {
+    moveTween.Kill();
+}
 
 Engine::Tween UIMove::MoveTo(Engine::Vector3 end, Engine::Ease ease, Engine::Signal<>& onDone) {
     if (!container || (!useX && !useY)) return {};

@@ -146,8 +146,8 @@ TEST_F(ItemPickersTest, TheDrawingStepStartsWithThePreselectedPolishAndTheMedium
         log.lines.clear();
         ChangeStep(EIngameState::Drawing);
         const auto& records = strips.paint->Data();
-        const auto index = static_cast<std::size_t>(
-            Game::PaintScrollerManager::PreselectionIndex(records));
+        const auto index =
+            static_cast<std::size_t>(Game::PaintScrollerManager::PreselectionIndex(records));
         ASSERT_LT(index, records.size());
         EXPECT_TRUE(records[index].selected);
         EXPECT_EQ(std::count_if(records.begin(), records.end(),
@@ -155,9 +155,8 @@ TEST_F(ItemPickersTest, TheDrawingStepStartsWithThePreselectedPolishAndTheMedium
                   1);
         EXPECT_THAT(log.lines,
                     ::testing::ElementsAre("SelectPaint(Glossy, " +
-                                               std::to_string(records[index].colorIndex) +
-                                               ", " + (records[index].rightItem ? "right" : "wrong") +
-                                               ")",
+                                               std::to_string(records[index].colorIndex) + ", " +
+                                               (records[index].rightItem ? "right" : "wrong") + ")",
                                            "SelectBrush(2)"));
         ChangeStep(EIngameState::None);
     }
