@@ -9,6 +9,7 @@
 
 #include "game/data/DataMain.h"
 #include "game/ingame/ui/PaintScrollerManager.h"
+#include "game/ingame/ui/StickerCellView.h"
 #include "tests/game/ingame/PickerStripsScene.h"
 
 namespace {
@@ -275,6 +276,35 @@ TEST_F(IdleHintTest, ATouchBringsTheOnceOnlyHintBackAndARightPickEndsIt) {
     EXPECT_FALSE(strips.sticker->ShowingTutorial());
     StepSeconds(12);
     EXPECT_FALSE(strips.sticker->ShowingTutorial());
+}
+
+TEST_F(ItemPickersTest, TheTargetCellGlowsAndPulsesUntilItIsPicked) {
+    UseCatalog(5, 5, 5);
+    Build();
+    SelectNail(Target(0, 0, 0, 2, 0));
+    ChangeStep(EIngameState::Sticker);
+    const auto cellOf = [&](bool right) -> Game::StickerCellView* {
+        for (Engine::ListCellView* view : strips.sticker->scroller->ActiveCellViews()) {
+            auto* cell = dynamic_cast<Game::StickerCellView*>(view);
+            if (cell && cell->Record() && cell->Record()->rightItem == right) return cell;
+        }
+        return nullptr;
+    };
+    Game::StickerCellView* target = cellOf(true);
+    Game::StickerCellView* other = cellOf(false);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(other, nullptr);
+    StepSeconds(0.25f);
+    EXPECT_TRUE(target->glows[0]->ActiveSelf());
+    EXPECT_TRUE(target->IsPulsing());
+    EXPECT_GT(target->body->LocalScale().x, 1);
+    EXPECT_FALSE(other->glows[0]->ActiveSelf());
+    EXPECT_FALSE(other->IsPulsing());
+
+    strips.sticker->OnItemClick(target->Record()->realIndex);
+    EXPECT_FALSE(target->glows[0]->ActiveSelf());
+    EXPECT_FALSE(target->IsPulsing());
+    EXPECT_FLOAT_EQ(target->body->LocalScale().x, 1);
 }
 
 }  // namespace
