@@ -307,4 +307,17 @@ TEST_F(ItemPickersTest, TheTargetCellGlowsAndPulsesUntilItIsPicked) {
     EXPECT_FLOAT_EQ(target->body->LocalScale().x, 1);
 }
 
+TEST_F(ItemPickersTest, AStripOnItsWayOutTakesNoPicks) {
+    UseCatalog(5, 5, 5);
+    Build();
+    SelectNail(Target(0, 0, 0, 2, 0));
+    ChangeStep(EIngameState::Sticker);
+    strips.sticker->OnItemClick(0);
+    EXPECT_THAT(log.lines, ::testing::ElementsAre(::testing::StartsWith("SelectUIItem(")));
+    ChangeStep(EIngameState::Icon);
+    log.lines.clear();
+    strips.sticker->OnItemClick(1);
+    EXPECT_TRUE(log.lines.empty());
+}
+
 }  // namespace
