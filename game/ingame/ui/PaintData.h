@@ -1,0 +1,16 @@
+#pragma once
+// One cell of the polish strip: a polish of the offer.
+#include "game/data/EPaintType.h"
+
+namespace Game {
+
+struct PaintData {
+    int realIndex = 0;  // position in the list
+    int id = 0;         // polish item id
+    float colorIndex = 0.001f;
+    EPaintType paintType = EPaintType::Glossy;
+    bool selected = false;
+    bool rightItem = false;  // the level's target polish
+};
+
+}  // namespace Game

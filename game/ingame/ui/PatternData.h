@@ -1,0 +1,19 @@
+#pragma once
+// One cell of the pattern strip: a pattern of the offer, with the pictures its cell shows
+// while not selected (closeIcon) and while selected (openIcon).
+#include "engine/render/Sprite.h"
+#include "game/data/EPatternType.h"
+
+namespace Game {
+
+struct PatternData {
+    int id = 0;  // pattern item id
+    int realIndex = 0;
+    Engine::SpritePtr closeIcon;
+    Engine::SpritePtr openIcon;
+    EPatternType patternType = EPatternType::Scale;
+    bool selected = false;
+    bool rightItem = false;  // the level's target pattern
+};
+
+}  // namespace Game

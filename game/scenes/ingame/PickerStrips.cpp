@@ -1,0 +1,205 @@
+#include "game/scenes/ingame/PickerStrips.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/ingame/ui/HandMoveUI.h"
+#include "game/ingame/ui/UIMove.h"
+#include "game/scenes/ingame/PickerCells.h"
+
+namespace Game::PickerStrips {
+
+namespace {
+
+enum class Edge { Left, Right };
+
+// The panel's rim, inside which the cells scroll.
+constexpr float kInset = 15;
+constexpr float kListPadding = 10;
+// The hint hand swipes up the middle of the strip.
+constexpr float kHintReach = 330;
+constexpr Engine::Vector2 kHandSize{150, 190};
+constexpr float kHintSeconds = 1;
+
+Engine::RectTransform& Rect(Engine::GameObject& go) {
+    return static_cast<Engine::RectTransform&>(go.transform());
+}
+
+Engine::GameObject* AddRect(Engine::Transform& parent, const std::string& name) {
+    auto* go = Engine::GameObject::Create<Engine::RectTransform>(name, &parent);
+    go->SetLayer(Engine::kUILayer);
+    return go;
+}
+
+// Shown this far in from the edge, hidden just past it.
+float ShownX(Edge edge) {
+    return edge == Edge::Right ? -kEdgeMargin : kEdgeMargin;
+}
+float HiddenX(Edge edge) {
+    const float beyond = kStripSize.x + kEdgeMargin;
+    return edge == Edge::Right ? beyond : -beyond;
+}
+
+Engine::GameObject& MakeStripRoot(Engine::Canvas& canvas, const std::string& name, Edge edge) {
+    Engine::GameObject* root = AddRect(canvas.transform(), name);
+    Engine::RectTransform& rect = Rect(*root);
+    const Engine::Vector2 anchor{edge == Edge::Right ? 1.0f : 0.0f, 0.5f};
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(kStripSize);
+    rect.SetAnchoredPosition({ShownX(edge), kStripY});
+    auto* panel = root->AddComponent<Engine::Image>();  // also takes drags between cells
+    panel->SetSprite(Engine::SpriteLibrary::Find("ui/panel/soft"));
+    panel->SetType(Engine::Image::Type::Sliced);
+    return *root;
+}
+
+struct StripList {
+    Engine::ScrollRect* scroll = nullptr;
+    Engine::ListView* list = nullptr;
+};
+
+// The viewport with the list's content, and the recycling list over it.
+StripList AddList(Engine::GameObject& root) {
+    Engine::GameObject* viewport = AddRect(root.transform(), "Viewport");
+    Engine::RectTransform& viewportRect = Rect(*viewport);
+    viewportRect.StretchToParent();
+    viewportRect.SetOffsetMin({kInset, kInset});
+    viewportRect.SetOffsetMax({-kInset, -kInset});
+    viewport->AddComponent<Engine::RectMask2D>();
+    Engine::GameObject* content = AddRect(viewportRect, "Content");
+    auto* scroll = root.AddComponent<Engine::ScrollRect>();
+    scroll->SetViewport(&viewportRect);
+    scroll->SetContent(&Rect(*content));
+    auto* list = root.AddComponent<Engine::ListView>();
+    list->SetScrollDirection(Engine::ListView::ScrollDirection::Vertical);
+    list->SetPadding(kListPadding, kListPadding);
+    return {scroll, list};
+}
+
+HandMoveUI& AddHint(Engine::GameObject& root) {
+    Engine::GameObject* hint = AddRect(root.transform(), "Hint");
+    Rect(*hint).StretchToParent();
+    auto* from = AddRect(hint->transform(), "HintFrom");
+    Rect(*from).SetAnchoredPosition({0, -kHintReach});
+    auto* to = AddRect(hint->transform(), "HintTo");
+    Rect(*to).SetAnchoredPosition({0, kHintReach});
+    Engine::GameObject* hand = AddRect(hint->transform(), "Hand");
+    Rect(*hand).SetSizeDelta(kHandSize);
+    auto* icon = hand->AddComponent<Engine::Image>();
+    icon->SetSprite(Engine::SpriteLibrary::Find("ui/hand-point"));
+    icon->SetPreserveAspect(true);
+    icon->SetRaycastTarget(false);
+    hand->SetActive(false);
+    auto* hintHand = hint->AddComponent<HandMoveUI>();
+    hintHand->icon = icon;
+    hintHand->moveTrans = &hand->transform();
+    hintHand->fromTrans = &from->transform();
+    hintHand->toTrans = &to->transform();
+    hintHand->moveTime = kHintSeconds;
+    return *hintHand;
+}
+
+UIMove& AddSlide(Engine::GameObject& root, Edge edge) {
+    auto* slide = root.AddComponent<UIMove>();
+    slide->container = &Rect(root);
+    slide->tweenTime = kSlideSeconds;
+    slide->useX = true;
+    slide->useY = false;
+    slide->startValue = {HiddenX(edge), kStripY, 0};
+    slide->finalValue = {ShownX(edge), kStripY, 0};
+    return *slide;
+}
+
+template <class TPicker>
+TPicker& BuildStrip(Engine::Canvas& canvas, const std::string& name, Edge edge,
+                    DataIntent& dataIntent, Engine::Template cell) {
+    Engine::GameObject& root = MakeStripRoot(canvas, name, edge);
+    const StripList strip = AddList(root);
+    Engine::ListView& list = *strip.list;
+    // The motion first: the pickers that choose it by gameplay type find it as number 0,
+    // the level mode's.
+    UIMove& slide = AddSlide(root, edge);
+    auto* picker = root.AddComponent<TPicker>();
+    list.SetDataSource(picker);
+    picker->dataIntent = &dataIntent;
+    picker->scroller = &list;
+    picker->scrollRect = strip.scroll;
+    picker->cellTemplate = std::move(cell);
+    picker->container = &root;
+    picker->uiTween = &slide;
+    picker->handMoveUI = &AddHint(root);
+    strip.scroll->onValueChanged.Subscribe(
+        [self = Engine::Ref<TPicker>(picker)](Engine::Vector2 position) {
+            if (self) self->OnScroll(position);
+        });
+    return *picker;
+}
+
+// The guided design points at the second cell once the strip is in and its cells exist.
+template <class TPicker>
+void ShowClickTutorialWhenIn(TPicker& picker) {
+    picker.gameObject().template GetComponent<UIMove>()->onInDone.Subscribe(
+        [self = Engine::Ref<TPicker>(&picker)] {
+            if (self) self->ShowClickTutorial();
+        });
+}
+
+}  // namespace
+
+PaintScrollerManager& BuildPaintStrip(Engine::Canvas& canvas, DataIntent& dataIntent,
+                                      PaintCapUISeam* paintCap) {
+    auto& picker = BuildStrip<PaintScrollerManager>(canvas, "PaintStrip", Edge::Right, dataIntent,
+                                                    PickerCells::PaintCell());
+    picker.paintCapUI = paintCap;
+    return picker;
+}
+
+ColorScrollerManager& BuildColorStrip(Engine::Canvas& canvas, DataIntent& dataIntent) {
+    return BuildStrip<ColorScrollerManager>(canvas, "ColorStrip", Edge::Left, dataIntent,
+                                            PickerCells::ColorCell());
+}
+
+PatternScrollerManager& BuildPatternStrip(Engine::Canvas& canvas, DataIntent& dataIntent,
+                                          ColorScrollerManager& colors) {
+    auto& picker = BuildStrip<PatternScrollerManager>(canvas, "PatternStrip", Edge::Right,
+                                                      dataIntent, PickerCells::PatternCell());
+    picker.colorScrollerManager = &colors;
+    return picker;
+}
+
+StickerScrollerManager& BuildStickerStrip(Engine::Canvas& canvas, DataIntent& dataIntent) {
+    auto& picker = BuildStrip<StickerScrollerManager>(canvas, "StickerStrip", Edge::Right,
+                                                      dataIntent, PickerCells::StickerCell());
+    ShowClickTutorialWhenIn(picker);
+    return picker;
+}
+
+IconScrollerManager& BuildIconStrip(Engine::Canvas& canvas, DataIntent& dataIntent) {
+    auto& picker = BuildStrip<IconScrollerManager>(canvas, "IconStrip", Edge::Right, dataIntent,
+                                                   PickerCells::IconCell());
+    ShowClickTutorialWhenIn(picker);
+    return picker;
+}
+
+Strips BuildPickerStrips(Engine::Canvas& canvas, DataIntent& dataIntent, PaintCapUISeam* paintCap) {
+    Strips strips;
+    strips.paint = &BuildPaintStrip(canvas, dataIntent, paintCap);
+    strips.color = &BuildColorStrip(canvas, dataIntent);
+    strips.pattern = &BuildPatternStrip(canvas, dataIntent, *strips.color);
+    strips.sticker = &BuildStickerStrip(canvas, dataIntent);
+    strips.icon = &BuildIconStrip(canvas, dataIntent);
+    auto* placements = AddRect(canvas.transform(), "ScrollUI");
+    strips.scrollUI = placements->AddComponent<ScrollUI>();
+    strips.scrollUI->color1 = &strips.color->gameObject();
+    strips.scrollUI->pattern1 = &strips.pattern->gameObject();
+    return strips;
+}
+
+}  // namespace Game::PickerStrips

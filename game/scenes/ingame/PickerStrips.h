@@ -1,0 +1,49 @@
+#pragma once
+// The five picker strips of the level scene on its 1080 x 1920 canvas: the polish,
+// pattern, sticker and icon strips stand along the right edge, the pattern-colour strip
+// along the left edge (beside the pattern strip in the pattern step). Each strip slides
+// in from its edge when its step starts and out again when it ends, and carries its own
+// hint hand. Build them while the scene is being built (the pickers wake with it).
+#include "engine/ui/Canvas.h"
+#include "game/ingame/DataIntent.h"
+#include "game/ingame/seams/PaintCapUISeam.h"
+#include "game/ingame/ui/ColorScrollerManager.h"
+#include "game/ingame/ui/IconScrollerManager.h"
+#include "game/ingame/ui/PaintScrollerManager.h"
+#include "game/ingame/ui/PatternScrollerManager.h"
+#include "game/ingame/ui/ScrollUI.h"
+#include "game/ingame/ui/StickerScrollerManager.h"
+
+namespace Game::PickerStrips {
+
+// The strips' size and place, canvas units: centred this far below the canvas middle,
+// this far in from their edge while shown.
+inline constexpr Engine::Vector2 kStripSize{250, 1160};
+inline constexpr float kStripY = -110;
+inline constexpr float kEdgeMargin = 16;
+// Seconds a strip takes to slide in or out.
+inline constexpr float kSlideSeconds = 0.3f;
+
+// `paintCap` (the brush cap that flies out of a picked bottle) may be null.
+PaintScrollerManager& BuildPaintStrip(Engine::Canvas& canvas, DataIntent& dataIntent,
+                                      PaintCapUISeam* paintCap);
+ColorScrollerManager& BuildColorStrip(Engine::Canvas& canvas, DataIntent& dataIntent);
+PatternScrollerManager& BuildPatternStrip(Engine::Canvas& canvas, DataIntent& dataIntent,
+                                          ColorScrollerManager& colors);
+StickerScrollerManager& BuildStickerStrip(Engine::Canvas& canvas, DataIntent& dataIntent);
+IconScrollerManager& BuildIconStrip(Engine::Canvas& canvas, DataIntent& dataIntent);
+
+struct Strips {
+    PaintScrollerManager* paint = nullptr;
+    ColorScrollerManager* color = nullptr;
+    PatternScrollerManager* pattern = nullptr;
+    StickerScrollerManager* sticker = nullptr;
+    IconScrollerManager* icon = nullptr;
+    ScrollUI* scrollUI = nullptr;
+};
+
+// All five, with the ScrollUI that shows the level placement of the colour and pattern
+// strips.
+Strips BuildPickerStrips(Engine::Canvas& canvas, DataIntent& dataIntent, PaintCapUISeam* paintCap);
+
+}  // namespace Game::PickerStrips

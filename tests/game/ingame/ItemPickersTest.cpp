@@ -1,0 +1,323 @@
+// The five item pickers: the offers they build around the level's target, the polish
+// chosen for the player, when a strip loops and coasts, and how often the idle hint comes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "game/data/DataMain.h"
+#include "game/ingame/ui/PaintScrollerManager.h"
+#include "game/ingame/ui/StickerCellView.h"
+#include "tests/game/ingame/PickerStripsScene.h"
+
+namespace {
+
+using Game::EIngameState;
+using Game::NailLevelInfor;
+using Testing::PickerStripsScene;
+
+// What an offer looks like, whatever the picker.
+struct Offer {
+    int count = 0;
+    std::vector<int> rightIds;  // the ids of the records marked right
+    std::vector<int> ids;       // in list order
+};
+
+template <class TData>
+Offer OfferOf(const std::vector<TData>& records) {
+    Offer offer;
+    offer.count = static_cast<int>(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].realIndex, static_cast<int>(i));
+        offer.ids.push_back(records[i].id);
+        if (records[i].rightItem) offer.rightIds.push_back(records[i].id);
+    }
+    return offer;
+}
+
+std::vector<int> Range(int from, int to) {
+    std::vector<int> ids;
+    for (int id = from; id <= to; ++id) ids.push_back(id);
+    return ids;
+}
+
+class ItemPickersTest : public PickerStripsScene {
+protected:
+    ItemPickersTest() {
+        for (int i = 0; i < 5; ++i) Game::DataMain::FinishNail(i);  // no guided design
+    }
+};
+
+// The fixed offer: painting polishes Glossy 5..19, pattern colours Glossy 0..9, patterns,
+// stickers and icons 0..9; the catalog holds 20 polishes and 12 patterns and stickers.
+TEST_F(ItemPickersTest, OffersMarkTheTargetInPlaceAppendItOrGoWithout) {
+    UseCatalog(20, 12, 12);
+    Build();
+    intent->RandomABC();
+    struct Case {
+        const char* what;
+        NailLevelInfor target;
+        std::function<Offer()> offer;
+        int count;
+        std::vector<int> rightIds;
+    };
+    const auto paint = [&] { return OfferOf(strips.paint->Data()); };
+    const auto color = [&] { return OfferOf(strips.color->Data()); };
+    const auto pattern = [&] { return OfferOf(strips.pattern->Data()); };
+    const auto sticker = [&] { return OfferOf(strips.sticker->Data()); };
+    const auto icon = [&] { return OfferOf(strips.icon->Data()); };
+    const Case cases[] = {
+        {"polish offered", Target(0.07f, 0, 0, 0, 0), paint, 15, {7}},
+        {"polish appended", Target(0.02f, 0, 0, 0, 0), paint, 16, {2}},
+        {"polish not in the catalog", Target(0.5f, 0, 0, 0, 0), paint, 15, {}},
+        {"colour offered", Target(0, 0, 0.03f, 0, 0), color, 10, {3}},
+        {"colour appended", Target(0, 0, 0.15f, 0, 0), color, 11, {15}},
+        {"colour not in the catalog", Target(0, 0, 0.5f, 0, 0), color, 10, {}},
+        {"pattern offered", Target(0, 4, 0, 0, 0), pattern, 10, {4}},
+        {"pattern appended", Target(0, 11, 0, 0, 0), pattern, 11, {11}},
+        {"pattern not in the catalog", Target(0, 40, 0, 0, 0), pattern, 10, {}},
+        {"sticker offered", Target(0, 0, 0, 9, 0), sticker, 10, {9}},
+        {"sticker appended", Target(0, 0, 0, 10, 0), sticker, 11, {10}},
+        {"sticker not in the catalog", Target(0, 0, 0, 40, 0), sticker, 10, {}},
+        {"icon offered", Target(0, 0, 0, 0, 1), icon, 10, {1}},
+        {"icon appended", Target(0, 0, 0, 0, 11), icon, 11, {11}},
+        {"icon not in the catalog", Target(0, 0, 0, 0, 40), icon, 10, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectNail(c.target);
+        const Offer offer = c.offer();
+        EXPECT_EQ(offer.count, c.count);
+        EXPECT_EQ(offer.rightIds, c.rightIds);
+    }
+    // Without a target polish the offer keeps the order it was given.
+    SelectNail(Target(0.5f, 0, 0, 0, 0));
+    EXPECT_EQ(paint().ids, Range(5, 19));
+}
+
+TEST_F(ItemPickersTest, APickerWithNothingToDoSitsTheNailOut) {
+    UseCatalog(10, 10, 10);
+    Build();
+    SelectNail(Target(0.01f, 2, 0.03f, 3, 4));
+    const std::vector<Game::PatternData> patterns = strips.pattern->Data();
+    SelectNail(Target(0.01f, -1, 0.03f, -1, -1));
+    EXPECT_FALSE(strips.color->Listener());
+    EXPECT_FALSE(strips.pattern->Listener());
+    EXPECT_FALSE(strips.sticker->Listener());
+    EXPECT_FALSE(strips.icon->Listener());
+    EXPECT_EQ(strips.pattern->Data().size(), patterns.size());  // the old list stays
+    ChangeStep(EIngameState::Pattern);
+    EXPECT_EQ(strips.pattern->WorkingState(), Game::EWorkingState::None);
+    EXPECT_EQ(strips.color->WorkingState(), Game::EWorkingState::None);
+
+    SelectNail(Target(0.01f, 2, 0.03f, -1, -1));
+    EXPECT_TRUE(strips.pattern->Listener());
+    ChangeStep(EIngameState::Pattern);
+    EXPECT_EQ(strips.pattern->WorkingState(), Game::EWorkingState::Working);
+    EXPECT_EQ(strips.color->WorkingState(), Game::EWorkingState::Working);
+}
+
+TEST(PaintPreselection, NeverTheTargetUnlessItIsTheOnlyPolish) {
+    struct Case {
+        std::vector<bool> right;
+        int index;
+    };
+    const Case cases[] = {
+        {{true, false, false}, 1},
+        {{false, true, false}, 0},
+        {{false, false}, 0},
+        {{true}, 0},
+        {{}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<Game::PaintData> records;
+        for (bool right : c.right) records.push_back({.rightItem = right});
+        EXPECT_EQ(Game::PaintScrollerManager::PreselectionIndex(records), c.index)
+            << ::testing::PrintToString(c.right);
+    }
+}
+
+TEST_F(ItemPickersTest, TheDrawingStepStartsWithThePreselectedPolishAndTheMediumBrush) {
+    UseCatalog(6, 1, 1);
+    Build();
+    for (int round = 0; round < 8; ++round) {
+        SelectNail(Target(0.03f, 0, 0, 0, 0));
+        log.lines.clear();
+        ChangeStep(EIngameState::Drawing);
+        const auto& records = strips.paint->Data();
+        const auto index =
+            static_cast<std::size_t>(Game::PaintScrollerManager::PreselectionIndex(records));
+        ASSERT_LT(index, records.size());
+        EXPECT_TRUE(records[index].selected);
+        EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                [](const Game::PaintData& r) { return r.selected; }),
+                  1);
+        EXPECT_THAT(log.lines,
+                    ::testing::ElementsAre("SelectPaint(Glossy, " +
+                                               std::to_string(records[index].colorIndex) + ", " +
+                                               (records[index].rightItem ? "right" : "wrong") + ")",
+                                           "SelectBrush(2)"));
+        ChangeStep(EIngameState::None);
+    }
+}
+
+// Every picker's strip, for offers of the same length: does it loop, and how fast does it
+// coast when it comes in (the colours coast the other way)?
+class StripLengthTest : public PickerStripsScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StripLengthTest, LoopsAboveNineAndCoastsFromEight) {
+    const int length = GetParam();
+    UseCatalog(length, length, length);
+    Game::DataMain::SetDoneTutorial(Game::ETutotialPosition::Pattern);
+    Build();
+    SelectNail(Target(0.0f, 0, 0.0f, 0, 0));
+    const bool loops = length > 9;
+    const float coast = length >= 8 ? Game::ItemScrollerBase::kCoastVelocity : 0;
+    struct Strip {
+        const char* what;
+        Game::ItemScrollerBase* picker;
+        EIngameState step;
+        float velocity;
+    };
+    const Strip list[] = {
+        {"polish", strips.paint, EIngameState::Drawing, coast},
+        {"colour", strips.color, EIngameState::Pattern, -coast},
+        {"pattern", strips.pattern, EIngameState::Pattern, coast},
+        {"sticker", strips.sticker, EIngameState::Sticker, coast},
+        {"icon", strips.icon, EIngameState::Icon, coast},
+    };
+    for (const Strip& strip : list) {
+        SCOPED_TRACE(strip.what);
+        ChangeStep(strip.step);
+        EXPECT_EQ(strip.picker->scroller->NumberOfCells(), length);
+        EXPECT_EQ(strip.picker->scroller->Loop(), loops);
+        EXPECT_FLOAT_EQ(strip.picker->scroller->LinearVelocity(), strip.velocity);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, StripLengthTest, ::testing::Values(7, 8, 9, 10));
+
+TEST_F(ItemPickersTest, TheColoursStayStillUntilTheGuidedPatternPickIsDone) {
+    UseCatalog(10, 10, 10);
+    Build();
+    SelectNail(Target(0.0f, 0, 0.0f, 0, 0));
+    ChangeStep(EIngameState::Pattern);
+    EXPECT_FALSE(strips.color->scrollRect->Vertical());
+    EXPECT_FLOAT_EQ(strips.color->scroller->LinearVelocity(), 0);
+    EXPECT_TRUE(strips.pattern->scrollRect->Vertical());
+}
+
+// How many times the hint hand pops up while the player idles `seconds` on a strip.
+class IdleHintTest : public ItemPickersTest {
+protected:
+    int HintsWhileIdle(Game::ItemScrollerBase& picker, EIngameState step, float seconds) {
+        ChangeStep(step);
+        Engine::Transform& hand = *picker.handMoveUI->moveTrans;
+        int shows = 0;
+        bool shown = false;
+        const int frames = static_cast<int>(seconds / kDt);
+        for (int i = 0; i < frames; ++i) {
+            StepFrames(1);
+            const bool now = hand.gameObject().ActiveInHierarchy() && hand.LocalScale().x > 0;
+            if (now && !shown) ++shows;
+            shown = now;
+        }
+        ChangeStep(EIngameState::None);
+        return shows;
+    }
+};
+
+TEST_F(IdleHintTest, ThePolishAndColourHintsRepeatTheOthersPlayOnce) {
+    UseCatalog(5, 5, 5);
+    Build();
+    SelectNail(Target(0.5f, 0, 0.5f, 0, 0));  // no target polish or colour on offer
+    SelectNail(Target(0.5f, 0, 0.5f, 40, 40));
+    struct Case {
+        const char* what;
+        Game::ItemScrollerBase* picker;
+        EIngameState step;
+        int hints;
+    };
+    // In 28 s: the polish hint every 5 s after the hand is gone (about 6.3 s apart), the
+    // colour hint every 10 s, the others once.
+    const Case cases[] = {
+        {"polish", strips.paint, EIngameState::Drawing, 4},
+        {"colour", strips.color, EIngameState::Pattern, 2},
+        {"pattern", strips.pattern, EIngameState::Pattern, 1},
+        {"sticker", strips.sticker, EIngameState::Sticker, 1},
+        {"icon", strips.icon, EIngameState::Icon, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(HintsWhileIdle(*c.picker, c.step, 28), c.hints);
+    }
+}
+
+TEST_F(IdleHintTest, ATouchBringsTheOnceOnlyHintBackAndARightPickEndsIt) {
+    UseCatalog(5, 5, 5);
+    Build();
+    SelectNail(Target(0.5f, 0, 0.5f, 2, 40));
+    ChangeStep(EIngameState::Sticker);
+    StepSeconds(6);
+    EXPECT_TRUE(strips.sticker->ShowingTutorial());
+    input.Tap({5, 5});
+    EXPECT_FALSE(strips.sticker->ShowingTutorial());
+    StepSeconds(5.5f);
+    EXPECT_TRUE(strips.sticker->ShowingTutorial());
+
+    const auto& records = strips.sticker->Data();
+    const auto right = std::find_if(records.begin(), records.end(),
+                                    [](const Game::StickerData& r) { return r.rightItem; });
+    ASSERT_NE(right, records.end());
+    strips.sticker->OnItemClick(right->realIndex);
+    EXPECT_TRUE(strips.sticker->RightItem());
+    EXPECT_FALSE(strips.sticker->ShowingTutorial());
+    StepSeconds(12);
+    EXPECT_FALSE(strips.sticker->ShowingTutorial());
+}
+
+TEST_F(ItemPickersTest, TheTargetCellGlowsAndPulsesUntilItIsPicked) {
+    UseCatalog(5, 5, 5);
+    Build();
+    SelectNail(Target(0, 0, 0, 2, 0));
+    ChangeStep(EIngameState::Sticker);
+    const auto cellOf = [&](bool right) -> Game::StickerCellView* {
+        for (Engine::ListCellView* view : strips.sticker->scroller->ActiveCellViews()) {
+            auto* cell = dynamic_cast<Game::StickerCellView*>(view);
+            if (cell && cell->Record() && cell->Record()->rightItem == right) return cell;
+        }
+        return nullptr;
+    };
+    Game::StickerCellView* target = cellOf(true);
+    Game::StickerCellView* other = cellOf(false);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(other, nullptr);
+    StepSeconds(0.25f);
+    EXPECT_TRUE(target->glows[0]->ActiveSelf());
+    EXPECT_TRUE(target->IsPulsing());
+    EXPECT_GT(target->body->LocalScale().x, 1);
+    EXPECT_FALSE(other->glows[0]->ActiveSelf());
+    EXPECT_FALSE(other->IsPulsing());
+
+    strips.sticker->OnItemClick(target->Record()->realIndex);
+    EXPECT_FALSE(target->glows[0]->ActiveSelf());
+    EXPECT_FALSE(target->IsPulsing());
+    EXPECT_FLOAT_EQ(target->body->LocalScale().x, 1);
+}
+
+TEST_F(ItemPickersTest, AStripOnItsWayOutTakesNoPicks) {
+    UseCatalog(5, 5, 5);
+    Build();
+    SelectNail(Target(0, 0, 0, 2, 0));
+    ChangeStep(EIngameState::Sticker);
+    strips.sticker->OnItemClick(0);
+    EXPECT_THAT(log.lines, ::testing::ElementsAre(::testing::StartsWith("SelectUIItem(")));
+    ChangeStep(EIngameState::Icon);
+    log.lines.clear();
+    strips.sticker->OnItemClick(1);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+}  // namespace
