@@ -24,7 +24,8 @@ bool BrushManager::CurrentIsEraser() const {
 }
 
 void BrushManager::AddListener() {
-    Messenger::AddListener<EBrushType>(GameEvent::SelectBrush, {this, &BrushManager::OnSelectBrush});
+    Messenger::AddListener<EBrushType>(GameEvent::SelectBrush,
+                                       {this, &BrushManager::OnSelectBrush});
     Messenger::AddListener<EPaintType, float, bool>(GameEvent::SelectPaint,
                                                     {this, &BrushManager::OnSelectPaint});
 }
