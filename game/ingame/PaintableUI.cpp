@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/paint/PaintableTexture.h"
 #include "framework/events/Messenger.h"
 

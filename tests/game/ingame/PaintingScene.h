@@ -26,7 +26,7 @@ protected:
         PolishOnlyLevel();
         Build();
         namespace Assembly = Game::PaintingAssembly;
-        const Assembly::BrushSizes sizes{kMediumBrush / 2, kMediumBrush, kMediumBrush};
+        const Assembly::BrushSizes sizes{0.8f * kMediumBrush, kMediumBrush, kMediumBrush};
         brushManager = Assembly::BuildBrushes(cam, Engine::kEverythingLayerMask, sizes);
         driver->brushManager = brushManager;
         tip = Assembly::BuildBrushTip(cam, sizes);
@@ -71,37 +71,40 @@ protected:
         return {screen.x, screen.y};
     }
 
-    // One stroke back and forth across the nail's quad, rows half a brush apart, a few
-    // frames per row, then the finger lifts.
+    // One stroke back and forth across the nail, inside its quad, rows a third of a
+    // brush apart, a few frames per row; then the finger lifts.
     void PaintOver(const Game::Nail& nail) {
         const Engine::Vector3 scale = nail.PaintAbleLayer()->transform().LossyScale();
-        const float rowStep = 0.5f * kMediumBrush / scale.y;
-        constexpr int kFramesPerRow = 4;
+        const float rowStep = kMediumBrush / 3 / scale.y;
+        constexpr int kFramesPerRow = 6;
+        constexpr float kLeft = 0.02f, kRight = 0.98f;
         bool rightwards = true;
-        input.Press(ScreenAt(nail, -0.1f, -0.05f));
+        input.Press(ScreenAt(nail, kLeft, kLeft));
         StepFrames(1);
-        for (float v = -0.05f; v <= 1.05f; v += rowStep) {
-            for (int f = 1; f <= kFramesPerRow; ++f) {
+        for (float v = kLeft; v <= kRight; v += rowStep) {
+            for (int f = 0; f <= kFramesPerRow; ++f) {
                 const float t = static_cast<float>(f) / kFramesPerRow;
-                const float u = rightwards ? -0.1f + 1.2f * t : 1.1f - 1.2f * t;
-                input.Move(ScreenAt(nail, u, v));
+                input.Move(ScreenAt(
+                    nail, rightwards ? kLeft + (kRight - kLeft) * t : kRight - (kRight - kLeft) * t,
+                    v));
                 StepFrames(1);
             }
             rightwards = !rightwards;
-            input.Move(ScreenAt(nail, rightwards ? -0.1f : 1.1f, v + rowStep));
-            StepFrames(1);
         }
         // The finger lifts on the nail, clear of the controls beside it.
-        input.Move(ScreenAt(nail, 0.5f, 1));
+        input.Move(ScreenAt(nail, 0.5f, kRight));
         StepFrames(1);
-        input.Release(ScreenAt(nail, 0.5f, 1));
+        input.Release(ScreenAt(nail, 0.5f, kRight));
         StepFrames(1);
     }
 
-    // The red marker's share of texture 0 inside the nail.
-    static float RedShare(const Game::PaintableUI& ui) {
+    // A marker's share of texture 0 inside the nail.
+    static float Share(const Game::PaintableUI& ui, const Engine::Color& marker) {
         const Engine::ColorCounter& counter = *ui.ColorCounter();
-        return counter.Ratio(counter.IndexOf(Game::MarkerColors::kRight));
+        return counter.Ratio(counter.IndexOf(marker));
+    }
+    static float RedShare(const Game::PaintableUI& ui) {
+        return Share(ui, Game::MarkerColors::kRight);
     }
 
     Game::BrushManager* brushManager = nullptr;

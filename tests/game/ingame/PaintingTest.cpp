@@ -42,6 +42,8 @@ TEST_F(PaintingTest, OnlyTheTargetPolishCoversTheNail) {
     EXPECT_EQ(driver->IngameState(), EIngameState::Drawing) << "so it never covers the nail";
 
     ChoosePolish(nail, true);
+    // The other size still marks the target polish.
+    Messenger::Broadcast(GameEvent::SelectBrush, EBrushType::Small);
     PaintOver(nail);
     EXPECT_GT(RedShare(ui), 0.9f);
     EXPECT_NE(driver->IngameState(), EIngameState::Drawing);
@@ -95,15 +97,13 @@ TEST_F(PaintingTest, TheEraserClearsEveryPolishAndThePaintingBrushesComeBack) {
     StartPaintingLevel();
     PaintableUI& ui = SelectForPainting(2);
     const Nail& nail = *HandNail(2).nail;
-    ChoosePolish(nail, false);
     ChoosePolish(nail, true);
-    Messenger::Broadcast(GameEvent::SelectBrush, EBrushType::Small);
-    ChoosePolish(nail, true);  // the Small brush, marked red again
+    ChoosePolish(nail, false);
     PaintOver(nail);
     const auto& textures = nail.paintable->Textures();
-    ASSERT_EQ(textures.size(), 4u);
-    ASSERT_GT(RedShare(ui), 0.5f);
-    const Engine::TexturePtr newest = textures[3]->PaintedTexture();
+    ASSERT_EQ(textures.size(), 3u);
+    ASSERT_GT(Share(ui, MarkerColors::kWrong), 0.9f);
+    const Engine::TexturePtr newest = textures[2]->PaintedTexture();
     const int midX = newest->Width() / 2, midY = newest->Height() / 2;
     ASSERT_GT(newest->GetPixel32(midX, midY) >> 24, 0u) << "the newest polish is painted";
 
@@ -111,6 +111,7 @@ TEST_F(PaintingTest, TheEraserClearsEveryPolishAndThePaintingBrushesComeBack) {
     EXPECT_EQ(brushManager->FindBrush(EBrushType::Eraser, EPaintType::Glossy),
               brushManager->currentBrush);
     PaintOver(nail);
+    EXPECT_LT(Share(ui, MarkerColors::kWrong), 0.01f);
     EXPECT_LT(RedShare(ui), 0.01f);
     EXPECT_EQ(newest->GetPixel32(midX, midY) >> 24, 0u) << "back to its empty start";
 
@@ -119,7 +120,7 @@ TEST_F(PaintingTest, TheEraserClearsEveryPolishAndThePaintingBrushesComeBack) {
     ChoosePolish(nail, true);
     EXPECT_EQ(Current().brushType, EBrushType::Medium);
     EXPECT_EQ(Current().paintType, kind);
-    EXPECT_EQ(Receivers(nail), (std::set<int>{0, 4}));
+    EXPECT_EQ(Receivers(nail), (std::set<int>{0, 3}));
 }
 
 TEST_F(PaintingTest, TheBrushListAndItsMarkers) {
@@ -158,6 +159,8 @@ TEST_F(PaintingTest, TheBrushListAndItsMarkers) {
     EXPECT_EQ(markedRed->paintDecal->PaintColor(), MarkerColors::kWrong) << "every brush yellow";
     EXPECT_EQ(markedRed->paintDecal->GetBlendMode().color, MarkerColors::kRight)
         << "blend colours stay";
+    EXPECT_EQ(Current().paintDecal->GetBlendMode().color, MarkerColors::kRight)
+        << "the new size still marks the target polish";
     EXPECT_TRUE(Current().brushObject->ActiveSelf());
     EXPECT_FALSE(markedRed->brushObject->ActiveSelf());
 
