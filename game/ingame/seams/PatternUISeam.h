@@ -23,6 +23,8 @@ public:
     virtual void Construct(int patternID, float colorID) = 0;
     // A slider value in 0..1 zooms or slides the pattern (free design).
     virtual void Slider(float value) = 0;
+    // The slider value last applied to this nail's pattern (free design).
+    virtual float SliderValue() const = 0;
     // The new pattern takes the slider setting of the one before.
     virtual void ApplyScaleFromOld() = 0;
     // Takes over the main-texture scale and offset of a level's pattern material.

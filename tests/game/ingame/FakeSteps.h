@@ -55,6 +55,7 @@ public:
         colorID = color;
     }
     void Slider(float value) override { sliders.push_back(value); }
+    float SliderValue() const override { return sliders.empty() ? 0 : sliders.back(); }
     void ApplyScaleFromOld() override { ++scalesFromOld; }
     void Scale(const Engine::Material& source) override {
         scale = source.MainTextureScale();
