@@ -30,8 +30,10 @@ public:
 
 class FakeNextStepTutorial : public Game::NextStepTutorialSeam {
 public:
+    void ShowNextTutorial(float, Game::ETutotialPosition) override { ++shows; }
     void HideHand() override { ++hides; }
 
+    int shows = 0;
     int hides = 0;
 };
 
