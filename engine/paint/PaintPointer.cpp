@@ -14,8 +14,11 @@ void PaintPointer::Update() {
     if (Input::GetPointerDown()) {
         pressAllowed_ = !pressFilter_ || pressFilter_(Input::PointerPosition());
     }
-    // The release frame still carries the stroke to where the pointer let go.
-    const bool touching = Input::GetPointer() || Input::GetPointerUp();
+    // The release frame still carries a stroke to where the pointer let go, but starts
+    // none unless the press came in the same frame: a tap whose lift switches a paintable
+    // on (selecting a nail) leaves no dab.
+    const bool touching = Input::GetPointer() ||
+                          (Input::GetPointerUp() && (strokeTarget_ || Input::GetPointerDown()));
     const DecalPainter* painter = GetComponent<DecalPainter>();
     const std::optional<Touch> touch =
         touching && pressAllowed_ && painter && painter->IsActiveAndEnabled()

@@ -24,7 +24,8 @@ bool BrushManager::CurrentIsEraser() const {
 }
 
 void BrushManager::AddListener() {
-    Messenger::AddListener<EBrushType>(GameEvent::SelectBrush, {this, &BrushManager::OnSelectBrush});
+    Messenger::AddListener<EBrushType>(GameEvent::SelectBrush,
+                                       {this, &BrushManager::OnSelectBrush});
     Messenger::AddListener<EPaintType, float, bool>(GameEvent::SelectPaint,
                                                     {this, &BrushManager::OnSelectPaint});
 }
@@ -51,6 +52,10 @@ void BrushManager::OnSelectBrush(EBrushType brushType) {
     if (found < 0) return;
     currentBrush = found;
     RefreshBrush();
+    // The new size keeps marking the chosen polish: its paint colour is yellow now, and
+    // a stamp lays paint x blend colour, so its blend colour carries the marker.
+    BrushInfor& brush = listBrush[static_cast<std::size_t>(found)];
+    if (brush.paintDecal) ChangeBlendColor(*brush.paintDecal, marker);
     if (PaintCapUI* cap = PaintCapUI::Instance()) cap->SetBrushType(brushType);
 }
 
@@ -66,6 +71,7 @@ void BrushManager::OnSelectPaint(EPaintType paintType, float /*colorID*/, bool r
     if (found < 0) return;
     currentBrush = found;
     RefreshBrush();
+    marker = rightColor ? MarkerColors::kRight : MarkerColors::kWrong;
     BrushInfor& brush = listBrush[static_cast<std::size_t>(found)];
     if (!brush.paintDecal) return;
     if (rightColor) {

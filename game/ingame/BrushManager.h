@@ -2,13 +2,17 @@
 // The brush list (one brush per size and polish kind, and the eraser) and the brush in
 // use. Choosing a size keeps the polish kind (the eraser looks up the Glossy one);
 // choosing a polish keeps the size, leaving the eraser for the Medium brush, and marks
-// the brush red for the level's target polish, yellow otherwise. Only the current
+// the brush red for the level's target polish, yellow otherwise. Every choice paints
+// every brush yellow again; the current brush's blend colour carries the marker of the
+// last polish choice through size changes, so the target polish still covers the nail
+// after the player switches sizes. Only the current
 // brush's object is active, so only its painter reaches the nail.
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/ingame/BrushInfor.h"
+#include "game/ingame/MarkerColors.h"
 #include "game/ingame/seams/BrushManagerSeam.h"
 
 namespace Game {
@@ -40,6 +44,9 @@ public:
 
 private:
     bool CurrentIsEraser() const;
+
+    // The marker of the last polish choice.
+    Engine::Color marker = MarkerColors::kWrong;
 };
 
 }  // namespace Game

@@ -46,7 +46,8 @@ void PaintBrushManager::OnSelectPaint(EPaintType paintType, float colorID, bool 
 }
 
 void PaintBrushManager::OnSelectBrush(EBrushType brushType) {
-    if (PaintCapUI* cap = PaintCapUI::Instance()) cap->SetActiveSelf(brushType != EBrushType::Eraser);
+    if (PaintCapUI* cap = PaintCapUI::Instance())
+        cap->SetActiveSelf(brushType != EBrushType::Eraser);
     switch (brushType) {
         case EBrushType::Eraser:
             container = easeContainer;
@@ -58,7 +59,8 @@ void PaintBrushManager::OnSelectBrush(EBrushType brushType) {
             container = bigContainer;
             break;
     }
-    for (Engine::GameObject* tip : {bigContainer.Get(), smallContainer.Get(), easeContainer.Get()}) {
+    for (Engine::GameObject* tip :
+         {bigContainer.Get(), smallContainer.Get(), easeContainer.Get()}) {
         if (tip) tip->SetActive(false);
     }
     // The polish pictures go with the painting sizes.

@@ -36,7 +36,7 @@ public:
     void SetPatternID(int value) { patternID = value; }
     float ColorID() const override { return colorID; }
     void SetColorID(float value) { colorID = value; }
-    float SliderValue() const { return sliderValue; }
+    float SliderValue() const override { return sliderValue; }
     float Input() const { return input; }
     Engine::Vector2 RootScale() const { return rootScale; }
 

@@ -15,8 +15,6 @@ public:
 
     // Scene-bound to the button.
     void OnClick();
-    // Whether the canvases are shown.
-    bool Shown() const { return bb; }
 
 protected:
     bool WantsFrameCalls() const override { return false; }

@@ -2,7 +2,6 @@
 // Base of the interface buttons of the design scenes (back to the hand, home): they
 // leave while a nail is worked on and come back when the set is whole again, and follow
 // the show/hide of the whole interface around a capture.
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/events/MessengerBehaviour.h"
 #include "game/data/EIngameState.h"
@@ -14,7 +13,6 @@ namespace Game {
 class ButtonIngameFunction : public MessengerBehaviour {
 public:
     // Set in the scene.
-    Engine::Ref<Engine::GameObject> container;
     Engine::Ref<UITween> uiTween;
     // Stays away after a return to the hand in the level mode.
     bool effectByGameType = false;

@@ -27,9 +27,6 @@ public:
     Engine::Ref<UITween> uiTween;
     EDirection direction = EDirection::Right;
 
-    // The steps currently reachable; kept from one selection to the next.
-    const std::vector<EIngameState>& AvailableNextButtons() const { return availableNextButtons; }
-
     void AddListener() override;
     void RemoveListener() override;
     void OnSelectNail(NailLevelInfor target);
@@ -45,6 +42,7 @@ private:
     void PlayOut();
     void ShowLeft(EIngameState state);
 
+    // The steps currently reachable; kept from one selection to the next.
     std::vector<EIngameState> availableNextButtons;
     Engine::Tween showTween;
 };

@@ -22,9 +22,8 @@ void ColorScrollerManager::BuildOffer(const NailLevelInfor& levelInfor) {
         for (const PaintHomeItemSO* paint : dataIntent->PatternColorList())
             offered.push_back({paint->ID(), paint->ColorID(), false, false, 0});
     }
-    BuildTargetFirst(target, offered, [](const ColorData& a, const ColorData& b) {
-        return a.colorID == b.colorID;
-    });
+    BuildTargetFirst(target, offered,
+                     [](const ColorData& a, const ColorData& b) { return a.colorID == b.colorID; });
     Shuffle();
     if (!NailFinished(1)) {
         if (const TutorialInforSO* tutorial = TutorialInforSO::Instance()) {

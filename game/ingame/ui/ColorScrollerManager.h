@@ -8,8 +8,7 @@
 
 namespace Game {
 
-class ColorScrollerManager
-    : public ItemScroller<ColorScrollerManager, ColorData, ColorCellView> {
+class ColorScrollerManager : public ItemScroller<ColorScrollerManager, ColorData, ColorCellView> {
 public:
     static constexpr float kCellSize = 180;
     static constexpr float kIdleHintSeconds = 10;

@@ -22,8 +22,6 @@ public:
     EDirection direction = EDirection::Right;
     Engine::Ref<Engine::GameObject> BG;
 
-    const std::vector<EIngameState>& AvailableNextButtons() const { return availableNextButtons; }
-
     void AddListener() override;
     void RemoveListener() override;
     void OnSelectNail(NailLevelInfor target);

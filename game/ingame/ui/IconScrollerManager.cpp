@@ -13,10 +13,10 @@ namespace Game {
 using LFramework::Messenger;
 
 void IconScrollerManager::BuildOffer(const NailLevelInfor& levelInfor) {
-    BuildTargetFirst(DecalTargetOf<IconData>(levelInfor.IconID()),
-                     dataIntent ? DecalRecordsOf<IconData>(dataIntent->IconList())
-                                : std::vector<IconData>{},
-                     SameDecal<IconData>);
+    BuildTargetFirst(
+        DecalTargetOf<IconData>(levelInfor.IconID()),
+        dataIntent ? DecalRecordsOf<IconData>(dataIntent->IconList()) : std::vector<IconData>{},
+        SameDecal<IconData>);
     Shuffle();
     // The guided design places an icon on nail 3.
     if (!NailFinished(3)) {
@@ -43,8 +43,8 @@ void IconScrollerManager::OnItemClick(int dataIndex) {
 
 void IconScrollerManager::ShowClickTutorial() {
     if (DataMain::IsDoneTutorial(ETutotialPosition::Icon)) return;
-    Messenger::Broadcast(GameEvent::Tutorial, ETutotialPosition::Icon,
-                         CellPosition(kTutorialIndex), true);
+    Messenger::Broadcast(GameEvent::Tutorial, ETutotialPosition::Icon, CellPosition(kTutorialIndex),
+                         true);
     AnalyticsEvents::StartTutorial(ETutotialPosition::Icon);
 }
 

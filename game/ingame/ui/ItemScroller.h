@@ -80,8 +80,11 @@ protected:
 
     // The shared start of a pick: the sound, the idle time restarted, the record chosen
     // alone, and whether it is the target (which ends the hint). The picked record, or
-    // none when the index names no record.
+    // none when the index names no record or the strip is not at work.
     std::optional<TData> Pick(int realIndex) {
+        // A strip on its way out takes no picks: a late tap must not change a step that
+        // has been passed.
+        if (workingState != EWorkingState::Working) return std::nullopt;
         if (realIndex < 0 || realIndex >= Count()) {
             Engine::Log::Warning("{}: there is no item {} to pick", gameObject().Name(), realIndex);
             return std::nullopt;
@@ -102,9 +105,8 @@ protected:
         _data.clear();
         if (target) _data.push_back(*target);
         for (const TData& record : offered) {
-            const bool present = std::any_of(_data.begin(), _data.end(), [&](const TData& in) {
-                return same(in, record);
-            });
+            const bool present = std::any_of(_data.begin(), _data.end(),
+                                             [&](const TData& in) { return same(in, record); });
             if (!present) _data.push_back(record);
         }
     }

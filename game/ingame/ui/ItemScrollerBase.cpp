@@ -33,8 +33,7 @@ void ItemScrollerBase::RemoveListener() {
 void ItemScrollerBase::Start() {
     MessengerBehaviour::Start();
     if (TweensByGameplayType()) {
-        for (UITween* tween : gameObject().GetComponents<UITween>())
-            uiTweens.emplace_back(tween);
+        for (UITween* tween : gameObject().GetComponents<UITween>()) uiTweens.emplace_back(tween);
     }
     if (UITween* tween = StripTween()) tween->ForceOut();
 }
@@ -122,8 +121,8 @@ void ItemScrollerBase::SetPlayerScrolling(bool on) {
 }
 
 Engine::Vector3 ItemScrollerBase::CellPosition(int dataIndex) const {
-    const Engine::ListCellView* cell = scroller ? scroller->GetCellViewAtDataIndex(dataIndex)
-                                                : nullptr;
+    const Engine::ListCellView* cell =
+        scroller ? scroller->GetCellViewAtDataIndex(dataIndex) : nullptr;
     return cell ? cell->transform().Position() : Engine::Vector3(0);
 }
 

@@ -20,8 +20,8 @@
 #include "game/data/ETutotialPosition.h"
 #include "game/data/NailLevelInfor.h"
 #include "game/ingame/EWorkingState.h"
-#include "game/ingame/ui/UITween.h"
 #include "game/ingame/ui/HandMoveUI.h"
+#include "game/ingame/ui/UITween.h"
 
 namespace Game {
 

@@ -18,7 +18,8 @@ Engine::Image* PaintCapItem::RendererOf(EPaintType paintType) const {
 
 void PaintCapItem::Construct(EPaintType paintType, float colorID) {
     Engine::Image* shown = RendererOf(paintType);
-    for (Engine::Image* image : {grossyRenderer.Get(), gradientRenderer.Get(), glitterRenderer.Get()}) {
+    for (Engine::Image* image :
+         {grossyRenderer.Get(), gradientRenderer.Get(), glitterRenderer.Get()}) {
         if (image) image->gameObject().SetActive(image == shown);
     }
     if (shown && shown->GetMaterial()) shown->GetMaterial()->SetFloat(Engine::kColorID, colorID);

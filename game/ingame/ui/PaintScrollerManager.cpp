@@ -85,8 +85,8 @@ void PaintScrollerManager::OnItemClick(int dataIndex, Engine::Vector3 capPositio
                                  AnalyticsLevel());
     if (!DataMain::IsDoneTutorial(ETutotialPosition::DrawFingle)) {
         // Until the player has drawn once, every pick shows the drawing demonstration.
-        Messenger::Broadcast(GameEvent::Tutorial, ETutotialPosition::DrawFingle,
-                             Engine::Vector3(0), true);
+        Messenger::Broadcast(GameEvent::Tutorial, ETutotialPosition::DrawFingle, Engine::Vector3(0),
+                             true);
         AnalyticsEvents::StartTutorial(ETutotialPosition::DrawFingle);
     }
     CompleteTutorial(ETutotialPosition::IngameClickPaint, transform().Position());

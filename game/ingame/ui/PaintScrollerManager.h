@@ -14,8 +14,7 @@
 
 namespace Game {
 
-class PaintScrollerManager
-    : public ItemScroller<PaintScrollerManager, PaintData, PaintCellView> {
+class PaintScrollerManager : public ItemScroller<PaintScrollerManager, PaintData, PaintCellView> {
 public:
     static constexpr float kCellSize = 200;
 

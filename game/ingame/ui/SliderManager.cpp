@@ -42,7 +42,8 @@ void SliderManager::OnValueChange(float value) {
 
 void SliderManager::OnButtonClick(int step) {
     if (!slider) return;
-    SetSliderValue(std::clamp(slider->Value() + static_cast<float>(step) * kButtonStep, 0.0f, 1.0f));
+    SetSliderValue(
+        std::clamp(slider->Value() + static_cast<float>(step) * kButtonStep, 0.0f, 1.0f));
 }
 
 void SliderManager::SetSliderValue(float value) {

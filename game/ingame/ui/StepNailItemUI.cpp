@@ -71,7 +71,6 @@ void StepNailItemUI::SetMash(const Engine::SpritePtr& mask) {
 }
 
 void StepNailItemUI::Construct(const NailLevelInfor& target, const Engine::SpritePtr& mask) {
-    spMask = mask;
     infor = target;
     SetMash(mask);
     if (!IsLevelMode()) {
@@ -153,7 +152,10 @@ void StepNailItemUI::ShowFinishVFX() {
     Engine::DOScale(*finishVFXTrans, 1.0f, kFinishVFXSeconds).SetEase(Engine::Ease::OutBack);
 }
 
+// A highlight still waiting for the zoom is dropped with the nail: it would blink a
+// finished nail and mark the next zoom as already waited for.
 void StepNailItemUI::OnFishishNail(int) {
+    wait2S.Kill();
     scaleDone = false;
 }
 

@@ -67,7 +67,6 @@ private:
     void BlinkMaterial(const Engine::MaterialPtr& material);
     void BlinkImage(Engine::Image& image);
 
-    Engine::SpritePtr spMask;
     EWorkingState workingState = EWorkingState::None;
     bool scaleDone = false;
     NailLevelInfor infor;

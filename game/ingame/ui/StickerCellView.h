@@ -1,8 +1,8 @@
 #pragma once
 // A cell of the sticker strip: the sticker's picture.
 #include "engine/ui/Image.h"
-#include "game/ingame/ui/StickerData.h"
 #include "game/ingame/ui/ItemCellView.h"
+#include "game/ingame/ui/StickerData.h"
 
 namespace Game {
 

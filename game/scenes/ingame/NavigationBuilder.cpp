@@ -16,9 +16,7 @@ namespace {
 using namespace IngameUILayout;
 
 constexpr Engine::Vector2 kButtonSize{160, 168};
-constexpr Engine::Vector2 kCornerButton{120, -114};  // from the top-left corner
-constexpr float kSlideOutX = -200;
-constexpr Engine::Vector2 kHideUIButton{-120, -114};  // from the top-right corner
+constexpr Engine::Vector2 kHideUIButton{-120, -300};  // from the top-right corner
 constexpr float kDesignIconScale = 0.45f;
 constexpr Engine::Vector2 kTabSize{200, 176};
 constexpr float kTabSpacing = 220;
@@ -26,14 +24,14 @@ constexpr float kTabsY = 150;
 constexpr float kArrowsY = 360;
 constexpr float kArrowX = 430;
 
-// Slides the button in from the left edge to its corner place.
+// Slides the button in from the right edge to its corner place.
 UIMove* AddCornerSlide(Engine::RectTransform& button) {
     auto* slide = button.gameObject().AddComponent<UIMove>();
     slide->container = &button;
     slide->useX = true;
     slide->useY = false;
-    slide->startValue = {kSlideOutX, 0, 0};
-    slide->finalValue = {kCornerButton.x, 0, 0};
+    slide->startValue = {kCornerButtonOutX, 0, 0};
+    slide->finalValue = {kCornerButtonPosition.x, 0, 0};
     return slide;
 }
 
@@ -115,19 +113,17 @@ IngameNavigation BuildIngameNavigation(Engine::Canvas& canvas,
     Engine::RectTransform& root = AddStretched(canvas.transform(), "Navigation");
 
     Engine::Button* home =
-        AddButton(root, "Home", "ui/button/home", kTopLeft, kButtonSize, kCornerButton);
+        AddButton(root, "Home", "ui/button/home", kTopRight, kButtonSize, kCornerButtonPosition);
     built.home = home->gameObject().AddComponent<ButtonBackToMain>();
-    built.home->container = &home->gameObject();
     UIMove* homeSlide = AddCornerSlide(RectOf(home->gameObject()));
     built.home->uiTween = homeSlide;
     home->onClick.Subscribe([button = Engine::Ref<ButtonBackToMain>(built.home)] {
         if (button) button->BackToMain();
     });
 
-    Engine::Button* back = AddButton(root, "BackToHand", "ui/button/back", kTopLeft, kButtonSize,
-                                     {kSlideOutX, kCornerButton.y});
+    Engine::Button* back = AddButton(root, "BackToHand", "ui/button/back", kTopRight, kButtonSize,
+                                     {kCornerButtonOutX, kCornerButtonPosition.y});
     built.backToTotal = back->gameObject().AddComponent<ButtonBackToTotal>();
-    built.backToTotal->container = &back->gameObject();
     built.backToTotal->uiTween = AddCornerSlide(RectOf(back->gameObject()));
     built.backToTotal->handIcon = AddDesignIcon(back->transform(), "HandIcon", "ui/button/hand");
     built.backToTotal->footIcon = AddDesignIcon(back->transform(), "FootIcon", "ui/button/foot");

@@ -1,9 +1,9 @@
 #pragma once
 // The navigation controls of the design scenes on the 1080 x 1920 canvas.
-// - Level and free design: the home button in the top-left corner (on the whole set),
+// - Level and free design: the home button in the top-right corner (on the whole set),
 //   the back-to-hand button in the same place (while a nail is worked on), the hide-UI
-//   button in the top-right corner, and a UIIngameManager holding the home button's
-//   slide.
+//   button below them, and a UIIngameManager holding the home button's slide. The step
+//   guide has the top-left corner.
 // - Free design: the step tabs (paint, pattern, sticker, finish) along the bottom and
 //   the previous and next arrows above their ends.
 #include <vector>
@@ -18,6 +18,11 @@
 #include "game/ingame/ui/UIIngameManager.h"
 
 namespace Game {
+
+// Where the home and back-to-hand buttons stand when in (from the top-right corner),
+// and the x they slide out to.
+inline constexpr Engine::Vector2 kCornerButtonPosition{-120, -114};
+inline constexpr float kCornerButtonOutX = 200;
 
 struct IngameNavigation {
     ButtonBackToMain* home = nullptr;

@@ -82,10 +82,10 @@ float WidthOf(std::string_view sprite) {
     return picture && picture->Size().x > 0 ? picture->Size().x : 1;
 }
 
-BrushInfor MakeBrush(Engine::Transform& parent, EBrushType size, EPaintType kind,
-                     float diameter, Engine::Camera* camera, Engine::LayerMask paintLayers) {
-    auto* go = Engine::GameObject::Create(
-        std::string(NameOf(size)) + std::string(NameOf(kind)), &parent);
+BrushInfor MakeBrush(Engine::Transform& parent, EBrushType size, EPaintType kind, float diameter,
+                     Engine::Camera* camera, Engine::LayerMask paintLayers) {
+    auto* go =
+        Engine::GameObject::Create(std::string(NameOf(size)) + std::string(NameOf(kind)), &parent);
     auto* painter = go->AddComponent<Engine::DecalPainter>();
     painter->SetSize(diameter);
     painter->SetHardness(kBrushHardness);
@@ -95,9 +95,8 @@ BrushInfor MakeBrush(Engine::Transform& parent, EBrushType size, EPaintType kind
     auto* pointer = go->AddComponent<Engine::PaintPointer>();
     pointer->SetCamera(camera);
     pointer->SetLayerMask(paintLayers);
-    pointer->SetPressFilter([](Engine::Vector2 at) {
-        return !Engine::EventSystem::Current().IsPointerOverUI(at);
-    });
+    pointer->SetPressFilter(
+        [](Engine::Vector2 at) { return !Engine::EventSystem::Current().IsPointerOverUI(at); });
     return {size, kind, go, painter};
 }
 
@@ -115,8 +114,7 @@ BrushManager* BuildBrushes(Engine::Camera* camera, Engine::LayerMask paintLayers
         }
     }
     manager->listBrush.push_back(MakeBrush(root->transform(), EBrushType::Eraser,
-                                           EPaintType::Glossy, sizes.eraser, camera,
-                                           paintLayers));
+                                           EPaintType::Glossy, sizes.eraser, camera, paintLayers));
     manager->currentBrush = manager->FindBrush(EBrushType::Medium, EPaintType::Glossy);
     manager->RefreshBrush();
     return manager;
@@ -144,10 +142,10 @@ PaintBrushManager* BuildBrushTip(Engine::Camera* camera, const BrushSizes& sizes
 
     auto* pictures = Engine::GameObject::Create("Polish", &tip->bigContainer->transform());
     Engine::Ref<Engine::SpriteRenderer>* fields[] = {&tip->grossyRenderer, &tip->gradientRenderer,
-                                                      &tip->glitterRenderer};
+                                                     &tip->glitterRenderer};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto* go = Engine::GameObject::Create(std::string(NameOf(kPaintTypes[i])),
-                                              &pictures->transform());
+        auto* go =
+            Engine::GameObject::Create(std::string(NameOf(kPaintTypes[i])), &pictures->transform());
         const float scale = kTipInOutline * ringWidth / WidthOf(kTipPictures[i]);
         go->transform().SetLocalScale({scale, scale, 1});
         auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
@@ -183,12 +181,14 @@ PaintableUI* BuildPolishPainting(Nail& nail) {
 
 Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManager& brushes) {
     const float height = 3 * kButtonSize.y + 2 * kButtonGap;
-    auto* strip = AddRect(canvas, "BrushControls", {kButtonSize.x, height}, {kStripInX, kStripY});
-    Rect(*strip).SetAnchors({1, 0.5f}, {1, 0.5f});
-    auto* slide = strip->AddComponent<BrushUIManager>();
-    slide->container = &Rect(*strip);
+    // The slide stays on an active holder, so it hears the steps while the strip is hidden.
+    auto* holder = AddRect(canvas, "BrushControls", {kButtonSize.x, height}, {kStripInX, kStripY});
+    Rect(*holder).SetAnchors({1, 0.5f}, {1, 0.5f});
+    auto* slide = holder->AddComponent<BrushUIManager>();
+    slide->container = &Rect(*holder);
     slide->inPosition = {kStripInX, kStripY};
     slide->outPosition = {kStripOutX, kStripY};
+    auto* strip = AddRect(holder->transform(), "Strip", {kButtonSize.x, height}, {0, 0});
 
     constexpr std::pair<EBrushType, std::string_view> kButtons[] = {
         {EBrushType::Small, "brush-small"},
@@ -215,7 +215,7 @@ Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManag
     }
     brushes.container = strip;
     strip->SetActive(false);
-    return strip;
+    return holder;
 }
 
 PaintCapUI* BuildPaintCap(Engine::RectTransform& canvas, Engine::Vector2 restAt) {
@@ -225,8 +225,8 @@ PaintCapUI* BuildPaintCap(Engine::RectTransform& canvas, Engine::Vector2 restAt)
 
     auto* self = AddRect(root->transform(), "Cap", {0, 0}, restAt);
     cap->transformSelf = &Rect(*self);
-    auto* mask = AddRect(self->transform(), "Mask", {PaintCapUI::kMaskWidth, cap->minHeight},
-                         {0, 0});
+    auto* mask =
+        AddRect(self->transform(), "Mask", {PaintCapUI::kMaskWidth, cap->minHeight}, {0, 0});
     Rect(*mask).SetPivot({0.5f, 0});
     mask->AddComponent<Engine::RectMask2D>();
     cap->rectMask = &Rect(*mask);
@@ -237,19 +237,18 @@ PaintCapUI* BuildPaintCap(Engine::RectTransform& canvas, Engine::Vector2 restAt)
         go->transform().SetLocalScale({scale, scale, 1});
         auto* brush = go->AddComponent<PaintCapItem>();
         Engine::Ref<Engine::Image>* fields[] = {&brush->grossyRenderer, &brush->gradientRenderer,
-                                                 &brush->glitterRenderer};
+                                                &brush->glitterRenderer};
         for (std::size_t i = 0; i < 3; ++i) {
-            Engine::Image* bristle =
-                AddPicture(go->transform(), std::string(NameOf(kPaintTypes[i])),
-                           kBristlePictures[i], {kCapBrushSize.x, kCapBrushSize.y / 2},
-                           {0, kCapBrushSize.y / 4});
+            Engine::Image* bristle = AddPicture(
+                go->transform(), std::string(NameOf(kPaintTypes[i])), kBristlePictures[i],
+                {kCapBrushSize.x, kCapBrushSize.y / 2}, {0, kCapBrushSize.y / 4});
             bristle->SetMaterial(PolishMaterial(bristle->GetSprite(), kPaintTypes[i]));
             bristle->SetRaycastTarget(false);
             bristle->gameObject().SetActive(kPaintTypes[i] == EPaintType::Glossy);
             *fields[i] = bristle;
         }
-        AddPicture(go->transform(), "Handle", "brush/handle", {kCapBrushSize.x, kCapBrushSize.y / 2},
-                   {0, kCapBrushSize.y * 3 / 4})
+        AddPicture(go->transform(), "Handle", "brush/handle",
+                   {kCapBrushSize.x, kCapBrushSize.y / 2}, {0, kCapBrushSize.y * 3 / 4})
             ->SetRaycastTarget(false);
         return brush;
     };
@@ -261,17 +260,20 @@ PaintCapUI* BuildPaintCap(Engine::RectTransform& canvas, Engine::Vector2 restAt)
 }
 
 SliderManager* BuildPatternSlider(Engine::RectTransform& canvas) {
-    auto* panel = AddRect(canvas, "PatternSlider", kSliderPanelSize, {0, kSliderOutY});
+    // The manager stays on an active holder, so it hears the steps while the panel is hidden.
+    auto* holder = AddRect(canvas, "PatternSlider", {0, 0}, {0, 0});
+    Rect(*holder).SetAnchors({0, 0}, {1, 1});
+    auto* manager = holder->AddComponent<SliderManager>();
+    auto* panel = AddRect(holder->transform(), "Panel", kSliderPanelSize, {0, kSliderOutY});
     Rect(*panel).SetAnchors({0.5f, 0}, {0.5f, 0});
-    auto* manager = panel->AddComponent<SliderManager>();
     manager->panel = &Rect(*panel);
     manager->inPosition = {0, kSliderInY};
     manager->outPosition = {0, kSliderOutY};
 
     constexpr float kButtonSide = 130;
     constexpr float kTrackWidth = 520;
-    auto* track = AddPicture(panel->transform(), "Track", "ui/slider/track", {kTrackWidth, 40},
-                             {0, 0});
+    auto* track =
+        AddPicture(panel->transform(), "Track", "ui/slider/track", {kTrackWidth, 40}, {0, 0});
     track->SetType(Engine::Image::Type::Sliced);
     track->SetPreserveAspect(false);
     auto* slider = track->gameObject().AddComponent<Engine::Slider>();

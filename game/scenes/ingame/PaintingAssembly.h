@@ -42,8 +42,8 @@ PaintBrushManager* BuildBrushTip(Engine::Camera* camera, const BrushSizes& sizes
 PaintableUI* BuildPolishPainting(Nail& nail);
 
 // The three brush buttons (small, medium, eraser) in a strip along the canvas's right
-// edge, with the free design's slide; it becomes the brush manager's container and
-// starts hidden. Returns the strip's root.
+// edge, on a holder that slides in the free design; the strip becomes the brush
+// manager's container and starts hidden. Returns the holder.
 Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManager& brushes);
 
 // The brush cap on the canvas; it rests at `restAt` (canvas units from the canvas's

@@ -12,8 +12,8 @@
 #include "game/ingame/ui/ColorCellView.h"
 #include "game/ingame/ui/IconCellView.h"
 #include "game/ingame/ui/PaintCellView.h"
-#include "game/ingame/ui/PatternCellView.h"
 #include "game/ingame/ui/PaintScrollerManager.h"
+#include "game/ingame/ui/PatternCellView.h"
 #include "game/ingame/ui/StickerCellView.h"
 
 namespace Game::PickerCells {
@@ -129,7 +129,8 @@ Engine::GameObject* BuildPatternCell() {
     Engine::Transform& body = BodyOf(*cell);
     AddPicture(body, "Tile", "ui/cell/pattern", {kPatternTileSize, kPatternTileSize});
     // Inside the tile's rim, so a tall sliding pattern stays inside the strip.
-    cell->imgItem = AddEmptyPicture(body, "Pattern", {kPatternTileSize * 0.6f, kPatternTileSize * 0.6f});
+    cell->imgItem =
+        AddEmptyPicture(body, "Pattern", {kPatternTileSize * 0.6f, kPatternTileSize * 0.6f});
     cell->imgItem->SetPreserveAspect(false);
     // Patterns are white motifs, tinted on the nail; on the tile they take the art's ink.
     cell->imgItem->SetColor(kInk);

@@ -135,11 +135,20 @@ TPicker& BuildStrip(Engine::Canvas& canvas, const std::string& name, Edge edge,
     picker->container = &root;
     picker->uiTween = &slide;
     picker->handMoveUI = &AddHint(root);
-    strip.scroll->onValueChanged.Subscribe([self = Engine::Ref<TPicker>(picker)](
-                                                   Engine::Vector2 position) {
-        if (self) self->OnScroll(position);
-    });
+    strip.scroll->onValueChanged.Subscribe(
+        [self = Engine::Ref<TPicker>(picker)](Engine::Vector2 position) {
+            if (self) self->OnScroll(position);
+        });
     return *picker;
+}
+
+// The guided design points at the second cell once the strip is in and its cells exist.
+template <class TPicker>
+void ShowClickTutorialWhenIn(TPicker& picker) {
+    picker.gameObject().template GetComponent<UIMove>()->onInDone.Subscribe(
+        [self = Engine::Ref<TPicker>(&picker)] {
+            if (self) self->ShowClickTutorial();
+        });
 }
 
 }  // namespace
@@ -166,17 +175,20 @@ PatternScrollerManager& BuildPatternStrip(Engine::Canvas& canvas, DataIntent& da
 }
 
 StickerScrollerManager& BuildStickerStrip(Engine::Canvas& canvas, DataIntent& dataIntent) {
-    return BuildStrip<StickerScrollerManager>(canvas, "StickerStrip", Edge::Right, dataIntent,
-                                              PickerCells::StickerCell());
+    auto& picker = BuildStrip<StickerScrollerManager>(canvas, "StickerStrip", Edge::Right,
+                                                      dataIntent, PickerCells::StickerCell());
+    ShowClickTutorialWhenIn(picker);
+    return picker;
 }
 
 IconScrollerManager& BuildIconStrip(Engine::Canvas& canvas, DataIntent& dataIntent) {
-    return BuildStrip<IconScrollerManager>(canvas, "IconStrip", Edge::Right, dataIntent,
-                                           PickerCells::IconCell());
+    auto& picker = BuildStrip<IconScrollerManager>(canvas, "IconStrip", Edge::Right, dataIntent,
+                                                   PickerCells::IconCell());
+    ShowClickTutorialWhenIn(picker);
+    return picker;
 }
 
-Strips BuildPickerStrips(Engine::Canvas& canvas, DataIntent& dataIntent,
-                         PaintCapUISeam* paintCap) {
+Strips BuildPickerStrips(Engine::Canvas& canvas, DataIntent& dataIntent, PaintCapUISeam* paintCap) {
     Strips strips;
     strips.paint = &BuildPaintStrip(canvas, dataIntent, paintCap);
     strips.color = &BuildColorStrip(canvas, dataIntent);

@@ -44,7 +44,6 @@ struct Strips {
 
 // All five, with the ScrollUI that shows the level placement of the colour and pattern
 // strips.
-Strips BuildPickerStrips(Engine::Canvas& canvas, DataIntent& dataIntent,
-                         PaintCapUISeam* paintCap);
+Strips BuildPickerStrips(Engine::Canvas& canvas, DataIntent& dataIntent, PaintCapUISeam* paintCap);
 
 }  // namespace Game::PickerStrips

@@ -154,6 +154,16 @@ TEST_F(FiveNailOverviewTest, AReturnToTheHandClearsEveryNailAndShowsNoEffect) {
     }
 }
 
+TEST_F(FiveNailOverviewTest, ANailLeftBeforeItsFirstHighlightNeverBlinks) {
+    StartScene();
+    Select(3);
+    StepSeconds(0.5f);
+    driver->SetIngameState(S::Pause);
+    StepSeconds(2);
+    EXPECT_FALSE(Blinking(Item(3).PaintableMaterial()));
+    EXPECT_FALSE(Item(3).ScaleDone()) << "the next selection waits for its zoom again";
+}
+
 TEST_F(FiveNailOverviewTest, InTheFreeDesignTheMiniatureNailsStayHidden) {
     GameStatic::SetGameplayType(EGameplayType::FreeDesign);
     StartScene();

@@ -9,6 +9,7 @@
 
 #include "game/data/DataMain.h"
 #include "game/ingame/ui/PaintScrollerManager.h"
+#include "game/ingame/ui/StickerCellView.h"
 #include "tests/game/ingame/PickerStripsScene.h"
 
 namespace {
@@ -146,8 +147,8 @@ TEST_F(ItemPickersTest, TheDrawingStepStartsWithThePreselectedPolishAndTheMedium
         log.lines.clear();
         ChangeStep(EIngameState::Drawing);
         const auto& records = strips.paint->Data();
-        const auto index = static_cast<std::size_t>(
-            Game::PaintScrollerManager::PreselectionIndex(records));
+        const auto index =
+            static_cast<std::size_t>(Game::PaintScrollerManager::PreselectionIndex(records));
         ASSERT_LT(index, records.size());
         EXPECT_TRUE(records[index].selected);
         EXPECT_EQ(std::count_if(records.begin(), records.end(),
@@ -155,9 +156,8 @@ TEST_F(ItemPickersTest, TheDrawingStepStartsWithThePreselectedPolishAndTheMedium
                   1);
         EXPECT_THAT(log.lines,
                     ::testing::ElementsAre("SelectPaint(Glossy, " +
-                                               std::to_string(records[index].colorIndex) +
-                                               ", " + (records[index].rightItem ? "right" : "wrong") +
-                                               ")",
+                                               std::to_string(records[index].colorIndex) + ", " +
+                                               (records[index].rightItem ? "right" : "wrong") + ")",
                                            "SelectBrush(2)"));
         ChangeStep(EIngameState::None);
     }
@@ -276,6 +276,48 @@ TEST_F(IdleHintTest, ATouchBringsTheOnceOnlyHintBackAndARightPickEndsIt) {
     EXPECT_FALSE(strips.sticker->ShowingTutorial());
     StepSeconds(12);
     EXPECT_FALSE(strips.sticker->ShowingTutorial());
+}
+
+TEST_F(ItemPickersTest, TheTargetCellGlowsAndPulsesUntilItIsPicked) {
+    UseCatalog(5, 5, 5);
+    Build();
+    SelectNail(Target(0, 0, 0, 2, 0));
+    ChangeStep(EIngameState::Sticker);
+    const auto cellOf = [&](bool right) -> Game::StickerCellView* {
+        for (Engine::ListCellView* view : strips.sticker->scroller->ActiveCellViews()) {
+            auto* cell = dynamic_cast<Game::StickerCellView*>(view);
+            if (cell && cell->Record() && cell->Record()->rightItem == right) return cell;
+        }
+        return nullptr;
+    };
+    Game::StickerCellView* target = cellOf(true);
+    Game::StickerCellView* other = cellOf(false);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(other, nullptr);
+    StepSeconds(0.25f);
+    EXPECT_TRUE(target->glows[0]->ActiveSelf());
+    EXPECT_TRUE(target->IsPulsing());
+    EXPECT_GT(target->body->LocalScale().x, 1);
+    EXPECT_FALSE(other->glows[0]->ActiveSelf());
+    EXPECT_FALSE(other->IsPulsing());
+
+    strips.sticker->OnItemClick(target->Record()->realIndex);
+    EXPECT_FALSE(target->glows[0]->ActiveSelf());
+    EXPECT_FALSE(target->IsPulsing());
+    EXPECT_FLOAT_EQ(target->body->LocalScale().x, 1);
+}
+
+TEST_F(ItemPickersTest, AStripOnItsWayOutTakesNoPicks) {
+    UseCatalog(5, 5, 5);
+    Build();
+    SelectNail(Target(0, 0, 0, 2, 0));
+    ChangeStep(EIngameState::Sticker);
+    strips.sticker->OnItemClick(0);
+    EXPECT_THAT(log.lines, ::testing::ElementsAre(::testing::StartsWith("SelectUIItem(")));
+    ChangeStep(EIngameState::Icon);
+    log.lines.clear();
+    strips.sticker->OnItemClick(1);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The level scene of IngameScene with the navigation controls and the step guide built
 // on a 1080 x 1920 canvas by the scene builders, a recording mascot and next-step hint,
 // and taps on interface objects through the input queue.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,9 +30,10 @@ public:
 
 class FakeNextStepTutorial : public Game::NextStepTutorialSeam {
 public:
-    void ShowNextTutorial(float, Game::ETutotialPosition) override {}
+    void ShowNextTutorial(float, Game::ETutotialPosition) override { ++shows; }
     void HideHand() override { ++hides; }
 
+    int shows = 0;
     int hides = 0;
 };
 
@@ -72,8 +74,13 @@ protected:
         const auto corners = RectOf(go).GetWorldCorners();
         input.Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
     }
-    // Where a slid corner button stands.
-    static float X(const Engine::Component& c) { return RectOf(c).AnchoredPosition().x; }
+    // A corner button slid fully in or out.
+    static bool In(const Engine::Component& c) {
+        return std::abs(RectOf(c).AnchoredPosition().x - Game::kCornerButtonPosition.x) < 1e-3f;
+    }
+    static bool Out(const Engine::Component& c) {
+        return std::abs(RectOf(c).AnchoredPosition().x - Game::kCornerButtonOutX) < 1e-3f;
+    }
 
     Engine::Canvas* canvas = nullptr;
     FakeMascot* mascot = nullptr;

@@ -84,6 +84,12 @@ TEST_F(PickThroughInputTest, TappedItemsReachTheSelectedNail) {
     ASSERT_TRUE(TapCell<Game::StickerCellView>(
         *strips.sticker, [](const Game::StickerData& sticker) { return sticker.id == 1; }));
     EXPECT_EQ(HandNail(0).sticker->selected, std::vector<int>{1});
+    // The guided design pointed at the sticker strip once it was in, until the pick.
+    std::vector<std::string> stickerHints;
+    for (const std::string& line : bus.Of("Tutorial"))
+        if (line.rfind("Tutorial(Sticker,", 0) == 0) stickerHints.push_back(line);
+    EXPECT_EQ(stickerHints,
+              (std::vector<std::string>{"Tutorial(Sticker, show)", "Tutorial(Sticker, hide)"}));
     EXPECT_EQ(LastAnalytics("select_sticker")["zt_id"], "1");
 }
 

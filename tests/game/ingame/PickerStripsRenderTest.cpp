@@ -113,8 +113,8 @@ TEST_F(PickerStripsRenderTest, BottlesShowTheirPolishColour) {
             !InView(*strips.paint, *cell->body))
             continue;
         // Low in the bottle, where the polish is thickest.
-        const auto corners = static_cast<const Engine::RectTransform&>(
-                                 cell->imgColor->transform()).GetWorldCorners();
+        const auto corners = static_cast<const Engine::RectTransform&>(cell->imgColor->transform())
+                                 .GetWorldCorners();
         const Engine::Vector2 at{(corners[0].x + corners[2].x) * 0.5f,
                                  corners[0].y + (corners[2].y - corners[0].y) * 0.3f};
         ExpectNear(PixelAt(at), TableColor(Game::SpriteFactorySO::SolidColor(), record->colorIndex),

@@ -202,10 +202,10 @@ TEST_F(StepNavigationTest, BackToTheHandComesAfterTheGuidedDesignAndLeavesTheNai
     EXPECT_FALSE(back.footIcon->ActiveSelf());
     NailParts& nail = Select(1);
     StepSeconds(0.45f);
-    EXPECT_LT(X(back), 0) << "half a second after the selection";
+    EXPECT_TRUE(Out(back)) << "half a second after the selection";
     StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(X(back), 120);
-    EXPECT_LT(X(*navigation.home), 0) << "home left at the selection";
+    EXPECT_TRUE(In(back));
+    EXPECT_TRUE(Out(*navigation.home)) << "home left at the selection";
 
     bus.lines.clear();
     Click(back);
@@ -216,9 +216,9 @@ TEST_F(StepNavigationTest, BackToTheHandComesAfterTheGuidedDesignAndLeavesTheNai
     EXPECT_EQ(bus.Of("ChangeStep"), (Strings{"ChangeStep(None)", "ChangeStep(Pause)"}));
     EXPECT_EQ(nail.nail->WorkingState(), EWorkingState::None);
     StepSeconds(1);
-    EXPECT_LT(X(back), 0);
+    EXPECT_TRUE(Out(back));
     EXPECT_EQ(bus.Of("ScaleNailDone"), (Strings{"ScaleNailDone(-1)"}));
-    EXPECT_FLOAT_EQ(X(*navigation.home), 120) << "home is back on the whole hand";
+    EXPECT_TRUE(In(*navigation.home)) << "home is back on the whole hand";
 }
 
 TEST_F(StepNavigationTest, BackToTheHandStaysAwayDuringTheGuidedDesign) {
@@ -226,17 +226,17 @@ TEST_F(StepNavigationTest, BackToTheHandStaysAwayDuringTheGuidedDesign) {
     StartScene();
     Select(1);
     StepSeconds(1.5f);
-    EXPECT_LT(X(*navigation.backToTotal), 0);
+    EXPECT_TRUE(Out(*navigation.backToTotal));
 }
 
 TEST_F(StepNavigationTest, HomeGoesHomeAndHidesTheBanner) {
     world().scenes().Register(2, "Home",
                               [](Engine::Scene&) { Engine::GameObject::Create("HomeLoaded"); });
     StartScene();
+    Engine::DontDestroyOnLoad(&ads->gameObject());  // the ad facade outlives the scene
     Click(*navigation.home);
     EXPECT_EQ(LastAnalytics("click_button"), (nlohmann::ordered_json{{"position", "Home"}}));
     EXPECT_EQ(ads->bannerHides, 1);
-    StepFrames(1);
     bool loaded = false;
     world().ForEachObject(false, [&](Engine::GameObject& go) {
         loaded = loaded || go.Name() == "HomeLoaded";
@@ -263,16 +263,16 @@ TEST_P(InterfaceButtonTest, ComesBackOnTheWholeSetUnlessItsFlagsSayNo) {
     home.hideWhenSelectNail = c.hideWhenSelectNail;
     Select(2);
     StepSeconds(0.5f);
-    EXPECT_LT(X(home), 0) << "out while the nail is worked on";
+    EXPECT_TRUE(Out(home)) << "out while the nail is worked on";
     driver->SetIngameState(S::Pause);
     StepSeconds(1.5f);
-    EXPECT_EQ(X(home) > 0, c.back);
+    EXPECT_EQ(In(home), c.back);
     Messenger::Broadcast(GameEvent::ShowUI, false);
     StepSeconds(0.5f);
-    EXPECT_LT(X(home), 0);
+    EXPECT_TRUE(Out(home));
     Messenger::Broadcast(GameEvent::ShowUI, true);
     StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(X(home), 120);
+    EXPECT_TRUE(In(home));
 }
 
 INSTANTIATE_TEST_SUITE_P(
