@@ -3,12 +3,13 @@
 // polish picked, the finger down on the nail and moving in a circle so that the brush tip
 // follows and every frame lays strokes. Each frame is the whole of it: input, the
 // scene's updates, painting, tweens and rendering at the screen size. At 1080 x 1920 and
-// 540 x 960, on one thread and on two; the counter budget_ratio is the frame's time over
-// 16.7 ms (below 1: the frame fits).
+// 540 x 960, on one thread and on two; the counter budget_ratio is the mean frame's time
+// over 16.7 ms (below 1: the frame fits), worst_ratio the slowest frame's.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -104,16 +105,18 @@ void BM_LevelFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     auto frame = std::make_unique<LevelFrame>(width, height, static_cast<int>(state.range(2)));
-    double seconds = 0;
+    double seconds = 0, worst = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         frame->Frame();
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         seconds += took;
+        worst = std::max(worst, took);
         state.SetIterationTime(took);
     }
     state.counters["budget_ratio"] =
         benchmark::Counter(seconds / static_cast<double>(state.iterations()) / kBudgetSeconds);
+    state.counters["worst_ratio"] = benchmark::Counter(worst / kBudgetSeconds);
 }
 BENCHMARK(BM_LevelFrame)
     ->ArgNames({"w", "h", "threads"})
