@@ -61,7 +61,8 @@ void BuildPanel(Engine::RectTransform& root, HomeStandIn& home) {
     const int reached = DataMain::CurrentLevel();
     AddLabel(panel->rectTransform(), "LevelCounter", "Level " + std::to_string(reached + 1),
              {700, 160}, {0, 110}, 110, kInk);
-    const std::string done = std::to_string(DataMain::ScreenshotList().size()) + " designs made";
+    const std::size_t made = DataMain::ScreenshotList().size();
+    const std::string done = std::to_string(made) + (made == 1 ? " design made" : " designs made");
     AddLabel(panel->rectTransform(), "Designs", done, {700, 80}, {0, -10}, 52, kInk);
     if (!HomeStandIn::HasNextLevel()) {
         AddLabel(panel->rectTransform(), "AllDone", "Every level is done!", {700, 120},
