@@ -45,8 +45,8 @@ public:
     LevelFrame(int width, int height, int threads) : platform_(width, height, kFrameSeconds) {
         // A fresh player's progress, kept out of the user's own data folder.
         Engine::StaticState::ResetAll();
-        const std::filesystem::path data =
-            std::filesystem::temp_directory_path() / ("glamoria-levelframe-" + std::to_string(getpid()));
+        const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                           ("glamoria-levelframe-" + std::to_string(getpid()));
         std::filesystem::remove_all(data);
         Engine::DataFolder::SetPath(data);
         platform_.Attach(world_);

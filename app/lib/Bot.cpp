@@ -105,8 +105,7 @@ Engine::Routine Bot::IEWorkNail(int id) {
         if (Failed()) co_return;
         co_await IEWaitFor(
             [nail, driver, step] { return NailStepDone(*nail) || driver->IngameState() != step; },
-            "nail " + std::to_string(id) + " to leave its " + std::string(NameOf(step)) +
-                " step");
+            "nail " + std::to_string(id) + " to leave its " + std::string(NameOf(step)) + " step");
     }
 }
 

@@ -2,8 +2,8 @@
 // The bot (`glamoria --bot`): plays levels through input only, the way a player copies
 // the guide. In each level it taps the nails one after the other; for each step of the
 // selected nail it reads the target from the level (as the guide shows it), picks the
-// cell of the strip that shows it, strokes the polish over the nail, and drags, pinches (wheel) and twists
-// (right-drag) the sticker and the icon onto their target placements, until the nail is
+// cell of the strip that shows it, strokes the polish over the nail, and drags, pinches (wheel) and
+// twists (right-drag) the sticker and the icon onto their target placements, until the nail is
 // finished. After the level's picture it waits for the home screen and, while levels
 // are left to play, taps its button into the next level; then it ends the run.
 //

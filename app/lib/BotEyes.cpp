@@ -5,20 +5,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/TwoFingerTracker.h"
-#include "engine/ui/ListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/TwoFingerTracker.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/scenes/SceneTransition.h"
 #include "game/ingame/HandEventManager.h"
-#include "game/ingame/IngameManager.h"
 #include "game/ingame/IconsUI.h"
-#include "game/popups/BasePopup.h"
+#include "game/ingame/IngameManager.h"
 #include "game/ingame/StickerUI.h"
 #include "game/ingame/ui/ColorCellView.h"
 #include "game/ingame/ui/ColorScrollerManager.h"
@@ -31,6 +30,7 @@
 #include "game/ingame/ui/PickerCellView.h"
 #include "game/ingame/ui/StickerCellView.h"
 #include "game/ingame/ui/StickerScrollerManager.h"
+#include "game/popups/BasePopup.h"
 #include "game/scenes/home/HomeStandIn.h"
 
 namespace Game::App::BotEyes {
@@ -265,10 +265,12 @@ std::optional<DecalMoves> DecalToTarget(const Nail& nail, EIngameState step) {
     const StickerObjectInfor& goal = play->target;
     DecalMoves moves;
     moves.grab = ScreenPointOf(decal.Position());
-    moves.drop = ScreenPointOf(space.TransformPoint({goal.LocalPositonValue().x, goal.LocalPositonValue().y, 0}));
-    const float ratio = std::abs(goal.LocalScaleValue().x) / std::max(std::abs(now.LocalScaleValue().x), 1e-4f);
-    moves.wheelNotches = static_cast<int>(std::lround(
-        std::log(ratio) / std::log(Engine::TwoFingerTracker::kPinchPerWheelNotch)));
+    moves.drop = ScreenPointOf(
+        space.TransformPoint({goal.LocalPositonValue().x, goal.LocalPositonValue().y, 0}));
+    const float ratio =
+        std::abs(goal.LocalScaleValue().x) / std::max(std::abs(now.LocalScaleValue().x), 1e-4f);
+    moves.wheelNotches = static_cast<int>(
+        std::lround(std::log(ratio) / std::log(Engine::TwoFingerTracker::kPinchPerWheelNotch)));
     // A right-drag sideways turns about where it went down, clockwise to the right.
     const float turn = Turn180(Turn180(goal.LocalRotateValue()) - Turn180(now.LocalRotateValue()));
     const float pixels = -turn / Engine::TwoFingerTracker::kTwistDegreesPerPixel;

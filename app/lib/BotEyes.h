@@ -1,8 +1,8 @@
 #pragma once
 // What the bot sees on the screen, in screen pixels: whether the level, its overview or
 // the home screen waits for the player, whether a strip shows and where the cell with
-// the item of the level's target stands (the one the guide shows), the rows that cover a nail with polish, and the moves that
-// bring a decal onto its target placement.
+// the item of the level's target stands (the one the guide shows), the rows that cover a nail with
+// polish, and the moves that bring a decal onto its target placement.
 #include <optional>
 #include <vector>
 
@@ -45,8 +45,8 @@ std::vector<Engine::Vector2> StripScroll(EIngameState step, bool colourStrip, bo
 std::vector<Engine::Vector2> PolishRows(const Nail& nail, float spacing, float offset);
 
 struct DecalMoves {
-    Engine::Vector2 grab, drop;         // a drag from the decal to the target's place
-    int wheelNotches = 0;               // pinches towards the target's size
+    Engine::Vector2 grab, drop;          // a drag from the decal to the target's place
+    int wheelNotches = 0;                // pinches towards the target's size
     std::vector<Engine::Vector2> twist;  // a right-drag about the decal towards its turn
 };
 // The moves for the decal of the step (Sticker or Icon) on the nail; none while no decal

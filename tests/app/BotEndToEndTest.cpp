@@ -33,10 +33,9 @@ std::string Read(const std::filesystem::path& file) {
 class BotEndToEndTest : public ::testing::Test {
 protected:
     std::optional<int> PlayThreeLevels() {
-        Testing::ChildProcess app({GLAMORIA_APP_BINARY, "--headless", "--bot", "--levels", "3",
-                                   "--data-dir", "data"},
-                                  {}, (folder.Path() / "output.log").string(),
-                                  folder.Path().string());
+        Testing::ChildProcess app(
+            {GLAMORIA_APP_BINARY, "--headless", "--bot", "--levels", "3", "--data-dir", "data"}, {},
+            (folder.Path() / "output.log").string(), folder.Path().string());
         return app.Wait(900s);
     }
 
@@ -56,7 +55,8 @@ protected:
             if (!line.contains("name")) continue;
             const std::string name = line["name"];
             const auto& p = line["parameters"];
-            if (name == "play_game_type") lines.push_back(name + " " + p["zt_value"].get<std::string>());
+            if (name == "play_game_type")
+                lines.push_back(name + " " + p["zt_value"].get<std::string>());
             if (name == "level_start" || name == "level_complete")
                 lines.push_back(name + " " + p["level"].get<std::string>());
             if (name == "select_nail" || name == "finish_nail")

@@ -27,10 +27,10 @@ Outcome RunApp(const std::string& args) {
 }
 
 TEST(CommandLine, ParsesEveryOption) {
-    const auto r =
-        ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--dt", "0.02",
-                          "--window", "720x1280", "--frames", "10", "--script", "s.jsonl", "--bot",
-                          "--levels", "3", "--screenshot", "out.png", "--offline", "--content", "c"});
+    const auto r = ParseCommandLine(
+        {"--headless", "--data-dir", "/tmp/d",       "--seed",  "42",        "--dt",      "0.02",
+         "--window",   "720x1280",   "--frames",     "10",      "--script",  "s.jsonl",   "--bot",
+         "--levels",   "3",          "--screenshot", "out.png", "--offline", "--content", "c"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");

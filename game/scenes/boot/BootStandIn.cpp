@@ -36,7 +36,9 @@ Engine::Routine BootStandIn::IEOpenLevel() {
     // The level opens the way every scene switch does: covered, loaded, then uncovered by
     // the level itself.
     LFramework::SceneTransitionHelper::Reload();
-    const auto load = [] { LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame); };
+    const auto load = [] {
+        LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame);
+    };
     if (LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance())
         cover->GoIn(load, true);
     else

@@ -32,7 +32,8 @@ constexpr Engine::Color kInk{0x6b / 255.0f, 0x4f / 255.0f, 0x8a / 255.0f, 1};
 Engine::Text* AddLabel(Engine::Transform& parent, const std::string& name, std::string text,
                        Engine::Vector2 size, Engine::Vector2 at, float fontSize,
                        Engine::Color color) {
-    auto* label = AddRect(parent, name, kCentre, size, at).gameObject().AddComponent<Engine::Text>();
+    auto* label =
+        AddRect(parent, name, kCentre, size, at).gameObject().AddComponent<Engine::Text>();
     label->SetText(std::move(text));
     label->SetFontSize(fontSize);
     label->SetColor(color);
@@ -55,8 +56,8 @@ void BuildBackdrop() {
 
 void BuildPanel(Engine::RectTransform& root, HomeStandIn& home) {
     AddLabel(root, "Title", "Glamoria", {1000, 200}, {0, 560}, 150, kInk);
-    Engine::Image* panel = AddImage(root, "LevelPanel", "home/level-panel", kCentre, {760, 520},
-                                    {0, 60});
+    Engine::Image* panel =
+        AddImage(root, "LevelPanel", "home/level-panel", kCentre, {760, 520}, {0, 60});
     panel->SetType(Engine::Image::Type::Sliced);
     const int reached = DataMain::CurrentLevel();
     AddLabel(panel->rectTransform(), "LevelCounter", "Level " + std::to_string(reached + 1),
@@ -65,8 +66,8 @@ void BuildPanel(Engine::RectTransform& root, HomeStandIn& home) {
     const std::string done = std::to_string(made) + (made == 1 ? " design made" : " designs made");
     AddLabel(panel->rectTransform(), "Designs", done, {700, 80}, {0, -10}, 52, kInk);
     if (!HomeStandIn::HasNextLevel()) {
-        AddLabel(panel->rectTransform(), "AllDone", "Every level is done!", {700, 120},
-                 {0, -150}, 64, kInk);
+        AddLabel(panel->rectTransform(), "AllDone", "Every level is done!", {700, 120}, {0, -150},
+                 64, kInk);
         return;
     }
     Engine::Button* play = AddButton(panel->rectTransform(), "ButtonPlayLevel", "ui/pill/pink",
@@ -105,7 +106,9 @@ void HomeStandIn::PlayLevelMode() {
     leaving = true;
     GameStatic::SetGameplayType(EGameplayType::Level);
     GameStatic::SetCurrentLevel(DataMain::CurrentLevel());
-    const auto load = [] { LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame); };
+    const auto load = [] {
+        LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame);
+    };
     if (LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance())
         cover->GoIn(load, true);
     else

@@ -17,7 +17,7 @@ inline constexpr float kCelebrationSeconds = 3;
 
 struct IngameEffects {
     IG_VFX* vfx = nullptr;
-    Engine::GameObject* fingerGlow = nullptr;   // hidden
+    Engine::GameObject* fingerGlow = nullptr;   // hidden; the scene puts it under the finger
     Engine::GameObject* celebration = nullptr;  // hidden; shown, it rains once
     FlashImage* flash = nullptr;
 };

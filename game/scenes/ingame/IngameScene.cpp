@@ -16,14 +16,15 @@
 #include "game/ingame/DataIntent.h"
 #include "game/ingame/HandEventManager.h"
 #include "game/ingame/IngameManager.h"
+#include "game/ingame/MarkerColors.h"
 #include "game/scenes/ingame/CaptureAssembly.h"
 #include "game/scenes/ingame/ComboTemplate.h"
 #include "game/scenes/ingame/IngameBackgroundTemplate.h"
 #include "game/scenes/ingame/IngameEffects.h"
 #include "game/scenes/ingame/IngameLayout.h"
+#include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/LookButtonsTemplate.h"
 #include "game/scenes/ingame/MascotTemplate.h"
-#include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/NailSetBuilder.h"
 #include "game/scenes/ingame/NavigationBuilder.h"
 #include "game/scenes/ingame/PaintingAssembly.h"
@@ -40,7 +41,7 @@ using Engine::GameObject;
 constexpr std::string_view kFreeDesignRecord = "Levels/FreeDesign";
 // The polish counts as covering the nail once the target marker holds more than this
 // share of the texels inside the nail's shape.
-constexpr float kCoveredShare = 0.88f;
+constexpr float kCoveredShare = 0.85f;
 constexpr Engine::Color kSkyColor{1.0f, 0.9f, 0.94f, 1};
 // Brushes for a zoomed nail some 4.6 units wide: the medium one a fifth of it.
 constexpr PaintingAssembly::BrushSizes kBrushSizes{0.55f, 0.95f, 0.95f};
@@ -76,7 +77,7 @@ HandEventManager* BuildInputRouter(Engine::Camera& camera, Engine::GameObject& g
     router->cam = &camera;
     router->handDownBlick = &glow;
     router->fillWatcher = go->AddComponent<Engine::ColorRatioWatcher>();
-    router->fillWatcher->SetWatchedColor({1, 0, 0, 1});
+    router->fillWatcher->SetWatchedColor(MarkerColors::kRight);
     router->fillWatcher->SetRange(0, kCoveredShare);
     return router;
 }
@@ -111,7 +112,9 @@ void BuildIngameScene(Engine::Scene&) {
 
     BrushManager* brushes =
         PaintingAssembly::BuildBrushes(camera, Engine::kEverythingLayerMask, kBrushSizes);
-    PaintingAssembly::BuildBrushTip(camera, kBrushSizes);
+    // The glow of a painting finger goes where the brush tip follows the finger.
+    PaintBrushManager* tip = PaintingAssembly::BuildBrushTip(camera, kBrushSizes);
+    effects.fingerGlow->transform().SetParent(&tip->transform(), false);
     PaintingAssembly::BuildBrushControls(controls->rectTransform(), *brushes);
     PaintCapUI* cap = PaintingAssembly::BuildPaintCap(controls->rectTransform());
     auto* intent = GameObject::Create("DataIntent")->AddComponent<DataIntent>();

@@ -101,25 +101,24 @@ NailParts MakeNail(Transform& picture, EDesignType designType, int id,
         toe ? SpriteFactorySO::ShapeToeNailSprite() : SpriteFactorySO::ShapeNailSprite();
     using Engine::ShaderName::kMaskable;
     int order = kNailFirstOrder + kNailOrderBand * id;
-    nail.shapeLayer = MakeLayer(t, "Shape", aspect,
-                                PictureMaterial(kMaskable, shape ? shape->texture() : nullptr,
-                                                "Shape"),
-                                order++);
+    nail.shapeLayer =
+        MakeLayer(t, "Shape", aspect,
+                  PictureMaterial(kMaskable, shape ? shape->texture() : nullptr, "Shape"), order++);
     nail.paintAbleLayer = MakePolishLayer(t, aspect, order++, parts);
     // No pattern picture until one is chosen: the layer draws nothing.
-    nail.patternLayer = MakeLayer(
-        t, "Pattern", aspect, Engine::Material::Create(Engine::ShaderName::kPattern, "Pattern"),
-        order++);
+    nail.patternLayer =
+        MakeLayer(t, "Pattern", aspect,
+                  Engine::Material::Create(Engine::ShaderName::kPattern, "Pattern"), order++);
     // The sticker and icon layers carry no material: the decals draw themselves where
     // these layers stand in the drawing order.
     nail.sickerLayer = MakeLayer(t, "StickerLayer", aspect, nullptr, order++);
     nail.iconsLayer = MakeLayer(t, "IconsLayer", aspect, nullptr, order++);
-    nail.shadownLayer = MakeLayer(
-        t, "Shadow", aspect,
-        PictureMaterial(kMaskable, PictureTexture("nail/shadow"), "Shadow"), order++);
-    nail.shiningLayer = MakeLayer(
-        t, "Shine", aspect, PictureMaterial(kMaskable, PictureTexture("nail/shine"), "Shine"),
-        order++);
+    nail.shadownLayer =
+        MakeLayer(t, "Shadow", aspect,
+                  PictureMaterial(kMaskable, PictureTexture("nail/shadow"), "Shadow"), order++);
+    nail.shiningLayer =
+        MakeLayer(t, "Shine", aspect,
+                  PictureMaterial(kMaskable, PictureTexture("nail/shine"), "Shine"), order++);
 
     GameObject* marker = Child("Target", t);
     // The marker's picture is 1 x 2 nail widths of the mask's proportions.
@@ -160,7 +159,8 @@ NailSetParts BuildNailSet(EDesignType designType) {
     picture->transform().SetLocalPosition({layout.offset.x, layout.offset.y, 0});
     picture->transform().SetLocalScale({layout.scale, layout.scale, 1});
 
-    const std::vector<HandBGInfor> skins = toe ? SpriteFactorySO::FootBG() : SpriteFactorySO::HandBG();
+    const std::vector<HandBGInfor> skins =
+        toe ? SpriteFactorySO::FootBG() : SpriteFactorySO::HandBG();
     const HandBGInfor skin = skins.empty() ? HandBGInfor() : skins.front();
     parts.skin = picture->AddComponent<Engine::SpriteRenderer>();
     parts.skin->SetSprite(skin.Main());
@@ -168,8 +168,8 @@ NailSetParts BuildNailSet(EDesignType designType) {
     parts.skin->SetSortingOrder(kSkinOrder);
     const std::vector<Engine::SpritePtr> fingerSprites = skin.Items();
     for (int i = 0; i < TotalNail::kNailCount; ++i) {
-        GameObject* finger = Child((toe ? "Toe" : "Finger") + std::to_string(i),
-                                   picture->transform());
+        GameObject* finger =
+            Child((toe ? "Toe" : "Finger") + std::to_string(i), picture->transform());
         auto* renderer = finger->AddComponent<Engine::SpriteRenderer>();
         if (static_cast<std::size_t>(i) < fingerSprites.size())
             renderer->SetSprite(fingerSprites[static_cast<std::size_t>(i)]);

@@ -89,9 +89,9 @@ TEST_P(IngameSceneLayoutTest, EachCloseUpBringsItsNailLeftOfTheStripsAtAPaintabl
         EXPECT_LT(at.x, 0.42f) << "the strips stand on the right";
         EXPECT_GT(at.y, 0.35f);
         EXPECT_LT(at.y, 0.65f);
-        const float across = nail.PaintAbleLayer()->transform().LossyScale().x /
-                             (2 * Engine::Camera::Main()->OrthographicSize() *
-                              Engine::Camera::Main()->Aspect());
+        const float across =
+            nail.PaintAbleLayer()->transform().LossyScale().x /
+            (2 * Engine::Camera::Main()->OrthographicSize() * Engine::Camera::Main()->Aspect());
         EXPECT_GT(across, 0.25f) << "a third of the screen wide, or nearly";
         driver->SetIngameState(EIngameState::Pause);
         StepSeconds(1);
