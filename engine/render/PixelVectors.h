@@ -114,8 +114,10 @@ inline U16x8 Spread(U32x4 v) {
 }
 
 // (a * (256 - w) + b * w + 128) >> 8 lane by lane: the step of every bilinear blend.
+// Written as (a * 256 + (b - a) * w + 128) >> 8 with one multiply: the true sum lies in
+// 0 .. 65408, so the 16-bit lanes' wrap-around in (b - a) * w cancels out.
 inline U16x8 Lerp(U16x8 a, U16x8 b, U16x8 w) {
-    return (a * (256 - w) + b * w + 128) >> 8;
+    return ((a << 8) + (b - a) * w + 128) >> 8;
 }
 
 // Two pixels' horizontal step: each of va, vb holds a (left, right) pair after the
