@@ -193,10 +193,15 @@ void InsideAlphas(const TextureSampler& s, const SpanStart& p, int begin, int en
     V::U32x4 oddX = evenX + q.dx, oddY = evenY + q.dy;
     const V::U32x4 stepX = V::U32x4{} + 8 * q.dx, stepY = V::U32x4{} + 8 * q.dy;
     for (; i + 7 < end; i += 8) {
-        const Pixel32* even[4] = {block(evenX[0], evenY[0]), block(evenX[1], evenY[1]),
-                                  block(evenX[2], evenY[2]), block(evenX[3], evenY[3])};
-        const Pixel32* odd[4] = {block(oddX[0], oddY[0]), block(oddX[1], oddY[1]),
-                                 block(oddX[2], oddY[2]), block(oddX[3], oddY[3])};
+        // The 16-bit halves of the positions: odd lanes hold the texel indices.
+        const V::U16x8 ex = reinterpret_cast<V::U16x8>(evenX),
+                       ey = reinterpret_cast<V::U16x8>(evenY);
+        const V::U16x8 ox = reinterpret_cast<V::U16x8>(oddX), oy = reinterpret_cast<V::U16x8>(oddY);
+        const auto at = [&](V::U16x8 xs, V::U16x8 ys, int lane) {
+            return texels + static_cast<size_t>(ys[lane]) * w + xs[lane];
+        };
+        const Pixel32* even[4] = {at(ex, ey, 1), at(ex, ey, 3), at(ex, ey, 5), at(ex, ey, 7)};
+        const Pixel32* odd[4] = {at(ox, oy, 1), at(ox, oy, 3), at(ox, oy, 5), at(ox, oy, 7)};
         // Pixels 0..3, then 4..7: lanes (top left, top right) of pixel 0, of pixel 1, ...
         const auto rowAlphas = [&](int k, int row) {
             return V::PairAlphas(V::LoadPairs(even[k] + row, even[k + 1] + row),
