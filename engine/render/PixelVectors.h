@@ -90,10 +90,12 @@ inline U32x4 Fractions(U32x4 positions) {
 }
 // Weight vectors from 32-bit fraction lanes: lane i's fraction in 16-bit lanes 0..3 and
 // lane j's in lanes 4..7.
+// The fractions are doubled into both 16-bit halves before the shuffle, so the weights
+// a loop takes from one fraction vector share that step.
 template <int I, int J>
 inline U16x8 Weights(U32x4 fractions) {
-    const U32x4 d = __builtin_shufflevector(fractions, fractions, I, I, J, J);
-    return reinterpret_cast<U16x8>(d | (d << 16));
+    const U32x4 doubled = fractions | (fractions << 16);
+    return reinterpret_cast<U16x8>(__builtin_shufflevector(doubled, doubled, I, I, J, J));
 }
 
 // Alpha-only blends keep two pixels in each 32-bit lane, the first in the low half.
