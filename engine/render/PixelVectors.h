@@ -90,15 +90,36 @@ inline U32x4 Fractions(U32x4 positions) {
 }
 // Weight vectors from 32-bit fraction lanes: lane i's fraction in 16-bit lanes 0..3 and
 // lane j's in lanes 4..7.
+// The fractions are doubled into both 16-bit halves before the shuffle, so the weights
+// a loop takes from one fraction vector share that step.
 template <int I, int J>
 inline U16x8 Weights(U32x4 fractions) {
-    const U32x4 d = __builtin_shufflevector(fractions, fractions, I, I, J, J);
-    return reinterpret_cast<U16x8>(d | (d << 16));
+    const U32x4 doubled = fractions | (fractions << 16);
+    return reinterpret_cast<U16x8>(__builtin_shufflevector(doubled, doubled, I, I, J, J));
+}
+
+// Alpha-only blends keep two pixels in each 32-bit lane, the first in the low half.
+// The fractions of pixel pairs (lanes of `first` and `second`), one pixel per 16-bit lane.
+inline U32x4 PairFractions(U32x4 first, U32x4 second) {
+    return Fractions(first) | (Fractions(second) << 16);
+}
+// From texel pairs (left, right) of pixels a, c in `first` and b, d in `second`: the
+// alphas as 16-bit lanes (left a, left b, right a, right b, left c, left d, right c, right d).
+inline U16x8 PairAlphas(U8x16 first, U8x16 second) {
+    const U32x4 a = reinterpret_cast<U32x4>(first), b = reinterpret_cast<U32x4>(second);
+    return reinterpret_cast<U16x8>((a >> 24) | ((b >> 8) & 0x00FF0000u));
+}
+// Lanes I, J, K, L of a 32-bit vector as a 16-bit one.
+template <int I, int J, int K, int L>
+inline U16x8 Spread(U32x4 v) {
+    return reinterpret_cast<U16x8>(__builtin_shufflevector(v, v, I, J, K, L));
 }
 
 // (a * (256 - w) + b * w + 128) >> 8 lane by lane: the step of every bilinear blend.
+// Written as (a * 256 + (b - a) * w + 128) >> 8 with one multiply: the true sum lies in
+// 0 .. 65408, so the 16-bit lanes' wrap-around in (b - a) * w cancels out.
 inline U16x8 Lerp(U16x8 a, U16x8 b, U16x8 w) {
-    return (a * (256 - w) + b * w + 128) >> 8;
+    return ((a << 8) + (b - a) * w + 128) >> 8;
 }
 
 // Two pixels' horizontal step: each of va, vb holds a (left, right) pair after the
@@ -108,6 +129,14 @@ inline U16x8 LerpColumns(U16x8 va, U16x8 vb, U16x8 weights) {
     const U16x8 left = __builtin_shufflevector(va, vb, 0, 1, 2, 3, 8, 9, 10, 11);
     const U16x8 right = __builtin_shufflevector(va, vb, 4, 5, 6, 7, 12, 13, 14, 15);
     return Lerp(left, right, weights);
+}
+// Eight pixels' horizontal step after the vertical one: low and high hold pixels 0..3
+// and 4..7 as PairAlphas lays them out; weights hold the pixels' fractions in order.
+inline U16x8 LerpColumnPairs(U16x8 low, U16x8 high, U32x4 weights) {
+    const U32x4 a = reinterpret_cast<U32x4>(low), b = reinterpret_cast<U32x4>(high);
+    return Lerp(reinterpret_cast<U16x8>(__builtin_shufflevector(a, b, 0, 2, 4, 6)),
+                reinterpret_cast<U16x8>(__builtin_shufflevector(a, b, 1, 3, 5, 7)),
+                reinterpret_cast<U16x8>(weights));
 }
 inline U8x16 LerpPairs(U16x8 va, U16x8 vb, std::uint32_t wa, std::uint32_t wb) {
     const auto a = static_cast<std::uint16_t>(wa), b = static_cast<std::uint16_t>(wb);

@@ -175,18 +175,51 @@ struct InsidePosition {
           dy(static_cast<std::uint32_t>(p.dy)) {}
 };
 
+// Any direction, alphas only: eight pixels per step. Even pixels' positions sit in one
+// vector and odd pixels' in another, so each pixel pair's fractions share a 32-bit lane
+// (V::PairFractions); the four alphas of each pixel's 2 x 2 block are gathered into
+// 16-bit lanes, blended down the columns and then across.
 void InsideAlphas(const TextureSampler& s, const SpanStart& p, int begin, int end,
                   std::uint8_t* out) {
     const int w = s.width;
+    const Pixel32* texels = s.texels;
     InsidePosition q(p, begin);
-    for (int i = begin; i < end; ++i) {
-        const Pixel32* t =
-            s.texels + static_cast<size_t>(q.fy >> kFractionBits) * w + (q.fx >> kFractionBits);
+    const auto block = [&](std::uint32_t fx, std::uint32_t fy) {
+        return texels + static_cast<size_t>(fy >> kFractionBits) * w + (fx >> kFractionBits);
+    };
+    int i = begin;
+    V::U32x4 evenX{q.fx, q.fx + 2 * q.dx, q.fx + 4 * q.dx, q.fx + 6 * q.dx};
+    V::U32x4 evenY{q.fy, q.fy + 2 * q.dy, q.fy + 4 * q.dy, q.fy + 6 * q.dy};
+    V::U32x4 oddX = evenX + q.dx, oddY = evenY + q.dy;
+    const V::U32x4 stepX = V::U32x4{} + 8 * q.dx, stepY = V::U32x4{} + 8 * q.dy;
+    for (; i + 7 < end; i += 8) {
+        // The 16-bit halves of the positions: odd lanes hold the texel indices.
+        const V::U16x8 ex = reinterpret_cast<V::U16x8>(evenX),
+                       ey = reinterpret_cast<V::U16x8>(evenY);
+        const V::U16x8 ox = reinterpret_cast<V::U16x8>(oddX), oy = reinterpret_cast<V::U16x8>(oddY);
+        const auto at = [&](V::U16x8 xs, V::U16x8 ys, int lane) {
+            return texels + static_cast<size_t>(ys[lane]) * w + xs[lane];
+        };
+        const Pixel32* even[4] = {at(ex, ey, 1), at(ex, ey, 3), at(ex, ey, 5), at(ex, ey, 7)};
+        const Pixel32* odd[4] = {at(ox, oy, 1), at(ox, oy, 3), at(ox, oy, 5), at(ox, oy, 7)};
+        // Pixels 0..3, then 4..7: lanes (top left, top right) of pixel 0, of pixel 1, ...
+        const auto rowAlphas = [&](int k, int row) {
+            return V::PairAlphas(V::LoadPairs(even[k] + row, even[k + 1] + row),
+                                 V::LoadPairs(odd[k] + row, odd[k + 1] + row));
+        };
+        const V::U32x4 fy = V::PairFractions(evenY, oddY);
+        const V::U16x8 low = V::Lerp(rowAlphas(0, 0), rowAlphas(0, w), V::Spread<0, 0, 1, 1>(fy));
+        const V::U16x8 high = V::Lerp(rowAlphas(2, 0), rowAlphas(2, w), V::Spread<2, 2, 3, 3>(fy));
+        const V::U16x8 alphas = V::LerpColumnPairs(low, high, V::PairFractions(evenX, oddX));
+        const V::U8x16 bytes = V::Narrow(alphas, alphas);
+        std::memcpy(out + i, &bytes, 8);
+        evenX += stepX, evenY += stepY, oddX += stepX, oddY += stepY;
+    }
+    for (std::uint32_t fx = evenX[0], fy = evenY[0]; i < end; ++i, fx += q.dx, fy += q.dy) {
+        const Pixel32* t = block(fx, fy);
         out[i] = static_cast<std::uint8_t>(
             PixelOps::BilerpByte(PixelA(t[0]), PixelA(t[1]), PixelA(t[w]), PixelA(t[w + 1]),
-                                 (q.fx >> 8) & 0xFF, (q.fy >> 8) & 0xFF));
-        q.fx += q.dx;
-        q.fy += q.dy;
+                                 (fx >> 8) & 0xFF, (fy >> 8) & 0xFF));
     }
 }
 

@@ -1,7 +1,5 @@
 #include "game/ingame/ui/BrushUIManager.h"
 
-#include "engine/tween/Ease.h"
-#include "engine/ui/UITweens.h"
 #include "framework/events/Messenger.h"
 #include "game/ingame/LevelMode.h"
 
@@ -19,20 +17,13 @@ void BrushUIManager::RemoveListener() {
                                             {this, &BrushUIManager::OnChangeStep});
 }
 
-void BrushUIManager::OnDestroy() {
-    slide.Kill();
-    MessengerBehaviour::OnDestroy();
-}
-
 void BrushUIManager::OnChangeStep(EIngameState state) {
-    if (IsLevelMode()) return;
-    SlideTo(state == EIngameState::Drawing ? inPosition : outPosition);
-}
-
-void BrushUIManager::SlideTo(Engine::Vector2 position) {
-    if (!container) return;
-    slide.Kill();
-    slide = Engine::DOAnchorPos(*container, position, tweenTime).SetEase(Engine::Ease::OutSine);
+    if (IsLevelMode() || !uiMove) return;
+    if (state == EIngameState::Drawing) {
+        uiMove->GoIn();
+    } else {
+        uiMove->GoOut();
+    }
 }
 
 }  // namespace Game

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Ease.h"
-#include "engine/ui/UITweens.h"
 #include "framework/audio/LAudioManager.h"
 #include "framework/events/Messenger.h"
 #include "game/ingame/IngameManager.h"
@@ -30,9 +28,14 @@ void SliderManager::RemoveListener() {
                                               {this, &SliderManager::OnSelectNail});
 }
 
-void SliderManager::OnDestroy() {
-    uiTween.Kill();
-    MessengerBehaviour::OnDestroy();
+void SliderManager::Start() {
+    MessengerBehaviour::Start();
+    // The panel is hidden once it is out of view.
+    if (uiTween) {
+        uiTween->onOutDone.Subscribe([shown = panel] {
+            if (shown) shown->gameObject().SetActive(false);
+        });
+    }
 }
 
 void SliderManager::OnValueChange(float value) {
@@ -72,19 +75,13 @@ void SliderManager::OnSelectNail(NailLevelInfor target) {
 }
 
 void SliderManager::GoIn() {
-    if (!panel) return;
+    if (!panel || !uiTween) return;
     panel->gameObject().SetActive(true);
-    uiTween.Kill();
-    uiTween = Engine::DOAnchorPos(*panel, inPosition, tweenTime).SetEase(Engine::Ease::OutSine);
+    uiTween->GoIn();
 }
 
 void SliderManager::GoOut() {
-    if (!panel) return;
-    uiTween.Kill();
-    Engine::GameObject* shown = &panel->gameObject();
-    uiTween = Engine::DOAnchorPos(*panel, outPosition, tweenTime)
-                  .SetEase(Engine::Ease::OutSine)
-                  .OnComplete([shown] { shown->SetActive(false); });
+    if (uiTween) uiTween->GoOut();
 }
 
 }  // namespace Game

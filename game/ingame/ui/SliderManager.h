@@ -2,14 +2,13 @@
 // The pattern slider of the free design with its - and + buttons: it zooms or slides the
 // working nail's pattern, shows only in the pattern step, and keeps each nail's own
 // setting when another nail is selected.
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "framework/events/MessengerBehaviour.h"
 #include "game/data/EIngameState.h"
 #include "game/data/NailLevelInfor.h"
+#include "game/ingame/ui/UIMove.h"
 
 namespace Game {
 
@@ -17,13 +16,10 @@ class SliderManager : public MessengerBehaviour {
 public:
     static constexpr float kButtonStep = 0.1f;
 
-    // Set in the scene: the slider (0..1), its panel and the panel's anchored positions
-    // out of and on the screen.
+    // Set in the scene: the slider (0..1), its panel and the panel's slide.
     Engine::Ref<Engine::Slider> slider;
     Engine::Ref<Engine::RectTransform> panel;
-    Engine::Vector2 outPosition{0, 0};
-    Engine::Vector2 inPosition{0, 0};
-    float tweenTime = 0.3f;
+    Engine::Ref<UIMove> uiTween;
 
     int OldID() const { return oldID; }
 
@@ -41,10 +37,9 @@ public:
     void GoOut();
 
 protected:
-    void OnDestroy() override;
+    void Start() override;
 
 private:
-    Engine::Tween uiTween;
     int oldID = -1;
     bool goIn = false;
 };

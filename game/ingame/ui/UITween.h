@@ -13,7 +13,8 @@ class UITween : public Engine::Component {
 public:
     // Set in the scene: what moves or scales, and for how long.
     Engine::Ref<Engine::RectTransform> container;
-    float tweenTime = 0.3f;
+    static constexpr float kDefaultTweenTime = 0.3f;
+    float tweenTime = kDefaultTweenTime;
 
     // Each returns the started tween.
     virtual Engine::Tween GoIn() = 0;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/popups/PopupFrameTemplate.h"
+#include "game/scenes/ingame/IngameUILayout.h"
 
 namespace Game {
 
@@ -28,6 +29,8 @@ ButtonCapture& BuildButtonCapture(Engine::GameObject& canvas) {
     rect.SetPivot({1, 1});
     rect.SetAnchoredPosition(kButtonCapturePosition);
     auto* capture = button->gameObject().AddComponent<ButtonCapture>();
+    capture->uiMove = &IngameUILayout::AddHorizontalSlide(rect, kButtonCapturePosition.x,
+                                                          kButtonCaptureOutX);
     button->onClick.Subscribe([capture] { capture->OnClick(); });
     return *capture;
 }

@@ -19,6 +19,8 @@ inline constexpr const char* kPictureNamePattern = "Glamoria_{time}.png";
 // The capture button's place: the top-right corner of the 1080 x 1920 canvas.
 inline constexpr Engine::Vector2 kButtonCaptureSize{200, 210};
 inline constexpr Engine::Vector2 kButtonCapturePosition{-40, -200};
+// Past the right edge: where it waits while a nail is worked on.
+inline constexpr float kButtonCaptureOutX = kButtonCaptureSize.x + 60;
 
 // Adds the capture package and the staging to the driver's object and sets both on the
 // driver; call it before the scene's first frame (the driver listens for pictures when it

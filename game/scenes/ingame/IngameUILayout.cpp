@@ -41,4 +41,17 @@ Engine::Button* AddButton(Engine::Transform& parent, const std::string& name,
         .AddComponent<Engine::Button>();
 }
 
+UIMove& AddHorizontalSlide(Engine::RectTransform& container, float inX, float outX,
+                           float seconds) {
+    auto* slide = container.gameObject().AddComponent<UIMove>();
+    slide->container = &container;
+    slide->tweenTime = seconds;
+    slide->useX = true;
+    slide->useY = false;
+    const float y = container.AnchoredPosition().y;
+    slide->startValue = {outX, y, 0};
+    slide->finalValue = {inX, y, 0};
+    return *slide;
+}
+
 }  // namespace Game::IngameUILayout

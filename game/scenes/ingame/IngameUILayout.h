@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ingame/ui/UIMove.h"
 
 namespace Game::IngameUILayout {
 
@@ -32,5 +33,9 @@ Engine::Image* AddImage(Engine::Transform& parent, const std::string& name, std:
 Engine::Button* AddButton(Engine::Transform& parent, const std::string& name,
                           std::string_view sprite, Engine::Vector2 anchor, Engine::Vector2 size,
                           Engine::Vector2 at);
+// Slides `container` along x between its anchored x `inX` (in place) and `outX` (out of
+// view), in `seconds`.
+UIMove& AddHorizontalSlide(Engine::RectTransform& container, float inX, float outX,
+                           float seconds = UITween::kDefaultTweenTime);
 
 }  // namespace Game::IngameUILayout

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ingame/ui/UIMove.h"
+#include "game/scenes/ingame/IngameUILayout.h"
 
 namespace Game {
 
@@ -26,25 +26,13 @@ constexpr float kButtonSeconds = 0.3f;
 
 Engine::RectTransform& AddRect(Engine::Transform& parent, const std::string& name,
                                Engine::Vector2 size, Engine::Vector2 at) {
-    auto* go = Engine::GameObject::Create<Engine::RectTransform>(name, &parent);
-    go->SetLayer(Engine::kUILayer);
-    auto& rect = static_cast<Engine::RectTransform&>(go->transform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
+    return IngameUILayout::AddRect(parent, name, IngameUILayout::kCentre, size, at);
 }
 
 // Slides `rect` along x between its place (in) and `outX` further right.
 UIMove& AddSlide(Engine::RectTransform& rect, float outX, float seconds) {
-    auto* move = rect.gameObject().AddComponent<UIMove>();
-    move->container = &rect;
-    move->tweenTime = seconds;
-    move->useX = true;
-    move->useY = false;
-    const Engine::Vector2 in = rect.AnchoredPosition();
-    move->finalValue = {in.x, in.y, 0};
-    move->startValue = {in.x + outX, in.y, 0};
-    return *move;
+    const float in = rect.AnchoredPosition().x;
+    return IngameUILayout::AddHorizontalSlide(rect, in, in + outX, seconds);
 }
 
 template <class T>

@@ -26,13 +26,7 @@ constexpr float kArrowX = 430;
 
 // Slides the button in from the right edge to its corner place.
 UIMove* AddCornerSlide(Engine::RectTransform& button) {
-    auto* slide = button.gameObject().AddComponent<UIMove>();
-    slide->container = &button;
-    slide->useX = true;
-    slide->useY = false;
-    slide->startValue = {kCornerButtonOutX, 0, 0};
-    slide->finalValue = {kCornerButtonPosition.x, 0, 0};
-    return slide;
+    return &AddHorizontalSlide(button, kCornerButtonPosition.x, kCornerButtonOutX);
 }
 
 Engine::GameObject* AddDesignIcon(Engine::Transform& button, const std::string& name,

@@ -20,6 +20,7 @@
 #include "game/ingame/NailLayer.h"
 #include "game/ingame/ui/ButtonBrush.h"
 #include "game/ingame/ui/PaintCapItem.h"
+#include "game/scenes/ingame/IngameUILayout.h"
 
 namespace Game::PaintingAssembly {
 
@@ -186,8 +187,7 @@ Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManag
     Rect(*holder).SetAnchors({1, 0.5f}, {1, 0.5f});
     auto* slide = holder->AddComponent<BrushUIManager>();
     slide->container = &Rect(*holder);
-    slide->inPosition = {kStripInX, kStripY};
-    slide->outPosition = {kStripOutX, kStripY};
+    slide->uiMove = &IngameUILayout::AddHorizontalSlide(Rect(*holder), kStripInX, kStripOutX);
     auto* strip = AddRect(holder->transform(), "Strip", {kButtonSize.x, height}, {0, 0});
 
     constexpr std::pair<EBrushType, std::string_view> kButtons[] = {
@@ -267,8 +267,11 @@ SliderManager* BuildPatternSlider(Engine::RectTransform& canvas) {
     auto* panel = AddRect(holder->transform(), "Panel", kSliderPanelSize, {0, kSliderOutY});
     Rect(*panel).SetAnchors({0.5f, 0}, {0.5f, 0});
     manager->panel = &Rect(*panel);
-    manager->inPosition = {0, kSliderInY};
-    manager->outPosition = {0, kSliderOutY};
+    auto* slide = holder->AddComponent<UIMove>();
+    slide->container = &Rect(*panel);
+    slide->startValue = {0, kSliderOutY, 0};
+    slide->finalValue = {0, kSliderInY, 0};
+    manager->uiTween = slide;
 
     constexpr float kButtonSide = 130;
     constexpr float kTrackWidth = 520;

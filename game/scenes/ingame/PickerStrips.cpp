@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/ingame/ui/HandMoveUI.h"
 #include "game/ingame/ui/UIMove.h"
+#include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/PickerCells.h"
 
 namespace Game::PickerStrips {
@@ -106,17 +107,6 @@ HandMoveUI& AddHint(Engine::GameObject& root) {
     return *hintHand;
 }
 
-UIMove& AddSlide(Engine::GameObject& root, Edge edge) {
-    auto* slide = root.AddComponent<UIMove>();
-    slide->container = &Rect(root);
-    slide->tweenTime = kSlideSeconds;
-    slide->useX = true;
-    slide->useY = false;
-    slide->startValue = {HiddenX(edge), kStripY, 0};
-    slide->finalValue = {ShownX(edge), kStripY, 0};
-    return *slide;
-}
-
 template <class TPicker>
 TPicker& BuildStrip(Engine::Canvas& canvas, const std::string& name, Edge edge,
                     DataIntent& dataIntent, Engine::Template cell) {
@@ -125,7 +115,8 @@ TPicker& BuildStrip(Engine::Canvas& canvas, const std::string& name, Edge edge,
     Engine::ListView& list = *strip.list;
     // The motion first: the pickers that choose it by gameplay type find it as number 0,
     // the level mode's.
-    UIMove& slide = AddSlide(root, edge);
+    UIMove& slide =
+        IngameUILayout::AddHorizontalSlide(Rect(root), ShownX(edge), HiddenX(edge), kSlideSeconds);
     auto* picker = root.AddComponent<TPicker>();
     list.SetDataSource(picker);
     picker->dataIntent = &dataIntent;

@@ -132,13 +132,7 @@ ButtonStepGuide* BuildStepGuide(Engine::Canvas& canvas, Engine::Ref<UIMascotSeam
         AddRect(canvas.transform(), "StepGuide", kTopLeft, {0, 0}, {0, 0});
     auto* guide = self.gameObject().AddComponent<ButtonStepGuide>();
     guide->self = &self;
-    auto* slide = self.gameObject().AddComponent<UIMove>();
-    slide->container = &self;
-    slide->useX = true;
-    slide->useY = false;
-    slide->startValue = {kGuideSlideOutX, 0, 0};
-    slide->finalValue = {0, 0, 0};
-    guide->uiMove = slide;
+    guide->uiMove = &AddHorizontalSlide(self, 0, kGuideSlideOutX);
 
     Engine::Button* panelButton = AddButton(self, "Panel", "ui/panel/soft", kTopLeft,
                                             kStepGuideSize, ButtonStepGuide::kOutPosition);

@@ -132,10 +132,10 @@ TEST_F(PaintingControlsTest, TheBrushStripSlidesOnlyInTheFreeDesign) {
     GameStatic::SetGameplayType(EGameplayType::FreeDesign);
     Messenger::Broadcast(GameEvent::ChangeStep, EIngameState::Pattern);
     StepSeconds(1);
-    EXPECT_EQ(strip.AnchoredPosition(), slide->outPosition);
+    EXPECT_EQ(strip.AnchoredPosition().x, slide->uiMove->startValue.x);
     Messenger::Broadcast(GameEvent::ChangeStep, EIngameState::Drawing);
     StepSeconds(1);
-    EXPECT_EQ(strip.AnchoredPosition(), slide->inPosition);
+    EXPECT_EQ(strip.AnchoredPosition().x, slide->uiMove->finalValue.x);
 }
 
 TEST_F(PaintingControlsTest, ThePatternSliderStepsClampsAndKeepsEachNailsSetting) {
