@@ -1,20 +1,15 @@
 #include "app/lib/Bot.h"
 
-#include <algorithm>
-#include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/lib/BotEyes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "framework/scenes/SceneTransition.h"
-#include "game/data/GameConfigSO.h"
 #include "game/data/GameStatic.h"
 #include "game/ingame/BrushManager.h"
-#include "game/ingame/HandEventManager.h"
 #include "game/ingame/IngameManager.h"
-#include "game/scenes/home/HomeStandIn.h"
 
 namespace Game::App {
 
