@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/lib/GameSounds.h"
@@ -63,12 +64,19 @@ public:
         Steps(90);  // the level is set up and its cover has opened
         if (auto* driver = Game::IngameManager::Instance()) driver->SelectNail(2);
         Steps(60);  // zoomed in, the polish strip shown
-        centre_ = NailOnScreen();
+        const std::optional<Engine::Vector2> onScreen = NailOnScreen();
+        if (!onScreen) return;
+        ready_ = true;
+        centre_ = *onScreen;
         radius_ = static_cast<float>(width) * 0.08f;
         Queue(Engine::MouseButtonEvent{Engine::MouseButton::Left, true, centre_});
         Steps(1);
         render.SetRenderEveryFrame(true);
     }
+
+    // False when the level did not open a nail (its content is missing, say): there is
+    // nothing worth timing then.
+    bool Ready() const { return ready_; }
 
     // One frame with the finger a little further along its circle.
     void Frame() {
@@ -85,17 +93,18 @@ private:
     void Queue(const Engine::InputEvent& event) {
         world_.Service<Engine::InputSystem>().Queue(event);
     }
-    Engine::Vector2 NailOnScreen() const {
+    std::optional<Engine::Vector2> NailOnScreen() const {
         const Game::IngameManager* driver = Game::IngameManager::Instance();
         const Game::Nail* nail = driver ? driver->CurrentNail() : nullptr;
         const Engine::Camera* camera = Engine::Camera::Main();
-        if (!nail || !camera) return {0, 0};
+        if (!nail || !camera) return std::nullopt;
         const Engine::Vector3 at = camera->WorldToScreenPoint(nail->transform().Position());
-        return {at.x, at.y};
+        return Engine::Vector2{at.x, at.y};
     }
 
     Engine::World world_;
     Engine::HeadlessPlatform platform_;
+    bool ready_ = false;
     Engine::Vector2 centre_{0, 0};
     float radius_ = 0;
     float angle_ = 0;
@@ -105,6 +114,10 @@ void BM_LevelFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     auto frame = std::make_unique<LevelFrame>(width, height, static_cast<int>(state.range(2)));
+    if (!frame->Ready()) {
+        state.SkipWithError("the level did not open a nail: is the content built?");
+        return;
+    }
     double seconds = 0, worst = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
