@@ -57,8 +57,7 @@ UIMove& AddSlide(Engine::RectTransform& container, Engine::Vector2 in, Engine::V
 
 }  // namespace
 
-UIMove& AddHorizontalSlide(Engine::RectTransform& container, float inX, float outX,
-                           float seconds) {
+UIMove& AddHorizontalSlide(Engine::RectTransform& container, float inX, float outX, float seconds) {
     const float y = container.AnchoredPosition().y;
     return AddSlide(container, {inX, y}, {outX, y}, true, seconds);
 }

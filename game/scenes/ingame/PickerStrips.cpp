@@ -122,8 +122,8 @@ TPicker& BuildStrip(Engine::Canvas& canvas, const std::string& name, StripPlace 
     Engine::ListView& list = *strip.list;
     // The motion first: the pickers that choose it by gameplay type find it as number 0,
     // the level mode's.
-    UIMove& slide =
-        IngameUILayout::AddHorizontalSlide(Rect(root), ShownX(place), HiddenX(place), kSlideSeconds);
+    UIMove& slide = IngameUILayout::AddHorizontalSlide(Rect(root), ShownX(place), HiddenX(place),
+                                                       kSlideSeconds);
     auto* picker = root.AddComponent<TPicker>();
     list.SetDataSource(picker);
     picker->dataIntent = &dataIntent;
@@ -166,15 +166,15 @@ ColorScrollerManager& BuildColorStrip(Engine::Canvas& canvas, DataIntent& dataIn
 
 PatternScrollerManager& BuildPatternStrip(Engine::Canvas& canvas, DataIntent& dataIntent,
                                           ColorScrollerManager& colors) {
-    auto& picker = BuildStrip<PatternScrollerManager>(canvas, "PatternStrip", kAtEdge,
-                                                      dataIntent, PickerCells::PatternCell());
+    auto& picker = BuildStrip<PatternScrollerManager>(canvas, "PatternStrip", kAtEdge, dataIntent,
+                                                      PickerCells::PatternCell());
     picker.colorScrollerManager = &colors;
     return picker;
 }
 
 StickerScrollerManager& BuildStickerStrip(Engine::Canvas& canvas, DataIntent& dataIntent) {
-    auto& picker = BuildStrip<StickerScrollerManager>(canvas, "StickerStrip", kAtEdge,
-                                                      dataIntent, PickerCells::StickerCell());
+    auto& picker = BuildStrip<StickerScrollerManager>(canvas, "StickerStrip", kAtEdge, dataIntent,
+                                                      PickerCells::StickerCell());
     ShowClickTutorialWhenIn(picker);
     return picker;
 }
