@@ -83,7 +83,8 @@ std::optional<ScreenBox> ShownBoxOf(Engine::Transform& control) {
     return shown;
 }
 
-// The controls of the level's canvases that show something now, by name.
+// The controls of the level's canvases that show something now, by name. The navigation
+// fills the screen and counts each of its buttons as a control of its own.
 std::vector<std::pair<std::string, ScreenBox>> ShownControls() {
     std::vector<std::pair<std::string, ScreenBox>> shown;
     for (Engine::Canvas* canvas : Engine::FindObjectsOfType<Engine::Canvas>()) {
