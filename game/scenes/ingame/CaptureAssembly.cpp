@@ -29,8 +29,8 @@ ButtonCapture& BuildButtonCapture(Engine::GameObject& canvas) {
     rect.SetPivot({1, 1});
     rect.SetAnchoredPosition(kButtonCapturePosition);
     auto* capture = button->gameObject().AddComponent<ButtonCapture>();
-    capture->uiMove = &IngameUILayout::AddHorizontalSlide(rect, kButtonCapturePosition.x,
-                                                          kButtonCaptureOutX);
+    capture->uiMove =
+        &IngameUILayout::AddHorizontalSlide(rect, kButtonCapturePosition.x, kButtonCaptureOutX);
     button->onClick.Subscribe([capture] { capture->OnClick(); });
     return *capture;
 }

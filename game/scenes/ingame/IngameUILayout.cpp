@@ -41,17 +41,30 @@ Engine::Button* AddButton(Engine::Transform& parent, const std::string& name,
         .AddComponent<Engine::Button>();
 }
 
-UIMove& AddHorizontalSlide(Engine::RectTransform& container, float inX, float outX,
-                           float seconds) {
+namespace {
+
+UIMove& AddSlide(Engine::RectTransform& container, Engine::Vector2 in, Engine::Vector2 out,
+                 bool alongX, float seconds) {
     auto* slide = container.gameObject().AddComponent<UIMove>();
     slide->container = &container;
     slide->tweenTime = seconds;
-    slide->useX = true;
-    slide->useY = false;
-    const float y = container.AnchoredPosition().y;
-    slide->startValue = {outX, y, 0};
-    slide->finalValue = {inX, y, 0};
+    slide->useX = alongX;
+    slide->useY = !alongX;
+    slide->startValue = {out.x, out.y, 0};
+    slide->finalValue = {in.x, in.y, 0};
     return *slide;
+}
+
+}  // namespace
+
+UIMove& AddHorizontalSlide(Engine::RectTransform& container, float inX, float outX, float seconds) {
+    const float y = container.AnchoredPosition().y;
+    return AddSlide(container, {inX, y}, {outX, y}, true, seconds);
+}
+
+UIMove& AddVerticalSlide(Engine::RectTransform& container, float inY, float outY, float seconds) {
+    const float x = container.AnchoredPosition().x;
+    return AddSlide(container, {x, inY}, {x, outY}, false, seconds);
 }
 
 }  // namespace Game::IngameUILayout

@@ -37,5 +37,8 @@ Engine::Button* AddButton(Engine::Transform& parent, const std::string& name,
 // view), in `seconds`.
 UIMove& AddHorizontalSlide(Engine::RectTransform& container, float inX, float outX,
                            float seconds = UITween::kDefaultTweenTime);
+// The same along y, between `inY` and `outY`.
+UIMove& AddVerticalSlide(Engine::RectTransform& container, float inY, float outY,
+                         float seconds = UITween::kDefaultTweenTime);
 
 }  // namespace Game::IngameUILayout

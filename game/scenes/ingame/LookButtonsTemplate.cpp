@@ -14,13 +14,14 @@ namespace Game {
 namespace {
 
 // Canvas units of the 1080 x 1920 layout.
-constexpr Engine::Vector2 kPanelSize{220, 640};
-constexpr float kPanelOutX = 260;  // the panel's shift past the right edge
 constexpr Engine::Vector2 kButtonSize{160, 168};
 constexpr float kButtonSpacing = 210;
-// The panel's centre: a little in from the right edge, above the middle of the screen.
-constexpr Engine::Vector2 kPanelAt{-kPanelSize.x * 0.5f - 16, 120};
-constexpr float kButtonOutX = 300;
+constexpr Engine::Vector2 kPanelSize{2 * kButtonSpacing + kButtonSize.x + 60, 220};
+// The panel's centre from the bottom middle: on the floor below the set, right of the
+// mascot's corner.
+constexpr Engine::Vector2 kPanelAt{100, 130};
+constexpr float kPanelOutY = -260;  // the panel's shift below the bottom edge
+constexpr float kButtonOutY = -300;
 constexpr float kPanelSeconds = 0.35f;
 constexpr float kButtonSeconds = 0.3f;
 
@@ -29,21 +30,21 @@ Engine::RectTransform& AddRect(Engine::Transform& parent, const std::string& nam
     return IngameUILayout::AddRect(parent, name, IngameUILayout::kCentre, size, at);
 }
 
-// Slides `rect` along x between its place (in) and `outX` further right.
-UIMove& AddSlide(Engine::RectTransform& rect, float outX, float seconds) {
-    const float in = rect.AnchoredPosition().x;
-    return IngameUILayout::AddHorizontalSlide(rect, in, in + outX, seconds);
+// Slides `rect` along y between its place (in) and `outY` further down.
+UIMove& AddSlide(Engine::RectTransform& rect, float outY, float seconds) {
+    const float in = rect.AnchoredPosition().y;
+    return IngameUILayout::AddVerticalSlide(rect, in, in + outY, seconds);
 }
 
 template <class T>
 T* AddLookButton(Engine::Transform& panel, const std::string& name, std::string_view picture,
-                 float y) {
-    Engine::RectTransform& rect = AddRect(panel, name, kButtonSize, {0, y});
+                 float x) {
+    Engine::RectTransform& rect = AddRect(panel, name, kButtonSize, {x, 0});
     rect.gameObject().AddComponent<Engine::Image>()->SetSprite(
         Engine::SpriteLibrary::Find(picture));
     auto* button = rect.gameObject().AddComponent<Engine::Button>();
     auto* look = rect.gameObject().AddComponent<T>();
-    look->uiMove = &AddSlide(rect, kButtonOutX, kButtonSeconds);
+    look->uiMove = &AddSlide(rect, kButtonOutY, kButtonSeconds);
     button->onClick.Subscribe([ref = Engine::Ref<T>(look)] {
         if (ref) ref->OnClick();
     });
@@ -54,16 +55,16 @@ T* AddLookButton(Engine::Transform& panel, const std::string& name, std::string_
 
 LookButtons BuildLookButtons(Engine::Canvas& canvas) {
     Engine::RectTransform& panel = AddRect(canvas.transform(), "LookButtons", kPanelSize, kPanelAt);
-    panel.SetAnchors({1, 0.5f}, {1, 0.5f});
+    panel.SetAnchors(IngameUILayout::kBottom, IngameUILayout::kBottom);
     LookButtons buttons;
     buttons.root = &panel.gameObject();
     buttons.panel = panel.gameObject().AddComponent<IngameHandBGManager>();
-    buttons.panel->uiMoveTween = &AddSlide(panel, kPanelOutX, kPanelSeconds);
+    buttons.panel->uiMoveTween = &AddSlide(panel, kPanelOutY, kPanelSeconds);
     buttons.nailType = AddLookButton<ButtonNailType>(panel, "ButtonNailType",
-                                                     "ui/button/nail-shape", kButtonSpacing);
+                                                     "ui/button/nail-shape", -kButtonSpacing);
     buttons.skin = AddLookButton<ButtonSkin>(panel, "ButtonSkin", "ui/button/skin", 0);
     buttons.background =
-        AddLookButton<ButtonBG>(panel, "ButtonBG", "ui/button/background", -kButtonSpacing);
+        AddLookButton<ButtonBG>(panel, "ButtonBG", "ui/button/background", kButtonSpacing);
     return buttons;
 }
 

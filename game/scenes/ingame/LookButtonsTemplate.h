@@ -1,8 +1,9 @@
 #pragma once
-// The look buttons of the design scene, as the scene holds them: a column at the right
-// edge of the 1080 x 1920 portrait canvas with the nail-shape, skin and background
-// buttons, on a panel that moves out of view once the player works on a nail. Each
-// button slides out on its own when a nail is selected.
+// The look buttons of the design scene, as the scene holds them: a row along the bottom
+// of the 1080 x 1920 portrait canvas, below the set and right of the mascot, with the
+// nail-shape, skin and background buttons, on a panel that moves down out of view once
+// the player works on a nail. Each button slides down on its own when a nail is
+// selected.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/ingame/ui/ButtonBG.h"

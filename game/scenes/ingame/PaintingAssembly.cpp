@@ -36,12 +36,13 @@ constexpr std::string_view kBristlePictures[] = {"brush/bristle-solid", "brush/b
 // The polish picture fills this much of the size outline.
 constexpr float kTipInOutline = 0.85f;
 
-// The brush buttons' strip along the right edge.
+// The brush buttons' row along the bottom edge, below the zoomed nail and right of the
+// mascot's corner (the strips hold the right edge): its centre from the bottom middle.
 constexpr Engine::Vector2 kButtonSize{170, 170};
 constexpr float kButtonGap = 30;
-constexpr float kStripInX = -130;
-constexpr float kStripOutX = 200;
-constexpr float kStripY = 120;
+constexpr float kRowX = 100;
+constexpr float kRowInY = 130;
+constexpr float kRowOutY = -200;
 
 // The cap's brush: a handle above the bristles, seen through the mask.
 constexpr Engine::Vector2 kCapBrushSize{PaintCapUI::kMaskWidth, 126};
@@ -181,22 +182,22 @@ PaintableUI* BuildPolishPainting(Nail& nail) {
 }
 
 Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManager& brushes) {
-    const float height = 3 * kButtonSize.y + 2 * kButtonGap;
-    // The slide stays on an active holder, so it hears the steps while the strip is hidden.
-    auto* holder = AddRect(canvas, "BrushControls", {kButtonSize.x, height}, {kStripInX, kStripY});
-    Rect(*holder).SetAnchors({1, 0.5f}, {1, 0.5f});
+    const float width = 3 * kButtonSize.x + 2 * kButtonGap;
+    // The slide stays on an active holder, so it hears the steps while the row is hidden.
+    auto* holder = AddRect(canvas, "BrushControls", {width, kButtonSize.y}, {kRowX, kRowInY});
+    Rect(*holder).SetAnchors(IngameUILayout::kBottom, IngameUILayout::kBottom);
     auto* slide = holder->AddComponent<BrushUIManager>();
     slide->container = &Rect(*holder);
-    slide->uiMove = &IngameUILayout::AddHorizontalSlide(Rect(*holder), kStripInX, kStripOutX);
-    auto* strip = AddRect(holder->transform(), "Strip", {kButtonSize.x, height}, {0, 0});
+    slide->uiMove = &IngameUILayout::AddVerticalSlide(Rect(*holder), kRowInY, kRowOutY);
+    auto* strip = AddRect(holder->transform(), "Strip", {width, kButtonSize.y}, {0, 0});
 
     constexpr std::pair<EBrushType, std::string_view> kButtons[] = {
         {EBrushType::Small, "brush-small"},
         {EBrushType::Medium, "brush-medium"},
         {EBrushType::Eraser, "eraser"}};
-    float y = height / 2 - kButtonSize.y / 2;
+    float x = -width / 2 + kButtonSize.x / 2;
     for (const auto& [type, art] : kButtons) {
-        auto* go = AddRect(strip->transform(), std::string(NameOf(type)), kButtonSize, {0, y});
+        auto* go = AddRect(strip->transform(), std::string(NameOf(type)), kButtonSize, {x, 0});
         auto* hit = go->AddComponent<Engine::Image>();
         hit->SetColor(Engine::Color::Clear());
         auto* brush = go->AddComponent<ButtonBrush>();
@@ -211,7 +212,7 @@ Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManag
         brush->OnSelectBrush(brushes.CurrentBrush() ? brushes.CurrentBrush()->brushType
                                                     : EBrushType::Medium);
         go->AddComponent<Engine::Button>()->onClick.Subscribe([brush] { brush->OnClick(); });
-        y -= kButtonSize.y + kButtonGap;
+        x += kButtonSize.x + kButtonGap;
     }
     brushes.container = strip;
     strip->SetActive(false);

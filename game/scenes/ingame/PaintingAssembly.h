@@ -41,8 +41,8 @@ PaintBrushManager* BuildBrushTip(Engine::Camera* camera, const BrushSizes& sizes
 // nail's paintAbleLayer and paintable (with texture 0) must be set.
 PaintableUI* BuildPolishPainting(Nail& nail);
 
-// The three brush buttons (small, medium, eraser) in a strip along the canvas's right
-// edge, on a holder that slides in the free design; the strip becomes the brush
+// The three brush buttons (small, medium, eraser) in a row along the canvas's bottom
+// edge, on a holder that slides up in the free design; the strip becomes the brush
 // manager's container and starts hidden. Returns the holder.
 Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManager& brushes);
 

@@ -18,8 +18,6 @@ namespace Game::PickerStrips {
 
 namespace {
 
-enum class Edge { Left, Right };
-
 // The panel's rim, inside which the cells scroll.
 constexpr float kInset = 15;
 constexpr float kListPadding = 10;
@@ -38,23 +36,32 @@ Engine::GameObject* AddRect(Engine::Transform& parent, const std::string& name) 
     return go;
 }
 
-// Shown this far in from the edge, hidden just past it.
-float ShownX(Edge edge) {
-    return edge == Edge::Right ? -kEdgeMargin : kEdgeMargin;
+// Where a strip stands while shown: its width and the distance of its right side from the
+// right edge of the canvas.
+struct StripPlace {
+    float width;
+    float fromRight;
+};
+constexpr StripPlace kAtEdge{kStripSize.x, kEdgeMargin};
+constexpr StripPlace kInsidePatternStrip{kColorStripWidth, kEdgeMargin + kStripSize.x + kStripGap};
+
+// Shown at its place, hidden just past the right edge.
+float ShownX(StripPlace place) {
+    return -place.fromRight;
 }
-float HiddenX(Edge edge) {
-    const float beyond = kStripSize.x + kEdgeMargin;
-    return edge == Edge::Right ? beyond : -beyond;
+float HiddenX(StripPlace place) {
+    return place.width + kEdgeMargin;
 }
 
-Engine::GameObject& MakeStripRoot(Engine::Canvas& canvas, const std::string& name, Edge edge) {
+Engine::GameObject& MakeStripRoot(Engine::Canvas& canvas, const std::string& name,
+                                  StripPlace place) {
     Engine::GameObject* root = AddRect(canvas.transform(), name);
     Engine::RectTransform& rect = Rect(*root);
-    const Engine::Vector2 anchor{edge == Edge::Right ? 1.0f : 0.0f, 0.5f};
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(kStripSize);
-    rect.SetAnchoredPosition({ShownX(edge), kStripY});
+    const Engine::Vector2 rightMiddle{1, 0.5f};
+    rect.SetAnchors(rightMiddle, rightMiddle);
+    rect.SetPivot(rightMiddle);
+    rect.SetSizeDelta({place.width, kStripSize.y});
+    rect.SetAnchoredPosition({ShownX(place), kStripY});
     auto* panel = root->AddComponent<Engine::Image>();  // also takes drags between cells
     panel->SetSprite(Engine::SpriteLibrary::Find("ui/panel/soft"));
     panel->SetType(Engine::Image::Type::Sliced);
@@ -108,15 +115,15 @@ HandMoveUI& AddHint(Engine::GameObject& root) {
 }
 
 template <class TPicker>
-TPicker& BuildStrip(Engine::Canvas& canvas, const std::string& name, Edge edge,
+TPicker& BuildStrip(Engine::Canvas& canvas, const std::string& name, StripPlace place,
                     DataIntent& dataIntent, Engine::Template cell) {
-    Engine::GameObject& root = MakeStripRoot(canvas, name, edge);
+    Engine::GameObject& root = MakeStripRoot(canvas, name, place);
     const StripList strip = AddList(root);
     Engine::ListView& list = *strip.list;
     // The motion first: the pickers that choose it by gameplay type find it as number 0,
     // the level mode's.
-    UIMove& slide =
-        IngameUILayout::AddHorizontalSlide(Rect(root), ShownX(edge), HiddenX(edge), kSlideSeconds);
+    UIMove& slide = IngameUILayout::AddHorizontalSlide(Rect(root), ShownX(place), HiddenX(place),
+                                                       kSlideSeconds);
     auto* picker = root.AddComponent<TPicker>();
     list.SetDataSource(picker);
     picker->dataIntent = &dataIntent;
@@ -146,34 +153,34 @@ void ShowClickTutorialWhenIn(TPicker& picker) {
 
 PaintScrollerManager& BuildPaintStrip(Engine::Canvas& canvas, DataIntent& dataIntent,
                                       PaintCapUISeam* paintCap) {
-    auto& picker = BuildStrip<PaintScrollerManager>(canvas, "PaintStrip", Edge::Right, dataIntent,
+    auto& picker = BuildStrip<PaintScrollerManager>(canvas, "PaintStrip", kAtEdge, dataIntent,
                                                     PickerCells::PaintCell());
     picker.paintCapUI = paintCap;
     return picker;
 }
 
 ColorScrollerManager& BuildColorStrip(Engine::Canvas& canvas, DataIntent& dataIntent) {
-    return BuildStrip<ColorScrollerManager>(canvas, "ColorStrip", Edge::Left, dataIntent,
+    return BuildStrip<ColorScrollerManager>(canvas, "ColorStrip", kInsidePatternStrip, dataIntent,
                                             PickerCells::ColorCell());
 }
 
 PatternScrollerManager& BuildPatternStrip(Engine::Canvas& canvas, DataIntent& dataIntent,
                                           ColorScrollerManager& colors) {
-    auto& picker = BuildStrip<PatternScrollerManager>(canvas, "PatternStrip", Edge::Right,
-                                                      dataIntent, PickerCells::PatternCell());
+    auto& picker = BuildStrip<PatternScrollerManager>(canvas, "PatternStrip", kAtEdge, dataIntent,
+                                                      PickerCells::PatternCell());
     picker.colorScrollerManager = &colors;
     return picker;
 }
 
 StickerScrollerManager& BuildStickerStrip(Engine::Canvas& canvas, DataIntent& dataIntent) {
-    auto& picker = BuildStrip<StickerScrollerManager>(canvas, "StickerStrip", Edge::Right,
-                                                      dataIntent, PickerCells::StickerCell());
+    auto& picker = BuildStrip<StickerScrollerManager>(canvas, "StickerStrip", kAtEdge, dataIntent,
+                                                      PickerCells::StickerCell());
     ShowClickTutorialWhenIn(picker);
     return picker;
 }
 
 IconScrollerManager& BuildIconStrip(Engine::Canvas& canvas, DataIntent& dataIntent) {
-    auto& picker = BuildStrip<IconScrollerManager>(canvas, "IconStrip", Edge::Right, dataIntent,
+    auto& picker = BuildStrip<IconScrollerManager>(canvas, "IconStrip", kAtEdge, dataIntent,
                                                    PickerCells::IconCell());
     ShowClickTutorialWhenIn(picker);
     return picker;

@@ -1,8 +1,9 @@
 #pragma once
-// The five picker strips of the level scene on its 1080 x 1920 canvas: the polish,
-// pattern, sticker and icon strips stand along the right edge, the pattern-colour strip
-// along the left edge (beside the pattern strip in the pattern step). Each strip slides
-// in from its edge when its step starts and out again when it ends, and carries its own
+// The five picker strips of the level scene on its 1080 x 1920 canvas, all along the right
+// edge, clear of the zoomed nail left of the middle: the polish, pattern, sticker and
+// icon strips at the edge, the narrower pattern-colour strip just inside the pattern
+// strip, so the two stand side by side in the pattern step. Each strip slides in from
+// the right edge when its step starts and out again when it ends, and carries its own
 // hint hand. Build them while the scene is being built (the pickers wake with it).
 #include "engine/ui/Canvas.h"
 #include "game/ingame/DataIntent.h"
@@ -17,10 +18,13 @@
 namespace Game::PickerStrips {
 
 // The strips' size and place, canvas units: centred this far below the canvas middle,
-// this far in from their edge while shown.
+// this far in from the right edge while shown. The colour strip is narrower (its swatches
+// are) and stands this gap left of the pattern strip.
 inline constexpr Engine::Vector2 kStripSize{250, 1160};
 inline constexpr float kStripY = -110;
 inline constexpr float kEdgeMargin = 16;
+inline constexpr float kColorStripWidth = 190;
+inline constexpr float kStripGap = 12;
 // Seconds a strip takes to slide in or out.
 inline constexpr float kSlideSeconds = 0.3f;
 

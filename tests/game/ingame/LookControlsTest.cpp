@@ -52,8 +52,8 @@ protected:
         input.Tap({at.x, at.y});
     }
 
-    static float AnchoredX(const Engine::Component& c) {
-        return static_cast<Engine::RectTransform&>(c.transform()).AnchoredPosition().x;
+    static float AnchoredY(const Engine::Component& c) {
+        return static_cast<Engine::RectTransform&>(c.transform()).AnchoredPosition().y;
     }
     static float Alpha(const Engine::Ref<Engine::SpriteRenderer>& r) { return r->GetColor().a; }
     static std::string SpriteOf(const Engine::Ref<Engine::SpriteRenderer>& r) {
@@ -125,16 +125,16 @@ TEST_F(LookControlsTest, TheBackgroundPictureFollowsTheChoice) {
 
 TEST_F(LookControlsTest, TheButtonsAndTheirPanelLeaveWhenANailIsWorkedOn) {
     StartWithButtons();
-    const float skinIn = AnchoredX(*buttons.skin);
-    const float panelIn = AnchoredX(*buttons.panel);
+    const float skinIn = AnchoredY(*buttons.skin);
+    const float panelIn = AnchoredY(*buttons.panel);
     SelectNailEvent(2);
     Messenger::Broadcast(GameEvent::ChangeStep, EIngameState::Drawing);
     StepSeconds(0.4f);
-    EXPECT_FLOAT_EQ(AnchoredX(*buttons.skin), skinIn + 300);
-    EXPECT_FLOAT_EQ(AnchoredX(*buttons.panel), panelIn + 260);
+    EXPECT_FLOAT_EQ(AnchoredY(*buttons.skin), skinIn - 300);
+    EXPECT_FLOAT_EQ(AnchoredY(*buttons.panel), panelIn - 260);
     EXPECT_TRUE(buttons.panel->IsOut());
 
-    // Out stays out; the SelectNail state toggles the panel.
+    // Down below the edge; out stays out; the SelectNail state toggles the panel.
     struct Step {
         EIngameState state;
         bool out;
@@ -146,7 +146,7 @@ TEST_F(LookControlsTest, TheButtonsAndTheirPanelLeaveWhenANailIsWorkedOn) {
         buttons.panel->OnChangeStep(s.state);
         StepSeconds(0.4f);
         EXPECT_EQ(buttons.panel->IsOut(), s.out) << NameOf(s.state);
-        EXPECT_FLOAT_EQ(AnchoredX(*buttons.panel), s.out ? panelIn + 260 : panelIn);
+        EXPECT_FLOAT_EQ(AnchoredY(*buttons.panel), s.out ? panelIn - 260 : panelIn);
     }
 }
 
