@@ -16,12 +16,15 @@ void PickerCellView::ShowMarks(bool right, bool selected) {
     for (const Engine::Ref<Engine::GameObject>& glow : glows) {
         if (glow) glow->SetActive(marked);
     }
-    if (marked) Pulse();
+    // A pulse that already runs goes on: restarted, it would swell from wherever the body
+    // is at the moment and barely move.
+    if (marked && !sequence.IsActive()) Pulse();
 }
 
 void PickerCellView::Pulse() {
     sequence.Kill();
     if (!body) return;
+    body->SetLocalScale({1, 1, 1});
     sequence = Engine::Sequence::Create();
     sequence.Append(
         Engine::DOScale(*body, kPulseScale, kPulseSeconds).SetEase(Engine::Ease::OutBack));

@@ -26,7 +26,7 @@ protected:
     // A target cell that is not chosen keeps its pulse; any other cell stops it and
     // returns its body to scale 1.
     void ResetLook(bool right, bool selected);
-    // The glows show, and the pulse starts, exactly on a target cell that is not chosen.
+    // The glows show, and the pulse runs, exactly on a target cell that is not chosen.
     void ShowMarks(bool right, bool selected);
     void OnDestroy() override { sequence.Kill(); }
     bool WantsFrameCalls() const override { return false; }

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/data/DataMain.h"
 #include "game/ingame/ui/PaintScrollerManager.h"
 #include "game/ingame/ui/StickerCellView.h"
+#include "game/ingame/ui/StickerScrollerManager.h"
 #include "tests/game/ingame/PickerStripsScene.h"
 
 namespace {
@@ -305,6 +308,131 @@ TEST_F(ItemPickersTest, TheTargetCellGlowsAndPulsesUntilItIsPicked) {
     EXPECT_FALSE(target->glows[0]->ActiveSelf());
     EXPECT_FALSE(target->IsPulsing());
     EXPECT_FLOAT_EQ(target->body->LocalScale().x, 1);
+}
+
+// The cells in view whose marks disagree with their record: a cell glows and pulses exactly
+// while it shows the target and the target is not the chosen one; any other cell rests at
+// scale 1.
+template <class TPicker>
+std::vector<std::string> WrongMarks(const TPicker& picker) {
+    std::vector<std::string> wrong;
+    for (Engine::ListCellView* view : picker.scroller->ActiveCellViews()) {
+        auto* cell = dynamic_cast<Game::PickerCellView*>(view);
+        const auto& record = picker.Data().at(static_cast<std::size_t>(view->DataIndex()));
+        const bool marked = record.rightItem && !record.selected;
+        const bool glows = cell->glows[0]->ActiveSelf();
+        const float scale = cell->body->LocalScale().x;
+        if (glows != marked || cell->IsPulsing() != marked || (!marked && scale != 1)) {
+            wrong.push_back("data index " + std::to_string(view->DataIndex()) +
+                            (marked ? " (target)" : "") + (glows ? " glows" : "") +
+                            (cell->IsPulsing() ? " pulses" : "") + " at scale " +
+                            std::to_string(scale));
+        }
+    }
+    return wrong;
+}
+
+// Strips long enough that their cells are reused.
+class RecycledMarksTest : public ItemPickersTest {
+protected:
+    // Flings the strip `flings` times (backwards when negative), checking the cells in view
+    // every few frames while it coasts, and gathers the cells marked wrongly on the way.
+    template <class TPicker>
+    std::vector<std::string> ScrollAndCheck(TPicker& picker, int flings) {
+        std::vector<std::string> wrong;
+        for (int i = 0; i < std::abs(flings); ++i) {
+            picker.scroller->SetLinearVelocity(flings > 0 ? 3000.0f : -3000.0f);
+            for (int check = 0; check < 10; ++check) {
+                StepFrames(3);
+                for (const std::string& line : WrongMarks(picker)) wrong.push_back(line);
+            }
+        }
+        return wrong;
+    }
+
+    // Whether the cell showing the target in view has a visible pulse.
+    template <class TPicker>
+    bool TargetPulsesVisibly(TPicker& picker) {
+        float smallest = 2;
+        float largest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            StepFrames(1);
+            for (Engine::ListCellView* view : picker.scroller->ActiveCellViews()) {
+                const auto& record = picker.Data().at(static_cast<std::size_t>(view->DataIndex()));
+                if (!record.rightItem) continue;
+                const float scale = dynamic_cast<Game::PickerCellView*>(view)->body->LocalScale().x;
+                smallest = std::min(smallest, scale);
+                largest = std::max(largest, scale);
+            }
+        }
+        return largest - smallest > 0.05f;
+    }
+};
+
+// 9 records coast without looping, 12 loop.
+class RecycledStickerMarksTest : public RecycledMarksTest,
+                                 public ::testing::WithParamInterface<int> {};
+
+TEST_P(RecycledStickerMarksTest, OnlyTheCellsShowingTheTargetGlowAndPulse) {
+    const int length = GetParam();
+    UseCatalog(20, length, length);
+    Build();
+    // The sticker target is the last record of its list (the others are offered after it).
+    SelectNail(Target(0, 0, 0, length - 1, 0));
+    ChangeStep(EIngameState::Sticker);
+    Game::StickerScrollerManager& picker = *strips.sticker;
+    ASSERT_EQ(picker.scroller->Loop(), length > 9);
+    EXPECT_THAT(ScrollAndCheck(picker, 5), ::testing::IsEmpty());
+    EXPECT_THAT(ScrollAndCheck(picker, -8), ::testing::IsEmpty());
+
+    // The target picked: its cells lose their marks wherever they scroll.
+    const auto& records = picker.Data();
+    const auto right = std::find_if(records.begin(), records.end(),
+                                    [](const Game::StickerData& r) { return r.rightItem; });
+    ASSERT_NE(right, records.end());
+    picker.OnItemClick(right->realIndex);
+    EXPECT_THAT(WrongMarks(picker), ::testing::IsEmpty());
+    EXPECT_THAT(ScrollAndCheck(picker, 5), ::testing::IsEmpty());
+    // Another pick brings them back.
+    picker.OnItemClick((right->realIndex + 1) % length);
+    EXPECT_THAT(ScrollAndCheck(picker, -5), ::testing::IsEmpty());
+
+    // A new nail with another target, shown on the same cells.
+    ChangeStep(EIngameState::None);
+    SelectNail(Target(0, 0, 0, 0, 0));
+    ChangeStep(EIngameState::Sticker);
+    EXPECT_THAT(WrongMarks(picker), ::testing::IsEmpty());
+    EXPECT_THAT(ScrollAndCheck(picker, 5), ::testing::IsEmpty());
+    EXPECT_THAT(ScrollAndCheck(picker, -5), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RecycledStickerMarksTest, ::testing::Values(9, 12));
+
+// The 15 offered polishes loop; the target is among them.
+TEST_F(RecycledMarksTest, TheTargetPolishGlowsAndPulsesAfterThePreselectionAndPicks) {
+    UseCatalog(20, 5, 5);
+    Build();
+    intent->RandomABC();
+    SelectNail(Target(0.05f, 0, 0, 0, 0));
+    ChangeStep(EIngameState::Drawing);
+    Game::PaintScrollerManager& picker = *strips.paint;
+    EXPECT_THAT(ScrollAndCheck(picker, 6), ::testing::IsEmpty());
+    EXPECT_THAT(ScrollAndCheck(picker, -10), ::testing::IsEmpty());
+    // Bring the target into view and pick another polish twice: the pulse still shows.
+    const auto& records = picker.Data();
+    const auto right = std::find_if(records.begin(), records.end(),
+                                    [](const Game::PaintData& r) { return r.rightItem; });
+    ASSERT_NE(right, records.end());
+    picker.scroller->JumpToDataIndex(right->realIndex);
+    const int other = (right->realIndex + 1) % picker.scroller->NumberOfCells();
+    StepSeconds(0.35f);
+    picker.OnItemClick(other, {});
+    StepSeconds(0.2f);
+    picker.OnItemClick(other, {});
+    EXPECT_TRUE(TargetPulsesVisibly(picker));
+    EXPECT_THAT(ScrollAndCheck(picker, 6), ::testing::IsEmpty());
+    picker.scroller->JumpToDataIndex(right->realIndex);
+    EXPECT_TRUE(TargetPulsesVisibly(picker));
 }
 
 TEST_F(ItemPickersTest, AStripOnItsWayOutTakesNoPicks) {

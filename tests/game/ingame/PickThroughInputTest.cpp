@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ingame/ui/ColorCellView.h"
 #include "game/ingame/ui/PaintCellView.h"
 #include "game/ingame/ui/PatternCellView.h"
@@ -91,6 +92,34 @@ TEST_F(PickThroughInputTest, TappedItemsReachTheSelectedNail) {
     EXPECT_EQ(stickerHints,
               (std::vector<std::string>{"Tutorial(Sticker, show)", "Tutorial(Sticker, hide)"}));
     EXPECT_EQ(LastAnalytics("select_sticker")["zt_id"], "1");
+}
+
+// The polish chosen for the player when the strip comes in lies nowhere until a stroke.
+TEST_F(PickThroughInputTest, ThePreselectedPolishCoversNothingBeforeAStroke) {
+    StartLevel();
+    BuildStrips();
+    driver->SelectNail(0);
+    WaitForStrips();
+    const auto& textures = HandNail(0).nail->paintable->Textures();
+    ASSERT_GE(textures.size(), 2u) << "the pre-selection added a polish";
+    const auto* renderer =
+        HandNail(0).nail->paintable->gameObject().GetComponent<Engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    for (std::size_t i = 1; i < textures.size(); ++i) {
+        const Engine::TexturePtr painted = textures[i]->PaintedTexture();
+        ASSERT_NE(painted, nullptr);
+        // The polish's material draws the painted texture, not the full polish picture.
+        const auto& materials = renderer->sharedMaterials();
+        ASSERT_LT(textures[i]->Slot(), static_cast<int>(materials.size()));
+        EXPECT_EQ(materials[static_cast<std::size_t>(textures[i]->Slot())]->GetTexture(
+                      textures[i]->Property()),
+                  painted);
+        int covered = 0;
+        for (int y = 0; y < painted->Height(); ++y)
+            for (int x = 0; x < painted->Width(); ++x)
+                covered += (painted->GetPixel32(x, y) >> 24) > 0;
+        EXPECT_EQ(covered, 0) << "polish " << i;
+    }
 }
 
 }  // namespace
