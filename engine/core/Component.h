@@ -77,3 +77,7 @@ private:
 };
 
 }  // namespace Engine
+
+// The lookups above are templates defined with GameObject; every unit that sees the
+// declarations must also see the definitions, or an optimised build fails to link.
+#include "engine/core/GameObject.h"

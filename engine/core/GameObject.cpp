@@ -13,7 +13,19 @@ GameObject*& ConstructingOwner() {
 GameObject* CreateObjectInCurrentWorld(std::string name) {
     return World::Current().CreateObject(std::move(name));
 }
+void AttachNewObject(GameObject& go, Transform& parent) { go.transform().SetParent(&parent, false); }
 }  // namespace detail
+
+const GameObject* GameObject::ParentObject() const {
+    const Transform* parent = transform_->Parent();
+    return parent ? &parent->gameObject() : nullptr;
+}
+
+size_t GameObject::ChildCount() const { return transform_->Children().size(); }
+
+const GameObject& GameObject::ChildObject(size_t index) const {
+    return transform_->Children()[index]->gameObject();
+}
 
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
 

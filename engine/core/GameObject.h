@@ -66,6 +66,12 @@ private:
     // Runs the enable/disable lifecycle after an activation or parent change.
     void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
 
+    // The object of the parent transform; nullptr at a root. Out of line so that the
+    // templates here never need Transform complete (Component.h includes this file).
+    const GameObject* ParentObject() const;
+    size_t ChildCount() const;
+    const GameObject& ChildObject(size_t index) const;
+
     template <class Fn>
     void ForEachInSubtree(bool includeInactive, Fn&& fn) const;
 
@@ -84,6 +90,8 @@ namespace detail {
 // already use gameObject().
 GameObject*& ConstructingOwner();
 GameObject* CreateObjectInCurrentWorld(std::string name);
+// Puts a freshly made object under parent, keeping its local placement.
+void AttachNewObject(GameObject& go, Transform& parent);
 }  // namespace detail
 
 template <class T, class... Args>
@@ -117,9 +125,7 @@ template <class Fn>
 void GameObject::ForEachInSubtree(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !activeSelf_) return;
     if (!fn(*this)) return;
-    for (Transform* child : transform_->Children()) {
-        child->gameObject().ForEachInSubtree(includeInactive, fn);
-    }
+    for (size_t i = 0, n = ChildCount(); i < n; ++i) ChildObject(i).ForEachInSubtree(includeInactive, fn);
 }
 
 template <class T>
@@ -146,8 +152,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (Transform* t = transform_; t; t = t->Parent()) {
-        if (T* c = t->gameObject().GetComponent<T>()) return c;
+    for (const GameObject* go = this; go; go = go->ParentObject()) {
+        if (T* c = go->GetComponent<T>()) return c;
     }
     return nullptr;
 }
@@ -157,7 +163,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
     GameObject* go = detail::CreateObjectInCurrentWorld(std::move(name));
     go->AddComponent<TTransform>();
-    if (parent) go->transform().SetParent(parent, false);
+    if (parent) detail::AttachNewObject(*go, *parent);
     return go;
 }
 
