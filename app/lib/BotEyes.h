@@ -23,9 +23,15 @@ bool OverviewReady();
 bool ZoomedOnto(const Nail& nail);
 // The close button of a dialog that is open, if one is.
 std::optional<Engine::Vector2> OpenDialogClose();
-// The home screen runs and its cover has opened.
+// The home screen runs, its cover has opened and it takes taps.
 bool HomeReady();
+// The home panel of the next level, while there is one to play.
 std::optional<Engine::Vector2> HomePlayButton();
+// The next level still waits out its time, and the button that skips the wait by an ad.
+bool HomeLevelWaiting();
+std::optional<Engine::Vector2> HomeSkipButton();
+// The close button of a full-screen ad on the screen.
+std::optional<Engine::Vector2> AdCloseButton();
 
 // The strip of that step is on the screen.
 bool StripShown(EIngameState step);

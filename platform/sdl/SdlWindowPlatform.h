@@ -56,6 +56,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
     WindowSettings settings_;
+    bool screenMaySleep_ = true;
     SdlEventTranslator events_;
     std::uint64_t framesShown_ = 0;  // the render service's count at the last upload
     bool firstFrameShown_ = false;
