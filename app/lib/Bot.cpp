@@ -61,6 +61,7 @@ Engine::Routine Bot::IETapWorld(Engine::Vector3 world) {
 }
 
 Engine::Routine Bot::IEPlay() {
+    co_await IEAnswerFirstStart();
     co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after loading"),
                        kLoadingPatienceSeconds);
     for (int played = 0; played < levels_ && !Failed(); ++played) {
@@ -214,6 +215,21 @@ Engine::Routine Bot::IEGoOnFromHome() {
         co_return;
     }
     co_await finger_.Tap(*play);
+}
+
+Engine::Routine Bot::IEAnswerFirstStart() {
+    // A first start asks for consent and the player's age over the loading screen.
+    for (float waited = 0; waited < kLoadingPatienceSeconds && !BotEyes::HomeReady();
+         waited += Engine::Time::UnscaledDeltaTime()) {
+        for (const char* answer : {"Agree", "Confirm"}) {
+            if (!BotEyes::OpenDialogButton(answer)) continue;
+            co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
+            if (const auto button = BotEyes::OpenDialogButton(answer))
+                co_await finger_.Tap(*button);
+            co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
+        }
+        co_await Engine::NextFrame{};
+    }
 }
 
 Engine::Routine Bot::IECloseAds() {

@@ -67,6 +67,8 @@ private:
     Engine::Routine IESkipTheWait();
     // Closes the full-screen ads that come up until the home screen is back.
     Engine::Routine IECloseAds();
+    // Agrees to the consent screen and confirms the age asked on a first start.
+    Engine::Routine IEAnswerFirstStart();
     // Waits until `ready` holds; fails the run with `what` after `seconds`.
     Engine::Routine IEWaitFor(std::function<bool()> ready, std::string what,
                               float seconds = kPatienceSeconds);

@@ -14,6 +14,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "framework/popups/PopupBehaviour.h"
 #include "framework/scenes/SceneTransition.h"
 #include "game/home/HomeGameManager.h"
 #include "game/home/HomeInputManager.h"
@@ -192,15 +193,20 @@ bool ZoomedOnto(const Nail& nail) {
     return nail.gameObject().ActiveInHierarchy();
 }
 
-std::optional<Engine::Vector2> OpenDialogClose() {
-    for (const BasePopup* dialog : Engine::FindObjectsOfType<BasePopup>()) {
+std::optional<Engine::Vector2> OpenDialogButton(std::string_view name) {
+    for (const LFramework::PopupBehaviour* dialog :
+         Engine::FindObjectsOfType<LFramework::PopupBehaviour>()) {
         for (const Engine::Button* button :
              dialog->gameObject().GetComponentsInChildren<Engine::Button>()) {
-            if (button->gameObject().Name() == "Close")
+            if (button->gameObject().Name() == name)
                 return CentreOf(static_cast<const Engine::RectTransform&>(button->transform()));
         }
     }
     return std::nullopt;
+}
+
+std::optional<Engine::Vector2> OpenDialogClose() {
+    return OpenDialogButton("Close");
 }
 
 bool HomeReady() {

@@ -4,6 +4,7 @@
 // the item of the level's target stands (the one the guide shows), the rows that cover a nail with
 // polish, and the moves that bring a decal onto its target placement.
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,6 +22,8 @@ bool LevelReady();
 bool OverviewReady();
 // The set has zoomed onto `nail` and shows it alone.
 bool ZoomedOnto(const Nail& nail);
+// The button of that name on a dialog that is open, if one is.
+std::optional<Engine::Vector2> OpenDialogButton(std::string_view name);
 // The close button of a dialog that is open, if one is.
 std::optional<Engine::Vector2> OpenDialogClose();
 // The home screen runs, its cover has opened and it takes taps.

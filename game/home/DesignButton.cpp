@@ -6,19 +6,18 @@
 #include "framework/popups/PopupMessage.h"
 #include "game/data/DataMain.h"
 #include "game/ingame/EnumText.h"
+#include "game/popups/PopupMessageTemplates.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace Game {
 
 namespace {
 
-constexpr std::string_view kMessageTemplate = "PopupMessage";
-
 void Tell(std::string message) {
-    if (const Engine::Template* popup = Engine::TemplateLibrary::Find(kMessageTemplate)) {
+    if (const Engine::Template* popup = Engine::TemplateLibrary::Find(kPopupMessageTemplateName)) {
         LFramework::PopupHelper::CreateMessage(*popup, std::move(message));
     } else {
-        Engine::Log::Warning("no {} template to say: {}", kMessageTemplate, message);
+        Engine::Log::Warning("no {} template to say: {}", kPopupMessageTemplateName, message);
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/core/Haptics.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TemplateLibrary.h"
 #include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UITweens.h"
 #include "framework/data/LDataSettings.h"
+#include "framework/popups/PopupHelper.h"
 #include "framework/scenes/ESceneName.h"
 #include "framework/scenes/SceneTransition.h"
 #include "framework/scenes/SceneTransitionHelper.h"
@@ -13,6 +15,9 @@
 #include "game/data/DataMain.h"
 #include "game/data/ETutotialPosition.h"
 #include "game/data/GameStatic.h"
+#include "game/popups/FirstStartChoices.h"
+#include "game/popups/PopupAgeTemplate.h"
+#include "game/popups/PopupGPDRCCPATemplate.h"
 #include "game/services/AdsManager.h"
 
 namespace Game {
@@ -97,6 +102,7 @@ Engine::Routine Loading::IERunLoading() {
     }
     co_await Engine::WaitForSeconds{2.3f};
     if (anim) anim->SetAnimation(0, "idle", true);
+    co_await IEAskFirstStartQuestions();
     co_await Engine::WaitForSeconds{0.5f};
     if (loadingBar) Engine::DOFillAmount(*loadingBar, 0.2f, 0.2f);
     co_await Engine::WaitForSeconds{0.3f};
@@ -118,6 +124,21 @@ Engine::Routine Loading::IERunLoading() {
     co_await Engine::WaitForSeconds{0.2f};
     co_await Engine::WaitForSeconds{0.5f};
     Leave();
+}
+
+Engine::Routine Loading::IEAskFirstStartQuestions() {
+    if (!FirstStartChoices::ConsentAsked()) co_await IEAsk(kPopupGPDRCCPATemplateName);
+    if (!FirstStartChoices::AgeAsked()) {
+        co_await IEAsk(kPopupAgeTemplateName);
+        FirstStartChoices::SaveAgeAsked();
+    }
+}
+
+Engine::Routine Loading::IEAsk(std::string_view templateName) {
+    const Engine::Template* popup = Engine::TemplateLibrary::Find(templateName);
+    if (!popup) co_return;
+    const Engine::Ref<LFramework::PopupBehaviour> dialog(LFramework::PopupHelper::Create(*popup));
+    while (dialog) co_await Engine::NextFrame{};
 }
 
 void Loading::Leave() {

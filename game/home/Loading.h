@@ -36,6 +36,10 @@ protected:
 private:
     Engine::Routine IEStartNextFrame();
     Engine::Routine IERunLoading();
+    // The consent screen, then the age question, each once per installation.
+    Engine::Routine IEAskFirstStartQuestions();
+    // Opens the dialog of that template and waits until it has closed.
+    Engine::Routine IEAsk(std::string_view templateName);
     // Covers the screen, then unloads the loading and start scenes.
     void Leave();
 

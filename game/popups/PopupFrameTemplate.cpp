@@ -29,8 +29,8 @@ Engine::GameObject* AddRect(Engine::GameObject& parent, const std::string& name,
 
 }  // namespace
 
-LFramework::PopupBehaviour* BuildDialog(const std::string& name, std::string_view art,
-                                        Engine::Vector2 size, const std::string& title) {
+Engine::GameObject* BuildFrame(const std::string& name, std::string_view art, Engine::Vector2 size,
+                               const std::string& title) {
     auto* root = Engine::GameObject::Create<Engine::RectTransform>(name);
     root->SetLayer(Engine::kUILayer);
     Rect(*root).SetSizeDelta(size);
@@ -44,7 +44,7 @@ LFramework::PopupBehaviour* BuildDialog(const std::string& name, std::string_vie
     header->SetType(Engine::Image::Type::Sliced);
     AddText(header->gameObject(), "Title", title, kTitleSize, {size.x * 0.75f, kHeaderHeight},
             {0, 0});
-    return root->AddComponent<LFramework::PopupBehaviour>();
+    return root;
 }
 
 Engine::Image* AddPicture(Engine::GameObject& parent, const std::string& name,

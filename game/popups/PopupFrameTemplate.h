@@ -18,8 +18,15 @@ namespace Game::PopupFrameTemplate {
 
 // The dialog root of `size` with its frame and header (the header across the top edge,
 // carrying `title`).
-LFramework::PopupBehaviour* BuildDialog(const std::string& name, std::string_view art,
-                                        Engine::Vector2 size, const std::string& title);
+// The root with its transitions and pictures, before its dialog component.
+Engine::GameObject* BuildFrame(const std::string& name, std::string_view art, Engine::Vector2 size,
+                               const std::string& title);
+// The whole root, its dialog component of kind Behaviour (a PopupBehaviour).
+template <class Behaviour = LFramework::PopupBehaviour>
+Behaviour* BuildDialog(const std::string& name, std::string_view art, Engine::Vector2 size,
+                       const std::string& title) {
+    return BuildFrame(name, art, size, title)->AddComponent<Behaviour>();
+}
 
 Engine::Image* AddPicture(Engine::GameObject& parent, const std::string& name,
                           std::string_view sprite, Engine::Vector2 size, Engine::Vector2 at);

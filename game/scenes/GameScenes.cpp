@@ -5,7 +5,9 @@
 #include "engine/core/SceneManager.h"
 #include "framework/scenes/ESceneName.h"
 #include "game/popups/PopupAgeTemplate.h"
+#include "game/popups/PopupGPDRCCPATemplate.h"
 #include "game/popups/PopupInternetTemplate.h"
+#include "game/popups/PopupMessageTemplates.h"
 #include "game/popups/PopupRateTemplate.h"
 #include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/boot/IdleScene.h"
@@ -32,6 +34,8 @@ void RegisterGameTemplates() {
     RegisterPopupInternetTemplate();
     RegisterPopupAgeTemplate();
     RegisterPopupSettingTemplate();
+    RegisterPopupGPDRCCPATemplate();
+    RegisterPopupMessageTemplates();
 }
 
 }  // namespace Game::Scenes

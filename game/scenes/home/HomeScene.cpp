@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/World.h"
 #include "engine/gesture/CameraDrag.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/popups/BackKey.h"
 #include "framework/popups/PopupHelper.h"
 #include "framework/popups/PopupRootSetter.h"
 #include "game/data/GameConfigSO.h"
@@ -27,6 +29,7 @@
 #include "game/home/HomeUI.h"
 #include "game/home/MapAnchoredUI.h"
 #include "game/home/MapsManager.h"
+#include "game/popups/PopupMessageTemplates.h"
 #include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/home/HomeLayout.h"
 #include "game/scenes/home/HomeMapBuilder.h"
@@ -282,6 +285,11 @@ DesignButton* BuildDesignButtons(MapUI& centre, HomeLevel& level) {
     return design;
 }
 
+// The player's progress and settings are written when the game quits.
+void QuitIfYes(bool yes) {
+    if (yes) Engine::World::Current().Quit();
+}
+
 void BuildInterface(HomeGameManager& driver) {
     Engine::Canvas* canvas = UI::AddCanvas("CanvasHome", kHomeUICanvasOrder);
     canvas->gameObject().AddComponent<CanvasBehaviour>();
@@ -307,6 +315,15 @@ void BuildInterface(HomeGameManager& driver) {
     centre->onClick.Subscribe([target] {
         if (target) target->ScrollToCenter();
     });
+
+    // With no dialog open, the back key asks whether to leave the game.
+    canvas->gameObject().AddComponent<LFramework::BackKey>()->otherwise = [] {
+        const Engine::Template* confirm = Engine::TemplateLibrary::Find(kPopupConfirmTemplateName);
+        if (!confirm) return;
+        LFramework::PopupHelper::CreateConfirm(*confirm, "Leave Glamoria?",
+                                               "Your designs and progress are kept.",
+                                               LFramework::Callback<bool>(&QuitIfYes));
+    };
 
     Engine::Canvas* popups = UI::AddCanvas("CanvasPopup", kPopupCanvasOrder);
     UI::AddStretched(popups->rectTransform(), "Popups")

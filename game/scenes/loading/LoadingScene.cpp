@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PuppetGraphic.h"
+#include "framework/popups/PopupRootSetter.h"
 #include "game/home/CanvasBehaviour.h"
 #include "game/home/Loading.h"
 #include "game/scenes/ingame/IngameUILayout.h"
@@ -61,6 +62,10 @@ void BuildLoadingScene(Engine::Scene&) {
     driver->anim = AddLoader(content);
     driver->rotationTrans = &spinner->rectTransform();
     driver->loadingBar = AddBar(content);
+    // The first start's questions open over the loading screen.
+    AddStretched(canvas->rectTransform(), "Popups")
+        .gameObject()
+        .AddComponent<LFramework::PopupRootSetter>();
     // Until the guided first design is built, every player counts as past it.
     driver->passTutorial = true;
 }

@@ -6,6 +6,7 @@
 
 #include "game/data/DataFactorySO2.h"
 #include "game/home/Loading.h"
+#include "game/popups/FirstStartChoices.h"
 #include "tests/game/home/HomeScene.h"
 
 namespace {
@@ -15,6 +16,9 @@ using namespace Game;
 class LoadingTest : public Testing::HomeSceneTest {
 protected:
     void Start(bool passTutorial) {
+        // Not a first start: the consent and age were answered before.
+        FirstStartChoices::SaveConsent(true);
+        FirstStartChoices::SaveAgeAsked();
         world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Idle));
         StepSeconds(1.6f);
         Loading* loading = Engine::FindObjectOfType<Loading>();
