@@ -62,15 +62,22 @@ Engine::Routine Bot::IETapWorld(Engine::Vector3 world) {
 
 Engine::Routine Bot::IEPlay() {
     for (int played = 0; played < levels_ && !Failed(); ++played) {
-        co_await IEWaitFor(BotEyes::LevelReady, std::string("the level to open"));
+        // The start opens the reached level, or the home screen when every level is done.
+        co_await IEWaitFor([] { return BotEyes::LevelReady() || BotEyes::HomeReady(); },
+                           std::string("the level to open"));
         if (Failed()) break;
+        if (!BotEyes::LevelReady()) {
+            co_await IEGoOnFromHome();
+            if (Failed()) break;
+            co_await IEWaitFor(BotEyes::LevelReady, std::string("the level to open"));
+            if (Failed()) break;
+        }
         Engine::Log::Message("bot: level {}", GameStatic::CurrentLevel());
         co_await IEPlayLevel();
         if (Failed()) break;
         co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after the level"));
         if (Failed()) break;
         ++report_->levelsCompleted;
-        if (played + 1 < levels_) co_await IEGoOnFromHome();
     }
     Engine::World::Current().Quit();
 }

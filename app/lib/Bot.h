@@ -5,7 +5,8 @@
 // cell of the strip that shows it, strokes the polish over the nail, and drags, pinches (wheel) and
 // twists (right-drag) the sticker and the icon onto their target placements, until the nail is
 // finished. After the level's picture it waits for the home screen and, while levels
-// are left to play, taps its button into the next level; then it ends the run.
+// are left to play, taps its button into the next level (as it does when the start
+// lands at home); then it ends the run.
 //
 // A step that does not move on within its patience ends the run with a failure saying
 // where the bot got stuck.

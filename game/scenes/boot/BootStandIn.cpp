@@ -8,6 +8,7 @@
 #include "game/data/DataMain.h"
 #include "game/data/ETutotialPosition.h"
 #include "game/data/GameStatic.h"
+#include "game/scenes/home/HomeStandIn.h"
 #include "game/services/HandleFireBase.h"
 
 namespace Game::Scenes {
@@ -34,11 +35,12 @@ Engine::Routine BootStandIn::IEOpenLevel() {
     GameStatic::SetCurrentLevel(DataMain::CurrentLevel());
     GameStatic::SetGameplayType(EGameplayType::Level);
     // The level opens the way every scene switch does: covered, loaded, then uncovered by
-    // the level itself.
+    // the level itself. A player past the last level (or with a counter that names no
+    // level) lands at home, which says so.
     LFramework::SceneTransitionHelper::Reload();
-    const auto load = [] {
-        LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame);
-    };
+    const LFramework::ESceneName next =
+        HomeStandIn::HasNextLevel() ? LFramework::ESceneName::Ingame : LFramework::ESceneName::Home;
+    const auto load = [next] { LFramework::SceneTransitionHelper::Load(next); };
     if (LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance())
         cover->GoIn(load, true);
     else

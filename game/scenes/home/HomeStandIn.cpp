@@ -59,13 +59,14 @@ void BuildPanel(Engine::RectTransform& root, HomeStandIn& home) {
     Engine::Image* panel =
         AddImage(root, "LevelPanel", "home/level-panel", kCentre, {760, 520}, {0, 60});
     panel->SetType(Engine::Image::Type::Sliced);
-    const int reached = DataMain::CurrentLevel();
-    AddLabel(panel->rectTransform(), "LevelCounter", "Level " + std::to_string(reached + 1),
-             {700, 160}, {0, 110}, 110, kInk);
+    const bool playable = HomeStandIn::HasNextLevel();
+    const std::string reached =
+        playable ? "Level " + std::to_string(DataMain::CurrentLevel() + 1) : "Well done!";
+    AddLabel(panel->rectTransform(), "LevelCounter", reached, {700, 160}, {0, 110}, 110, kInk);
     const std::size_t made = DataMain::ScreenshotList().size();
     const std::string done = std::to_string(made) + (made == 1 ? " design made" : " designs made");
     AddLabel(panel->rectTransform(), "Designs", done, {700, 80}, {0, -10}, 52, kInk);
-    if (!HomeStandIn::HasNextLevel()) {
+    if (!playable) {
         AddLabel(panel->rectTransform(), "AllDone", "Every level is done!", {700, 120}, {0, -150},
                  64, kInk);
         return;
@@ -85,7 +86,7 @@ void BuildPanel(Engine::RectTransform& root, HomeStandIn& home) {
 
 bool HomeStandIn::HasNextLevel() {
     const auto levels = LevelDataSO::Main();
-    return levels && DataMain::CurrentLevel() < static_cast<int>(levels->LevelList().size());
+    return levels && levels->HasLevel(DataMain::CurrentLevel());
 }
 
 void HomeStandIn::Start() {
