@@ -351,6 +351,9 @@ Engine::Routine IngameManager::DelayFishishNail(int id) {
     ShowAllNails();
     co_await Engine::WaitForSeconds{kShowFinishedNailSeconds};
     MoveSetToOverview([this, id] {
+        // The fifth nail's zoom-out ends while the level is photographed: the controls
+        // stay away, and the scene leaves when the pictures are done.
+        if (levelCapture) return;
         ShowIngameClickFingleTutorial();
         Messenger::Broadcast(GameEvent::LockInput, false);
         Messenger::Broadcast(GameEvent::ScaleNailDone, id);
@@ -391,6 +394,7 @@ Engine::Routine IngameManager::IEPauseDeasign() {
     co_await Engine::WaitForSeconds{kHideBrushesSeconds};
     ShowAllNails();
     MoveSetToOverview([this] {
+        if (levelCapture) return;
         Messenger::Broadcast(GameEvent::LockInput, false);
         Messenger::Broadcast(GameEvent::ScaleNailDone, -1);
         ShowTargetVFX();
@@ -407,10 +411,12 @@ int IngameManager::TimePlayed(double elapsedSeconds) {
 // ---- completion ----
 
 void IngameManager::CaptureFrame() {
-    if (captureRoutines)
-        StartCoroutine(captureRoutines->IECaptureFrame());
-    else
+    if (!captureRoutines) {
         Engine::Log::Warning("IngameManager: no capture routines to photograph the level");
+        return;
+    }
+    levelCapture = true;
+    StartCoroutine(captureRoutines->IECaptureFrame());
 }
 
 void IngameManager::MoveAndCapture(std::function<void()> action) {
