@@ -1,6 +1,6 @@
 #include "game/popups/PopupInternet.h"
 
-#include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/services/NetworkReachability.h"
 
 namespace Game {
@@ -31,9 +31,8 @@ void PopupInternet::OpenSetting() {
         Stop();
         return;
     }
-    // A phone opens its Wi-Fi settings screen here; the desktop has no such screen the
-    // game may open, so the player is pointed to it.
-    Engine::Log::Message("no internet: connect this computer to a network to go on");
+    if (Engine::Device::Current().OpenNetworkSettings()) return;
+    if (hint) hint->SetText(std::string(kHowToHint));
 }
 
 void PopupInternet::Stop() {
