@@ -29,7 +29,8 @@ std::string UsageText() {
            "  --headless           run without a window (fixed time step, seeded random)\n"
            "  --data-dir DIR       keep saves, settings and pictures in DIR\n"
            "  --content DIR        read the game's content from DIR\n"
-           "  --seed N             seed of the random generator (default 1)\n"
+           "  --seed N             seed of the random generator (default 1 headless,\n"
+           "                       a fresh one in a window)\n"
            "  --dt S               seconds per frame (headless default 1/60; a window\n"
            "                       measures real time unless this is given)\n"
            "  --window WxH         window size in pixels (default 540x960)\n"
@@ -83,8 +84,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.remoteConfigFile)) break;
         } else if (arg == "--seed") {
             if (!value(v)) break;
-            if (!ParseNumber(v, o.seed))
+            std::uint64_t seed = 0;
+            if (!ParseNumber(v, seed))
                 result.error = fmt::format("--seed: '{}' is not a whole number", v);
+            o.seed = seed;
         } else if (arg == "--dt") {
             if (!value(v)) break;
             float dt = 0;

@@ -15,7 +15,9 @@ struct Options {
     std::string scriptFile;
     std::string screenshotFile;
     std::string remoteConfigFile;
-    std::uint64_t seed = 1;
+    // Seed of the random generator. Unset: 1 headless (a run repeats), a fresh one in a
+    // window (every game draws anew).
+    std::optional<std::uint64_t> seed;
     // Seconds per frame. Unset: 1/60 headless, measured time in a window.
     std::optional<float> dt;
     int windowWidth = 540;

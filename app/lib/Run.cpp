@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "app/lib/Bot.h"
 #include "app/lib/EngineShowcase.h"
@@ -32,6 +33,7 @@ namespace Game::App {
 namespace {
 
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+constexpr std::uint64_t kHeadlessSeed = 1;
 
 std::unique_ptr<Engine::Platform> MakePlatform(const Options& options) {
     if (options.headless) {
@@ -81,6 +83,13 @@ int WriteScreenshot(Engine::World& world, const std::string& file) {
 
 }  // namespace
 
+std::uint64_t RandomSeed(const Options& options) {
+    if (options.seed) return *options.seed;
+    if (options.headless) return kHeadlessSeed;
+    std::random_device entropy;
+    return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+}
+
 int Run(const Options& options) {
     // A bad script stops the run before anything else is touched.
     std::optional<ScriptRunner> script;
@@ -92,7 +101,10 @@ int Run(const Options& options) {
         }
         script.emplace(std::move(parsed.script));
     }
-    Engine::Random::InitState(options.seed);
+    const std::uint64_t seed = RandomSeed(options);
+    Engine::Random::InitState(seed);
+    // A window's game can be played again with the same draws.
+    if (!options.seed && !options.headless) Engine::Log::Message("random seed {}", seed);
     if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
     if (!options.contentDir.empty()) Engine::Resources::SetContentFolder(options.contentDir);
     // The game refuses bad content at the door rather than misbehave with it later.

@@ -9,4 +9,8 @@ namespace Game::App {
 // did not finish its levels. Messages go to standard error.
 int Run(const Options& options);
 
+// The seed the run's random generator starts from: the one given, else 1 for a headless
+// run (repeatable) and one drawn from the system's entropy for a window.
+std::uint64_t RandomSeed(const Options& options);
+
 }  // namespace Game::App

@@ -1,6 +1,6 @@
 #pragma once
-// The world's device: web addresses opened in the system browser, the clipboard and the
-// share sheet, through the platform's DeviceBackend.
+// The world's device: web addresses opened in the system browser, the clipboard, the
+// share sheet and the network settings, through the platform's DeviceBackend.
 // Reach it as World::Current().Service<Device>() or through the static helpers.
 #include <memory>
 #include <string>
@@ -34,6 +34,7 @@ public:
                       const std::string& text) {
         return backend_->SharePicture(path, subject, text);
     }
+    bool OpenNetworkSettings() { return backend_->OpenNetworkSettings(); }
 
 private:
     std::unique_ptr<DeviceBackend> backend_;

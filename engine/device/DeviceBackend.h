@@ -1,7 +1,8 @@
 #pragma once
 // What the game asks of the device itself, beyond screen, input, sound and haptics
-// (Engine::Haptics): the system browser, the clipboard and the share sheet. The platform supplies the
-// real one; the world starts with a RecordingDevice.
+// (Engine::Haptics): the system browser, the clipboard, the share sheet and the system's
+// network settings. The platform supplies the real one; the world starts with a
+// RecordingDevice.
 #include <string>
 
 namespace Engine {
@@ -18,6 +19,9 @@ public:
     // false when that failed.
     virtual bool SharePicture(const std::string& path, const std::string& subject,
                               const std::string& text) = 0;
+    // Opens the system's network settings (the Wi-Fi screen of a phone); false when the
+    // device has none it can open.
+    virtual bool OpenNetworkSettings() = 0;
 };
 
 }  // namespace Engine

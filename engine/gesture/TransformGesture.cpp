@@ -77,8 +77,9 @@ void TransformGesture::TwistAndPinch(const Camera& camera, const TwoFingerMotion
     }
     if (degrees == 0 && factor == 1) return;
 
-    const Vector3 center = camera.ScreenToWorldPoint({motion.center.x, motion.center.y, 0});
     const Vector3 position = t.Position();
+    const Vector3 center =
+        pivotAtSelf_ ? position : camera.ScreenToWorldPoint({motion.center.x, motion.center.y, 0});
     const float radians = degrees * kDeg2Rad;
     const float c = std::cos(radians), s = std::sin(radians);
     const Vector2 offset{position.x - center.x, position.y - center.y};

@@ -3,6 +3,7 @@
 // turn and size it about the point between them (and drag it along as that point moves).
 // On a desktop the mouse stands in: the left button drags, the wheel sizes about the
 // cursor and a right-button drag turns about where it went down (Input::TwoFingers).
+// Either can be made to turn and size the object about its own centre instead.
 //
 // A gesture begins when the pointer goes down on the object's BoxCollider2D (enabled,
 // on an active object), or when a two-finger motion's centre lies on it; it goes on,
@@ -29,6 +30,10 @@ public:
     void SetCanMove(bool can) { canMove_ = can; }
     void SetCanTwist(bool can) { canTwist_ = can; }
     void SetCanPinch(bool can) { canPinch_ = can; }
+    // Twists and pinches turn and size the object about its own centre instead of the
+    // fingers' (or the cursor's) point, so they never carry it away, however far from
+    // its centre they began.
+    void SetPivotAtSelf(bool atSelf) { pivotAtSelf_ = atSelf; }
     // Limits of the local x scale while pinching (the y scale keeps its proportion);
     // 0 for no limit.
     void SetScaleLimits(float minimum, float maximum);
@@ -56,6 +61,7 @@ private:
     bool canMove_ = true;
     bool canTwist_ = true;
     bool canPinch_ = true;
+    bool pivotAtSelf_ = false;
     float minScale_ = 0;
     float maxScale_ = 0;
     std::function<bool(Vector2)> pressFilter_;

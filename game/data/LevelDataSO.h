@@ -26,7 +26,11 @@ public:
 
     const std::vector<LevelInforPtr>& LevelList() const { return levelList; }
     void SetLevelList(std::vector<LevelInforPtr> list) { levelList = std::move(list); }
-    // Level `index`; 0 <= index < count is the caller's duty.
+    // The list has a level `index` (0 <= index < count).
+    bool HasLevel(int index) const {
+        return index >= 0 && index < static_cast<int>(levelList.size());
+    }
+    // Level `index`; HasLevel(index) is the caller's duty.
     const LevelInforDataSO& GetLevel(int index) const { return *levelList.at(index); }
 
     // Authoring commands (the content tool runs them; the game never does).

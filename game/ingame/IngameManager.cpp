@@ -62,6 +62,13 @@ Engine::SpritePtr MaskAt(const std::vector<Engine::SpritePtr>& masks, int id) {
 // ---- start-up ----
 
 void IngameManager::Start() {
+    if (IsLevelMode() && !CurrentLevelRecord()) {
+        // Only a level of the list is ever played: without one the player goes home.
+        Engine::Log::Error("IngameManager: the level list has no level {}; going home",
+                           GameStatic::CurrentLevel());
+        LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Home);
+        return;
+    }
     LoadLevel();
     ScheduleCall(Engine::Time::DeltaTime(), &IngameManager::DelayConstruct);
     startTime = std::chrono::system_clock::now();
@@ -93,7 +100,7 @@ TotalNail* IngameManager::CurrentWorkingNail() const {
 }
 
 const LevelInforDataSO* IngameManager::CurrentLevelRecord() const {
-    if (!levelDataSO) return nullptr;
+    if (!levelDataSO || !levelDataSO->HasLevel(GameStatic::CurrentLevel())) return nullptr;
     return &levelDataSO->GetLevel(GameStatic::CurrentLevel());
 }
 
@@ -116,11 +123,7 @@ void IngameManager::LoadLevel() {
         return;
     }
     const LevelInforDataSO* level = CurrentLevelRecord();
-    if (!level) {
-        Engine::Log::Error("IngameManager: no level list to play level {}",
-                           GameStatic::CurrentLevel());
-        return;
-    }
+    if (!level) return;
     GameStatic::SetDesignType(level->DesignType());
     SetupByDesignType();
     if (!totalNail) return;
@@ -348,6 +351,9 @@ Engine::Routine IngameManager::DelayFishishNail(int id) {
     ShowAllNails();
     co_await Engine::WaitForSeconds{kShowFinishedNailSeconds};
     MoveSetToOverview([this, id] {
+        // The fifth nail's zoom-out ends while the level is photographed: the controls
+        // stay away, and the scene leaves when the pictures are done.
+        if (levelCapture) return;
         ShowIngameClickFingleTutorial();
         Messenger::Broadcast(GameEvent::LockInput, false);
         Messenger::Broadcast(GameEvent::ScaleNailDone, id);
@@ -388,6 +394,7 @@ Engine::Routine IngameManager::IEPauseDeasign() {
     co_await Engine::WaitForSeconds{kHideBrushesSeconds};
     ShowAllNails();
     MoveSetToOverview([this] {
+        if (levelCapture) return;
         Messenger::Broadcast(GameEvent::LockInput, false);
         Messenger::Broadcast(GameEvent::ScaleNailDone, -1);
         ShowTargetVFX();
@@ -404,10 +411,12 @@ int IngameManager::TimePlayed(double elapsedSeconds) {
 // ---- completion ----
 
 void IngameManager::CaptureFrame() {
-    if (captureRoutines)
-        StartCoroutine(captureRoutines->IECaptureFrame());
-    else
+    if (!captureRoutines) {
         Engine::Log::Warning("IngameManager: no capture routines to photograph the level");
+        return;
+    }
+    levelCapture = true;
+    StartCoroutine(captureRoutines->IECaptureFrame());
 }
 
 void IngameManager::MoveAndCapture(std::function<void()> action) {

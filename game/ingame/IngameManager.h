@@ -165,6 +165,9 @@ private:
     std::chrono::system_clock::time_point startTime;
     Engine::ConnectionId pictureWritten = 0;
     bool shareSwitch = false;
+    // The level's photographs have begun: it is over, and nothing brings the controls
+    // back.
+    bool levelCapture = false;
 };
 
 }  // namespace Game

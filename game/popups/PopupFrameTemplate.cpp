@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/popups/PopupTransitionBackground.h"
 #include "framework/popups/PopupTransitionScale.h"
@@ -12,7 +13,11 @@ namespace Game::PopupFrameTemplate {
 namespace {
 
 constexpr float kHeaderHeight = 200;
-constexpr float kTitleSize = 72;
+constexpr float kTitleSize = 76;
+constexpr float kButtonLabelSize = 56;
+constexpr Engine::Vector2 kCloseSize{120, 120};
+// How far the close button's centre sits inside the dialog's corner.
+constexpr float kCloseInset = 40;
 
 Engine::RectTransform& Rect(Engine::GameObject& go) {
     return static_cast<Engine::RectTransform&>(go.transform());
@@ -43,7 +48,8 @@ Engine::GameObject* BuildFrame(const std::string& name, std::string_view art, En
                                        {size.x * 0.8f, kHeaderHeight}, {0, size.y * 0.5f});
     header->SetType(Engine::Image::Type::Sliced);
     AddText(header->gameObject(), "Title", title, kTitleSize, {size.x * 0.75f, kHeaderHeight},
-            {0, 0});
+            {0, 0})
+        ->SetFont(Engine::FontLibrary::Current().DefaultFont(Engine::FontWeight::Bold));
     return root;
 }
 
@@ -62,6 +68,8 @@ Engine::Text* AddText(Engine::GameObject& parent, const std::string& name, std::
     label->SetAlignment(Engine::TextAnchor::MiddleCenter);
     label->SetWrap(true);
     label->SetRaycastTarget(false);
+    label->SetColor(kInk);
+    label->SetFont(Engine::FontLibrary::Current().DefaultFont(Engine::FontWeight::Medium));
     return label;
 }
 
@@ -69,6 +77,24 @@ Engine::Button* AddButton(Engine::GameObject& parent, const std::string& name,
                           std::string_view sprite, Engine::Vector2 size, Engine::Vector2 at) {
     Engine::Image* picture = AddPicture(parent, name, sprite, size, at);
     return picture->gameObject().AddComponent<Engine::Button>();
+}
+
+Engine::Button* AddLabelledButton(Engine::GameObject& parent, const std::string& name,
+                                  std::string label, Engine::Vector2 size, Engine::Vector2 at,
+                                  std::string_view pill) {
+    Engine::Button* button = AddButton(parent, name, pill, size, at);
+    button->GetComponent<Engine::Image>()->SetType(Engine::Image::Type::Sliced);
+    // The label sits on the pill's face, above its darker lower rim.
+    AddText(button->gameObject(), "Label", std::move(label), kButtonLabelSize,
+            {size.x - 40, size.y - 20}, {0, 4})
+        ->SetFont(Engine::FontLibrary::Current().DefaultFont(Engine::FontWeight::Bold));
+    return button;
+}
+
+Engine::Button* AddCloseButton(LFramework::PopupBehaviour& dialog) {
+    const Engine::Vector2 size = Rect(dialog.gameObject()).SizeDelta();
+    return AddButton(dialog.gameObject(), "Close", "ui/button/close", kCloseSize,
+                     {size.x * 0.5f - kCloseInset, size.y * 0.5f - kCloseInset});
 }
 
 }  // namespace Game::PopupFrameTemplate

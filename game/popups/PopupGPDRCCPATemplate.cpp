@@ -56,10 +56,8 @@ Engine::GameObject* Build() {
 
     const auto answer = [&](const std::string& name, std::string_view pill, const std::string& text,
                             float x, bool agreed) {
-        Engine::Button* button = Frame::AddButton(root, name, pill, {360, 130}, {x, -650});
-        button->GetComponent<Engine::Image>()->SetType(Engine::Image::Type::Sliced);
-        Frame::AddText(button->gameObject(), "Label", text, 48, {340, 120}, {0, 0})
-            ->SetColor(Engine::Color::White());
+        Engine::Button* button =
+            Frame::AddLabelledButton(root, name, text, {360, 130}, {x, -650}, pill);
         Engine::Ref<LFramework::PopupBehaviour> target(behaviour);
         button->onClick.Subscribe([target, agreed] {
             FirstStartChoices::SaveConsent(agreed);

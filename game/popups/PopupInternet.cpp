@@ -1,6 +1,6 @@
 #include "game/popups/PopupInternet.h"
 
-#include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/services/NetworkReachability.h"
 #include "framework/popups/PopupHelper.h"
 #include "game/data/TemplateFactorySO.h"
@@ -44,9 +44,8 @@ void PopupInternet::OpenSetting() {
         Stop();
         return;
     }
-    // A phone opens its Wi-Fi settings screen here; the desktop has no such screen the
-    // game may open, so the player is pointed to it.
-    Engine::Log::Message("no internet: connect this computer to a network to go on");
+    if (Engine::Device::Current().OpenNetworkSettings()) return;
+    if (hint) hint->SetText(std::string(kHowToHint));
 }
 
 void PopupInternet::Stop() {

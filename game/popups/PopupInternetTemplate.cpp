@@ -10,24 +10,23 @@ namespace Game {
 
 namespace {
 
-constexpr Engine::Vector2 kSize{900, 900};
+constexpr Engine::Vector2 kSize{900, 1000};
 
 Engine::GameObject* Build() {
     namespace Frame = PopupFrameTemplate;
     LFramework::PopupBehaviour* behaviour = Frame::BuildDialog(
         std::string(kPopupInternetTemplateName), "internet", kSize, "No internet");
-    // The dialog stays until the network is back: the player cannot dismiss it.
-    behaviour->_allowClose = false;
     Engine::GameObject& root = behaviour->gameObject();
     auto* popup = root.AddComponent<PopupInternet>();
     popup->popupBehaviour = behaviour;
 
-    Frame::AddPicture(root, "Icon", "ui/icon/no-internet", {260, 260}, {0, 180});
-    Frame::AddText(root, "Message", "Please check your connection to keep decorating.", 52,
-                   {760, 200}, {0, -40});
-    Engine::Button* settings =
-        Frame::AddButton(root, "Settings", "ui/button/ok", {300, 140}, {0, -280});
-    settings->onClick.Subscribe([popup] { popup->OpenSetting(); });
+    Frame::AddPicture(root, "Icon", "ui/icon/no-internet", {220, 220}, {0, 280});
+    Frame::AddText(root, "Message", std::string(PopupInternet::kMessage), 52, {780, 200}, {0, 85});
+    popup->hint = Frame::AddText(root, "Hint", std::string(PopupInternet::kWaitingHint), 46,
+                                 {780, 170}, {0, -135});
+    Frame::AddLabelledButton(root, "Settings", "Network settings", {520, 130}, {0, -340})
+        ->onClick.Subscribe([popup] { popup->OpenSetting(); });
+    Frame::AddCloseButton(*behaviour)->onClick.Subscribe([behaviour] { behaviour->Close(); });
     return &root;
 }
 

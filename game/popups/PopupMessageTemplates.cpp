@@ -17,11 +17,7 @@ constexpr Engine::Vector2 kSize{900, 760};
 
 Engine::Button* AddPill(Engine::GameObject& root, const std::string& name, std::string_view pill,
                         const std::string& text, Engine::Vector2 at) {
-    Engine::Button* button = Frame::AddButton(root, name, pill, {320, 130}, at);
-    button->GetComponent<Engine::Image>()->SetType(Engine::Image::Type::Sliced);
-    Frame::AddText(button->gameObject(), "Label", text, 52, {300, 120}, {0, 0})
-        ->SetColor(Engine::Color::White());
-    return button;
+    return Frame::AddLabelledButton(root, name, text, {320, 130}, at, pill);
 }
 
 Engine::GameObject* BuildMessage() {

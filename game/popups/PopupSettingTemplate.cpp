@@ -47,9 +47,7 @@ Engine::GameObject* Build() {
     popup->vibrationToggle =
         AddSwitch(root, "vibration", ButtonToggleSettings::Type::Vibration, "Vibration", -260);
 
-    Engine::Button* close = Frame::AddButton(root, "Close", "ui/button/close", {120, 120},
-                                             {kSize.x * 0.5f - 40, kSize.y * 0.5f - 40});
-    close->onClick.Subscribe([behaviour] { behaviour->Close(); });
+    Frame::AddCloseButton(*behaviour)->onClick.Subscribe([behaviour] { behaviour->Close(); });
     return &root;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/NetworkSettingsLauncher.h"
 
 namespace Engine {
 
@@ -51,6 +52,10 @@ bool SdlDevice::SharePicture(const std::string& path, const std::string& /*subje
     if (SDL_OpenURL(FileUrl(path).c_str()) == 0) return true;
     Log::Warning("device: could not show the picture '{}': {}", path, SDL_GetError());
     return false;
+}
+
+bool SdlDevice::OpenNetworkSettings() {
+    return OpenDesktopNetworkSettings();
 }
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's device: web addresses through SDL_OpenURL (the desktop's opener, run
 // without a shell) and SDL's clipboard. The desktop has no share sheet: a shared picture
-// opens in the desktop's picture viewer, from which the player sends it on.
+// opens in the desktop's picture viewer, from which the player sends it on. The network
+// settings are the desktop's own settings program (NetworkSettingsLauncher).
 #include "engine/device/DeviceBackend.h"
 
 namespace Engine {
@@ -13,6 +14,7 @@ public:
     void SetClipboardText(const std::string& text) override;
     bool SharePicture(const std::string& path, const std::string& subject,
                       const std::string& text) override;
+    bool OpenNetworkSettings() override;
 };
 
 }  // namespace Engine

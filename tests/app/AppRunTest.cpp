@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Png.h"
 #include "tests/platform/ChildProcess.h"
 #include "tests/support/TempFolder.h"
@@ -68,6 +70,27 @@ TEST_F(AppRunTest, AStepThatFailsWhileRunningEndsWithItsLine) {
         << "{\"action\":\"screenshot\",\"file\":\"/proc/no/such/folder/shot.png\"}\n";
     EXPECT_EQ(Run({"--headless", "--script", "shot.jsonl"}), 2);
     EXPECT_NE(Output().find("shot.jsonl:1: screenshot: "), std::string::npos) << Output();
+}
+
+// A finished game (or a counter that names no level) starts at home, where nothing opens
+// a level outside the list, instead of aborting in a level that does not exist.
+TEST_F(AppRunTest, AStartWithACounterOutsideTheLevelListRunsOnAtHome) {
+    const nlohmann::json list =
+        nlohmann::json::parse(Read(kSourceTree / "assets/Levels/LevelDataSO.json"));
+    const int count = static_cast<int>(list["levelList"].size());
+    for (const int counter : {count, -1}) {
+        SCOPED_TRACE("level counter " + std::to_string(counter));
+        const std::filesystem::path data = folder.Path() / ("data" + std::to_string(counter));
+        std::filesystem::create_directories(data);
+        const std::vector<std::uint8_t> save =
+            nlohmann::json::to_cbor(nlohmann::json{{"currentLevel", counter}});
+        std::ofstream(data / "Game.DataMain", std::ios::binary)
+            .write(reinterpret_cast<const char*>(save.data()),
+                   static_cast<std::streamsize>(save.size()));
+        EXPECT_EQ(Run({"--headless", "--data-dir", data.string(), "--frames", "420"}), 0)
+            << Output();
+        EXPECT_EQ(Output().find("IngameManager"), std::string::npos) << Output();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/lib/CommandLine.h"
+#include "app/lib/Run.h"
 
 using Game::App::ParseCommandLine;
 
@@ -60,6 +61,17 @@ TEST(CommandLine, RejectsBadInput) {
         {{"--fly"}, "unknown option '--fly'"},
     };
     for (const auto& [args, error] : cases) EXPECT_EQ(ParseCommandLine(args).error, error);
+}
+
+TEST(CommandLine, AGivenSeedHoldsElseHeadlessRunsRepeatAndWindowsDrawAnew) {
+    const auto seed = [](const std::vector<std::string>& args) {
+        return Game::App::RandomSeed(ParseCommandLine(args).options);
+    };
+    EXPECT_EQ(seed({"--headless"}), seed({"--headless"}));
+    EXPECT_EQ(seed({"--headless", "--seed", "42"}), 42u);
+    EXPECT_EQ(seed({"--seed", "42"}), 42u);
+    // Two windowed starts: the same offers twice in a row would be one chance in 2^64.
+    EXPECT_NE(seed({}), seed({}));
 }
 
 TEST(CommandLine, BinaryRunsHeadlessFramesAndExplainsItself) {

@@ -31,7 +31,10 @@ void ButtonBackToTotal::OnScaleNailDone(int) {}
 void ButtonBackToTotal::OnShowUI(bool) {}
 
 void ButtonBackToTotal::OnChangeStep(EIngameState state) {
-    if (state == EIngameState::None || state == EIngameState::Finish) PlayOut();
+    if (state != EIngameState::None && state != EIngameState::Finish) return;
+    // A nail finished within the show delay keeps the button away too.
+    waitScale.Kill();
+    PlayOut();
 }
 
 void ButtonBackToTotal::OnClick() {

@@ -61,6 +61,9 @@ StickerUIItem* BuildDecal(Engine::Transform& space, float startScale) {
     item->selfCollider = collider;
     auto* gesture = root->AddComponent<Engine::TransformGesture>();
     gesture->SetScaleLimits(kDecalMinimumScale, kDecalMaximumScale);
+    // The touch area reaches far beyond the decal: a twist or pinch begun out there turns
+    // and sizes the decal where it lies rather than swinging it round the finger.
+    gesture->SetPivotAtSelf(true);
     item->gesture = gesture;
     return item;
 }

@@ -95,6 +95,31 @@ TEST_F(TransformGestureTest, TwoFingersTwistAndPinchAboutTheirCentre) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(TransformGestureTest, WithItsPivotAtSelfItTurnsAndSizesWhereItLies) {
+    gesture->SetPivotAtSelf(true);
+    decal->transform().SetPosition({55, 50, 0});
+    input.Finger(0, Phase::Began, {40, 50});
+    input.Finger(1, Phase::Began, {60, 50});
+    StepFrames(1);
+    input.Finger(0, Phase::Moved, {50, 30});
+    input.Finger(1, Phase::Moved, {50, 70});
+    StepFrames(1);
+    EXPECT_NEAR(Angle(), 90, 1e-3f);
+    EXPECT_NEAR(Scale(), 2, 1e-4f);
+    ExpectNear(Position(), {55, 50, 0});
+    input.Finger(0, Phase::Ended, {50, 30});
+    input.Finger(1, Phase::Ended, {50, 70});
+    StepFrames(2);
+
+    // The right button down beside the centre, and the wheel there.
+    input.Drag({58, 53}, {98, 53}, 2, MouseButton::Right);
+    input.Move({58, 53});
+    input.Wheel(1);
+    StepFrames(2);
+    EXPECT_NEAR(Angle(), 90 - 40 * TwoFingerTracker::kTwistDegreesPerPixel, 1e-3f);
+    ExpectNear(Position(), {55, 50, 0});
+}
+
 TEST_F(TransformGestureTest, MouseWheelPinchesAndRightDragTwists) {
     input.Move({50, 50});
     input.Wheel(2);

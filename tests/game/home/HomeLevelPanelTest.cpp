@@ -1,7 +1,8 @@
 // The home panel of the next level, driven through the screen: a tap opens the level; a
 // stored level outside the list (every level done, or a broken save) shows the "all
 // done" state, opens nothing and keeps the rest of the progress; the level's gift box
-// wears the level's skin; a foot level's preview uses the toenail masks.
+// wears the level's skin; a foot level's preview uses the toenail masks. The level scene
+// opened for a level outside the list goes home instead.
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteLibrary.h"
@@ -50,6 +51,21 @@ TEST_P(StoredLevelOutsideTheList, ShowsAllDoneOpensNothingAndKeepsTheProgress) {
 
 INSTANTIATE_TEST_SUITE_P(PastTheEndOrNegative, StoredLevelOutsideTheList,
                          ::testing::Values(0, 7, -1));
+
+TEST_F(HomeLevelPanelTest, TheLevelSceneOpenedOutsideTheListGoesHome) {
+    PassGuidedDesign();
+    for (const int counter : {-1, static_cast<int>(LevelDataSO::Main()->LevelList().size())}) {
+        SCOPED_TRACE("level counter " + std::to_string(counter));
+        DataMain::SetCurrentLevel(counter);
+        GameStatic::SetGameplayType(EGameplayType::Level);
+        GameStatic::SetCurrentLevel(counter);
+        world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
+        StepSeconds(1.6f);
+        EXPECT_FALSE(LevelOpened());
+        EXPECT_TRUE(world().scenes().GetSceneByBuildIndex(
+                        static_cast<int>(LFramework::ESceneName::Home)) != nullptr);
+    }
+}
 
 TEST_F(HomeLevelPanelTest, TheGiftBoxWearsTheLevelsSkinAndAFootLevelUsesToenailMasks) {
     PassGuidedDesign();

@@ -173,6 +173,48 @@ TEST_F(DecalPlacingTest, APressOnTheInterfaceLeavesTheDecalAlone) {
     EXPECT_GT(decal.Position().x, before.x + 0.1f) << "beside the control the decal follows";
 }
 
+// A twist that starts beside the decal, still in its wide touch area, turns it where it
+// lies: with the right button, and with two fingers whose centre is beside it.
+class DecalTwistTest : public DecalPlacingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DecalTwistTest, ATwistBesideTheDecalTurnsItWhereItLies) {
+    const bool fingers = GetParam();
+    StartOnNail1();
+    PaintNail1();
+    Messenger::Broadcast(Game::GameEvent::SelectSticker, 0);
+    const Game::StickerUIItem& decal = *Sticker().piece.uiItem;
+    const Engine::Vector3 before = decal.transform().LocalPosition();
+    const Engine::Vector2 beside = Screen(decal) + Engine::Vector2{150, 0};
+    if (fingers) {
+        // Both fingers 60 pixels from their centre, turned a quarter round it.
+        using Engine::TouchPhase;
+        input.Finger(1, TouchPhase::Began, beside + Engine::Vector2{-60, 0});
+        input.Finger(2, TouchPhase::Began, beside + Engine::Vector2{60, 0});
+        StepFrames(1);
+        for (int step = 1; step <= 6; ++step) {
+            const float a = -15.0f * static_cast<float>(step) * Engine::kDeg2Rad;
+            const Engine::Vector2 arm{60 * std::cos(a), 60 * std::sin(a)};
+            input.Finger(1, TouchPhase::Moved, beside - arm);
+            input.Finger(2, TouchPhase::Moved, beside + arm);
+            StepFrames(1);
+        }
+        input.Finger(1, TouchPhase::Ended, beside + Engine::Vector2{0, 60});
+        input.Finger(2, TouchPhase::Ended, beside - Engine::Vector2{0, 60});
+        StepFrames(2);
+    } else {
+        // 180 pixels rightwards: 90 degrees clockwise.
+        input.Drag(beside, beside + Engine::Vector2{180, 0}, 6, Engine::MouseButton::Right);
+    }
+    EXPECT_NEAR(glm::distance(decal.transform().LocalPosition(), before), 0, 1e-3f);
+    EXPECT_NEAR(std::abs(Engine::NormalizeAngle180(decal.transform().LocalEulerAngles().z)), 90,
+                0.5f);
+    EXPECT_NE(decal.Sprite(), nullptr) << "still on the nail";
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndFingers, DecalTwistTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "TwoFingers" : "RightButton");
+});
+
 TEST_F(DecalPlacingTest, DoneIsFinalAndKeepsTheGestureOff) {
     StartOnNail1();
     PaintNail1();

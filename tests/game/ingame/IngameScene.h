@@ -36,6 +36,7 @@
 #include "game/ingame/IG_VFX.h"
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/TotalNail.h"
+#include "game/scenes/ingame/CaptureAssembly.h"
 #include "game/scenes/ingame/DecalBuilders.h"
 #include "game/services/HandleFireBase.h"
 #include "tests/engine/audio/AudioTestBank.h"
@@ -187,8 +188,12 @@ protected:
         driver->dataIntent = intent;
         driver->brushManager = brushes;
         driver->captureRoutines = capture;
-        screenCapture = driver->gameObject().AddComponent<Engine::ScreenCapture>();
-        driver->screenCapture = screenCapture;
+        if (realCapture) {
+            Game::BuildCapture(*driver, {camera});
+        } else {
+            driver->screenCapture = driver->gameObject().AddComponent<Engine::ScreenCapture>();
+        }
+        screenCapture = driver->screenCapture.Get();
         StepFrames(1);
         bus.Listen();
     }
@@ -278,6 +283,9 @@ protected:
     // icon slots) instead of recording stand-ins.
     bool realDecals = false;
     int iconSlots = 1;
+    // Set before Build: the driver photographs the nails with the game's capture
+    // routines instead of the recording stand-in.
+    bool realCapture = false;
     InputDriver input{world(), [this] { StepFrames(1); }};
     Engine::Camera* cam = nullptr;
     SetParts hand, foot;

@@ -245,6 +245,31 @@ TEST_F(StepNavigationTest, HomeGoesHomeAndHidesTheBanner) {
     EXPECT_TRUE(loaded) << "no cover: home at once";
 }
 
+TEST_F(StepNavigationTest, NoControlComesBackWhileTheLevelIsPhotographed) {
+    world().scenes().Register(2, "Home", [](Engine::Scene&) {});
+    realCapture = true;
+    PolishOnlyLevel();
+    StartScene();
+    for (int i = 0; i < 4; ++i) {
+        PaintAndLift(Select(i));
+        StepSeconds(3.5f);  // finished, shown, zoomed out
+        ASSERT_TRUE(In(*navigation.home)) << "back after nail " << i;
+    }
+    PaintAndLift(Select(4));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Out(*navigation.home));
+    // The fifth nail's zoom-out and its photographs, until the level is done.
+    const int level = DataMain::CurrentLevel();
+    for (int frame = 0; DataMain::CurrentLevel() == level; ++frame) {
+        ASSERT_LT(frame * kDt, 12) << "the level never completed";
+        ASSERT_TRUE(Out(*navigation.home)) << "home is back " << frame * kDt << " s in";
+        ASSERT_TRUE(Out(*navigation.backToTotal)) << "back to the hand " << frame * kDt << " s in";
+        StepFrames(1);
+    }
+    EXPECT_TRUE(GameStatic::IsCompleteLevel());
+    EXPECT_EQ(DataMain::ScreenshotList().size(), 1u);
+}
+
 struct ComeBackCase {
     bool effectByGameType, hideWhenSelectNail;
     EGameplayType mode;

@@ -58,6 +58,39 @@ TEST_F(StickerToleranceTest, AcceptedUpToEachLimitAndRefusedPastIt) {
     }
 }
 
+// The game's own tolerances (0.1 in scale and on each axis, 15 degrees), which floats do
+// not hold exactly: a decal just at a limit still counts.
+class DefaultToleranceTest : public Testing::SmallContent {};
+
+TEST_F(DefaultToleranceTest, AtTheDefaultLimitsADecalCounts) {
+    struct Case {
+        const char* what;
+        StickerObjectInfor current;
+        bool accepted;
+    };
+    using V = Engine::Vector2;
+    // Target: rotation 0, position (0.25, -0.7), scale 1.
+    const Case cases[] = {
+        {"x scale 1.1", {0, V{0.25f, -0.7f}, V{1.1f, 1.1f}}, true},
+        {"x scale 0.9", {0, V{0.25f, -0.7f}, V{0.9f, 0.9f}}, true},
+        {"x scale 1.11", {0, V{0.25f, -0.7f}, V{1.11f, 1.11f}}, false},
+        {"x 0.1 to the right", {0, V{0.35f, -0.7f}, V{1, 1}}, true},
+        {"x 0.1 to the left", {0, V{0.15f, -0.7f}, V{1, 1}}, true},
+        {"x 0.11 to the right", {0, V{0.36f, -0.7f}, V{1, 1}}, false},
+        {"y 0.1 up", {0, V{0.25f, -0.6f}, V{1, 1}}, true},
+        {"y 0.1 down", {0, V{0.25f, -0.8f}, V{1, 1}}, true},
+        {"y 0.11 down", {0, V{0.25f, -0.81f}, V{1, 1}}, false},
+        {"turned 15", {15, V{0.25f, -0.7f}, V{1, 1}}, true},
+        {"turned 345, read as -15", {345, V{0.25f, -0.7f}, V{1, 1}}, true},
+        {"turned 15.1", {15.1f, V{0.25f, -0.7f}, V{1, 1}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StickerObjectInfor target{0, V{0.25f, -0.7f}, V{1, 1}};
+        EXPECT_EQ(Game::IsCloseToTarget(target, c.current), c.accepted);
+    }
+}
+
 TEST_F(StickerToleranceTest, OutsideOnlyOnceTheBoxesNoLongerOverlap) {
     auto* item = Engine::GameObject::Create("Decal")->AddComponent<Game::StickerUIItem>();
     item->realHalfSize = {0.5f, 0.5f};
