@@ -3,7 +3,10 @@
 // items owned, the guided design's progress, the pictures taken, the chosen mascot and
 // a few one-time flags. Read on first use and written at every save point (pause, quit,
 // scene change). A file written before a field existed loads with that field's default,
-// an empty list for the lists.
+// an empty list for the lists. A loaded value the game's content cannot use is brought
+// back within it, with a warning line: a level counter to the nearest level there is
+// (the count of levels meaning all are done), a mascot to the nearest mascot, and an
+// owned item, nail, selected nail or tutorial step that names nothing is left out.
 #include <map>
 #include <string>
 #include <string_view>
@@ -53,6 +56,7 @@ public:
     }
 
     void PersistentFields(LFramework::DataFields& field) {
+        // The names are those of the save files players have: never rename one.
         field("collectionItemData", collectionItemData);
         field("screenshotList", screenshotList);
         field("finishTotalNail", finishTotalNail);
@@ -64,7 +68,13 @@ public:
         field("showRate", showRate);
     }
 
+protected:
+    void Init() override;
+
 private:
+    // Brings loaded values the content cannot use back within it.
+    void KeepWithinContent();
+
     std::vector<HomeItemDataSaver> collectionItemData;
     std::vector<std::string> screenshotList;
     std::vector<int> finishTotalNail;
