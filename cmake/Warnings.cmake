@@ -13,6 +13,12 @@ if(GLAMORIA_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(glamoria_flags INTERFACE -fsanitize=address,undefined)
 endif()
+if(GLAMORIA_FUZZ)
+  # Everything is instrumented for libFuzzer; only the fuzz targets link its driver.
+  target_compile_options(glamoria_flags INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(glamoria_flags INTERFACE -fsanitize=address,undefined)
+endif()
 target_include_directories(glamoria_flags INTERFACE ${PROJECT_SOURCE_DIR})
 
 # Adds a library made of every .cpp below DIR (one idea per file, so new files need

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "game/data/DataFactorySO2.h"
 #include "game/data/EnumNames.h"
 #include "game/data/GameConfigSO.h"
@@ -104,8 +105,28 @@ bool DataMain::IsDoneTutorial(ETutotialPosition position) {
     return Instance().tutorialInfors.contains(position);
 }
 
-void DataMain::AddToScreenshotList(std::string fileName) {
-    Instance().screenshotList.push_back(std::move(fileName));
+void DataMain::AddToScreenshotList(const std::string& picture) {
+    const std::filesystem::path path(picture);
+    const std::filesystem::path relative =
+        path.is_absolute() ? path.lexically_relative(Engine::DataFolder::PicturesPath()) : path;
+    // A picture outside the pictures folder is found by its name there, as old saves are.
+    const bool inside = !relative.empty() && *relative.begin() != "..";
+    Instance().screenshotList.push_back(inside ? relative.generic_string()
+                                               : path.filename().generic_string());
+}
+
+std::vector<std::filesystem::path> DataMain::ScreenshotFiles() {
+    const std::filesystem::path pictures = Engine::DataFolder::PicturesPath();
+    std::vector<std::filesystem::path> files;
+    for (const std::string& stored : Instance().screenshotList) {
+        const std::filesystem::path path(stored);
+        // Whatever a save holds, a picture is looked for inside the pictures folder.
+        const bool within =
+            path.is_relative() &&
+            std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
+        files.push_back(pictures / (within ? path : path.filename()));
+    }
+    return files;
 }
 
 void DataMain::AddCollectionItemData(const HomeItemDataSaver& key) {

@@ -7,6 +7,7 @@
 // back within it, with a warning line: a level counter to the nearest level there is
 // (the count of levels meaning all are done), a mascot to the nearest mascot, and an
 // owned item, nail, selected nail or tutorial step that names nothing is left out.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,9 +45,14 @@ public:
     static void SetDoneTutorial(ETutotialPosition position);
     static bool IsDoneTutorial(ETutotialPosition position);
 
-    // File names of the pictures taken, oldest first.
+    // The pictures taken, oldest first, as stored: paths relative to the pictures folder,
+    // so that they move with the data folder. Older saves hold absolute paths.
     static const std::vector<std::string>& ScreenshotList() { return Instance().screenshotList; }
-    static void AddToScreenshotList(std::string fileName);
+    // A picture written into the pictures folder (a path there, or relative to it).
+    static void AddToScreenshotList(const std::string& picture);
+    // Where the pictures are now: each stored path inside the current pictures folder;
+    // an old absolute path (or one that would leave the folder) by its file name there.
+    static std::vector<std::filesystem::path> ScreenshotFiles();
 
     // Owning an item: its key is listed once.
     static void AddCollectionItemData(const HomeItemDataSaver& key);
