@@ -56,15 +56,19 @@ TEST(SaveKillTest, KilledAtAnyMomentTheGameLeavesWholeSavesAndNeverLosesProgress
     const std::filesystem::path data = folder.Path() / "data";
     std::mt19937 random(7);
     std::uniform_int_distribution<int> delay(0, 400);
+    // Every tenth run plays long enough for the bot to finish a level (at 20 frames a
+    // second of game time), so the progress moves and can be seen not to go back.
+    constexpr auto kALevel = 4000ms;
     const int runs = KillRuns();
     int level = 0;
     for (int run = 0; run < runs; ++run) {
         {
             Testing::ChildProcess game({GLAMORIA_APP_BINARY, "--headless", "--bot", "--levels",
-                                        "60", "--data-dir", data.string()},
+                                        "60", "--dt", "0.05", "--data-dir", data.string()},
                                        {}, (folder.Path() / "output.log").string(),
                                        folder.Path().string());
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+            const std::chrono::milliseconds wait(delay(random));
+            std::this_thread::sleep_for(run % 10 == 9 ? kALevel + wait : wait);
             game.Signal(SIGKILL);
             game.Wait(10s);
         }
@@ -74,6 +78,7 @@ TEST(SaveKillTest, KilledAtAnyMomentTheGameLeavesWholeSavesAndNeverLosesProgress
         level = now;
     }
     std::cout << runs << " kills; the progress reached level " << level << "\n";
+    EXPECT_GT(level, 0) << "the progress moved";
 
     // The next start clears what the interrupted writes left.
     Testing::ChildProcess game(
