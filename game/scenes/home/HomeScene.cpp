@@ -16,6 +16,7 @@
 #include "framework/popups/BackKey.h"
 #include "framework/popups/PopupHelper.h"
 #include "framework/popups/PopupRootSetter.h"
+#include "game/data/AuthoredContent.h"
 #include "game/data/GameConfigSO.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/SpriteFactorySO.h"
@@ -49,7 +50,6 @@ namespace UI = IngameUILayout;
 
 constexpr Engine::Color kSky{0.96f, 0.9f, 1.0f, 1};
 constexpr Engine::Color kInk{0x6b / 255.0f, 0x4f / 255.0f, 0x8a / 255.0f, 1};
-constexpr std::string_view kGiftPuppet = "Art/puppets/giftbox.json";
 // In the panel's own units (its picture is 7.2 x 4.6).
 constexpr float kNailSpacing = 0.92f;
 constexpr float kNailWidth = 0.62f;
@@ -227,7 +227,7 @@ HomeLevel* BuildLevelPanel(MapUI& centre, Engine::Camera& camera) {
                                    kGiftAt + Vector3{0, 0.7f, 0}, 0.5f, kPanelOrder + 51)
                              ->transform();
     Engine::PuppetAnimation* gift =
-        AddPuppet(content->transform(), "Gift", kGiftPuppet, kGiftScale);
+        AddPuppet(content->transform(), "Gift", kGiftBoxPuppetPath, kGiftScale);
     gift->transform().SetLocalPosition(kGiftAt);
     gift->Initialize(true);
     gift->gameObject().GetComponent<Engine::SortingGroup>()->SetSortingOrder(kPanelOrder + 52);

@@ -28,7 +28,7 @@ UIMascot* BuildMascot(Engine::Canvas& canvas) {
     rect.SetSizeDelta(kSize);
     rect.SetAnchoredPosition(kFeetAt);
 
-    Engine::PuppetAnimation* puppet = AddPuppet(rect, "Puppet", kMascotPuppet, kPuppetScale);
+    Engine::PuppetAnimation* puppet = AddPuppet(rect, "Puppet", kMascotPuppetPath, kPuppetScale);
 
     auto* graphic = go->AddComponent<Engine::PuppetGraphic>();
     graphic->SetRaycastTarget(false);

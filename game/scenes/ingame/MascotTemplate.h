@@ -5,11 +5,10 @@
 
 #include "engine/anim/PuppetAnimation.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/AuthoredContent.h"
 #include "game/ingame/ui/UIMascot.h"
 
 namespace Game {
-
-inline constexpr std::string_view kMascotPuppet = "Art/puppets/mascot.json";
 
 UIMascot* BuildMascot(Engine::Canvas& canvas);
 
