@@ -91,16 +91,17 @@ bool Inside(const Engine::RectTransform& area, Engine::Vector2 point) {
            point.y <= corners[2].y;
 }
 
-// The cell shows the target's item of the step: the polish of the target's colour, the
-// target pattern, pattern colour, sticker or icon.
+// The cell shows the target's item of the step: the polish of the target's kind and
+// colour, the target pattern, pattern colour, sticker or icon.
 bool ShowsTarget(const PickerCellView& cell, EIngameState step, bool colourStrip,
                  const NailLevelInfor& target) {
     switch (step) {
         case EIngameState::Drawing: {
             const auto* view = dynamic_cast<const PaintCellView*>(&cell);
             const PaintData* record = view ? view->Record() : nullptr;
-            // A bottle of the target's colour is the target's, whatever its kind.
-            return record && record->colorIndex == target.ColorID();
+            // The bottle of the target's kind and colour, as the guide shows it.
+            return record && record->paintType == target.PaintType() &&
+                   record->colorIndex == target.ColorID();
         }
         case EIngameState::Pattern: {
             if (colourStrip) {

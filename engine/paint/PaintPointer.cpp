@@ -15,10 +15,9 @@ void PaintPointer::Update() {
         pressAllowed_ = !pressFilter_ || pressFilter_(Input::PointerPosition());
     }
     // The release frame still carries a stroke to where the pointer let go, but starts
-    // none unless the press came in the same frame: a tap whose lift switches a paintable
-    // on (selecting a nail) leaves no dab.
-    const bool touching = Input::GetPointer() ||
-                          (Input::GetPointerUp() && (strokeTarget_ || Input::GetPointerDown()));
+    // none: a tap whose lift switches a paintable on (selecting a nail) leaves no dab, and
+    // neither does a click whose press and release come within one frame.
+    const bool touching = Input::GetPointer() || (Input::GetPointerUp() && strokeTarget_);
     const DecalPainter* painter = GetComponent<DecalPainter>();
     const std::optional<Touch> touch =
         touching && pressAllowed_ && painter && painter->IsActiveAndEnabled()

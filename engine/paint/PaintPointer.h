@@ -4,7 +4,8 @@
 // of its layer mask, reaches the first collider whose object is paintable (so a
 // switched-off collider keeps strokes off its quad). While the pointer stays down on
 // the same paintable, stamps are laid along the way from the previous frame's point,
-// `spacing` brush sizes apart, and the stroke ends at the release point.
+// `spacing` brush sizes apart, and the stroke ends at the release point. A press and
+// release that come within one frame are a click, not a stroke: they lay nothing.
 #include <functional>
 #include <optional>
 

@@ -76,14 +76,26 @@ void HandEventManager::TapHitTest() {
     if (!camera) return;
     const Engine::Vector2 pointer = Engine::Input::PointerPosition();
     const Engine::Ray ray = camera->ScreenPointToRay({pointer.x, pointer.y, 0});
-    const auto hits = Engine::Physics2D::RaycastAll({ray.origin.x, ray.origin.y},
-                                                    {ray.direction.x, ray.direction.y},
+    const Engine::Vector2 at{ray.origin.x, ray.origin.y};
+    const auto hits = Engine::Physics2D::RaycastAll(at, {ray.direction.x, ray.direction.y},
                                                     Engine::Physics2D::kInfinity, raycastLayer);
+    // Neighbouring toes' targets overlap: the finger means the one it is closest to.
+    IClickable* nearest = nullptr;
+    float nearestDistance = 0;
     for (const Engine::RaycastHit2D& hit : hits) {
         if (!hit.collider) continue;
-        if (auto* clickable = hit.collider->gameObject().GetComponent<IClickable>())
-            clickable->OnClick();
+        auto* clickable = hit.collider->gameObject().GetComponent<IClickable>();
+        if (!clickable) continue;
+        const Engine::Vector2 offset = hit.collider->Offset();
+        const Engine::Vector3 centre =
+            hit.collider->transform().TransformPoint(Engine::Vector3(offset, 0));
+        const float distance = glm::distance(at, Engine::Vector2(centre));
+        if (!nearest || distance < nearestDistance) {
+            nearest = clickable;
+            nearestDistance = distance;
+        }
     }
+    if (nearest) nearest->OnClick();
 }
 
 }  // namespace Game

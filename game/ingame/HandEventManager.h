@@ -1,9 +1,10 @@
 #pragma once
 // Turns the finger on the ingame scene into game actions. Lifting it after painting
 // asks whether the selected nail is now covered with the right polish; a lift that lands
-// on a nail taps it; the press and lift of a stroke switch the drawing sound and the
-// glow under the finger. Lifts over the screen's controls are left to the controls. The
-// finger is the primary pointer; the strokes themselves are the painting package's.
+// on a nail taps it (only the nearest one where targets overlap); the press and lift of a stroke
+// switch the drawing sound and the glow under the finger. Lifts over the screen's controls are left
+// to the controls. The finger is the primary pointer; the strokes themselves are the painting
+// package's.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/paint/ColorRatioWatcher.h"
@@ -39,7 +40,7 @@ private:
     void OnRelease(bool drawing);
     // The selected nail counts as covered: it moves on to its next step.
     void FillCheck();
-    // Every clickable under the lifted finger is tapped, in the order of the hits.
+    // The clickable under the lifted finger whose target's centre is nearest is tapped.
     void TapHitTest();
 
     bool lockInput = false;

@@ -305,6 +305,10 @@ void IngameManager::SelectNail(int itemIndex) {
         }
     });
 
+    // Only one nail is ever worked on: the picks and steps that follow are its alone.
+    for (const Engine::Ref<Nail>& nail : totalNail->NailList()) {
+        if (nail && nail != currentNail) nail->StandDown();
+    }
     currentNail->SetWorkingState(EWorkingState::Working);
     if (target && itemIndex < static_cast<int>(target->NailLevelInfors().size()))
         Messenger::Broadcast(GameEvent::SelectNail, target->NailLevelInfor(itemIndex));

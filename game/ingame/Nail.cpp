@@ -197,9 +197,6 @@ void Nail::OnStepChange(EIngameState ingameState) {
             break;
         case EIngameState::Pause:
             SetCurrentStepState(ENailStepState::None);
-            // The sticker and the icons are settled by Pause itself.
-            if (paintableUI) paintableUI->SetWorkState(kNone);
-            if (patternUI) patternUI->SetWorkState(kNone);
             Pause();
             break;
         case EIngameState::None:
@@ -232,21 +229,36 @@ void Nail::Finish() {
     LAudioManager::playSound(LAudioManager::yoohoo);
 }
 
-void Nail::Pause() {
+void Nail::LeaveSteps() {
+    if (paintableUI) paintableUI->SetWorkState(EWorkState::None);
+    if (patternUI) patternUI->SetWorkState(EWorkState::None);
     if (!IsLevelMode()) {
         ShowComponent(stickerUI.Get(), true);
         ShowComponent(iconsUI.Get(), true);
-    } else {
-        // A placed sticker or icon stays on the nail.
-        for (DecalUISeam* decal : {stickerUI.Get(), iconsUI.Get()}) {
-            if (!decal) continue;
-            decal->SetWorkState(EWorkState::None);
-            if (decal->WorkState() == EWorkState::Done) ShowComponent(decal, true);
-        }
+        return;
     }
+    // A placed sticker or icon stays on the nail.
+    for (DecalUISeam* decal : {stickerUI.Get(), iconsUI.Get()}) {
+        if (!decal) continue;
+        decal->SetWorkState(EWorkState::None);
+        if (decal->WorkState() == EWorkState::Done) ShowComponent(decal, true);
+    }
+}
+
+void Nail::Pause() {
+    LeaveSteps();
     if (IngameManager* driver = IngameManager::Instance()) driver->PauseDeasign();
     workingState = EWorkingState::None;
     Messenger::Broadcast(GameEvent::ChangeStep, EIngameState::None);
+}
+
+void Nail::StandDown() {
+    if (workingState != EWorkingState::Working) return;
+    // Only the step is reset: the hints of the guided design belong to the new selection.
+    currentStepState = ENailStepState::None;
+    LeaveSteps();
+    workingState = EWorkingState::None;
+    if (colliderSelf) colliderSelf->SetEnabled(true);
 }
 
 void Nail::FillNextState() {

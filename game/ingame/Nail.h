@@ -95,6 +95,10 @@ public:
     void ForceStopVFXTarget();
     // Runs through every step in a row.
     void CallFinish();
+    // A Working nail stops being the one worked on, where it stands (another nail has
+    // been selected): its open steps go back to rest, what is done stays, and it takes
+    // taps again. The set does not move.
+    void StandDown();
 
 protected:
     void OnDestroy() override;
@@ -111,6 +115,8 @@ private:
     void Acknowledge();
     void ShowTwinkle();
     void Finish();
+    // The step components go back to rest; a placed sticker or icon stays shown.
+    void LeaveSteps();
     void Pause();
     void TutorialBookkeeping();
     Engine::TexturePtr MaskTexture() const;

@@ -28,9 +28,11 @@ void PaintScrollerManager::BuildOffer(const NailLevelInfor& levelInfor) {
     }
     if (const PaintHomeItemSO* target =
             DataFactorySO2::GetPaintByID(levelInfor.PaintType(), levelInfor.ColorID())) {
-        // The colour alone decides: an offered polish of that colour is the target.
+        // An offered polish of the target's kind and colour is the target; a polish of
+        // the same colour number but another kind looks different and is not.
         const auto same = std::find_if(_data.begin(), _data.end(), [&](const PaintData& record) {
-            return record.colorIndex == target->ColorID();
+            return record.paintType == target->PaintType() &&
+                   record.colorIndex == target->ColorID();
         });
         if (same != _data.end()) {
             same->rightItem = true;

@@ -42,9 +42,12 @@ inline constexpr SetPictureLayout kFootPicture{0.395f, {0.02f, 0.13f}};
 // the nail, so a finger tip on the finger's end counts too.
 inline constexpr float kNailTapMargin = 1.5f;
 
-// Sorting on the "Item" layer: the skin picture, then each nail's layers in a band of
-// its own, the decals drawn where its sticker and icons layers stand, its marker last.
+// Sorting on the "Item" layer: the skin picture, the single-finger pictures over it (both
+// show while they cross-fade, and their depths alone would order them by rounding as the
+// set turns), then each nail's layers in a band of its own, the decals drawn where its
+// sticker and icons layers stand, its marker last.
 inline constexpr int kSkinOrder = 0;
+inline constexpr int kFingerOrder = 1;
 inline constexpr int kNailOrderBand = 20;
 inline constexpr int kNailFirstOrder = 20;
 

@@ -105,10 +105,11 @@ NailParts MakeNail(Transform& picture, EDesignType designType, int id,
         MakeLayer(t, "Shape", aspect,
                   PictureMaterial(kMaskable, shape ? shape->texture() : nullptr, "Shape"), order++);
     nail.paintAbleLayer = MakePolishLayer(t, aspect, order++, parts);
-    // No pattern picture until one is chosen: the layer draws nothing.
-    nail.patternLayer =
-        MakeLayer(t, "Pattern", aspect,
-                  Engine::Material::Create(Engine::ShaderName::kPattern, "Pattern"), order++);
+    // No pattern picture until one is chosen: the layer draws nothing. The pattern
+    // colours are Glossy polishes, so the colour number picks a row of the solid table.
+    auto patternMaterial = Engine::Material::Create(Engine::ShaderName::kPattern, "Pattern");
+    patternMaterial->SetTexture(Engine::kColorTex, SpriteFactorySO::SolidColor());
+    nail.patternLayer = MakeLayer(t, "Pattern", aspect, std::move(patternMaterial), order++);
     // The sticker and icon layers carry no material: the decals draw themselves where
     // these layers stand in the drawing order.
     nail.sickerLayer = MakeLayer(t, "StickerLayer", aspect, nullptr, order++);
@@ -174,7 +175,7 @@ NailSetParts BuildNailSet(EDesignType designType) {
         if (static_cast<std::size_t>(i) < fingerSprites.size())
             renderer->SetSprite(fingerSprites[static_cast<std::size_t>(i)]);
         renderer->SetSortingLayerName(NailLayer::kItemSortingLayer);
-        renderer->SetSortingOrder(kSkinOrder);
+        renderer->SetSortingOrder(kFingerOrder);
         parts.fingers[static_cast<std::size_t>(i)] = renderer;
     }
 

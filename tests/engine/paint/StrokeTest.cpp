@@ -1,5 +1,5 @@
 // Strokes from the pointer: where they land, that a fast swipe leaves a closed line,
-// and which textures and quads they reach.
+// that a click within one frame is none, and which textures and quads they reach.
 #include <string>
 
 #include "tests/engine/paint/PaintFixture.h"
@@ -60,6 +60,17 @@ TEST_F(StrokeTest, StrokeEndsWhereThePointerLetGo) {
     input().Tap({30, 44});
     EXPECT_EQ(AlphaUnder(*nail.texture, {30, 44}), 255u);
     EXPECT_LT(PaintedTexels(*nail.texture) - before, 30) << "one stamp, not a line";
+}
+
+TEST_F(StrokeTest, AClickWithinOneFrameLaysNothing) {
+    const Quad nail = MakeQuad(kCenter, kSize, kSize);
+    MakeBrush(4, 1, Testing::kRed);
+
+    input().Press({50, 50});
+    input().Release({50, 50});
+    StepFrames(2);
+
+    EXPECT_EQ(PaintedTexels(*nail.texture), 0);
 }
 
 TEST_F(StrokeTest, StrokeEntersAndLeavesTheQuadWithThePointer) {

@@ -286,6 +286,27 @@ TEST_F(IngameDriverTest, PausingReturnsToTheOverviewWithoutFinishing) {
     EXPECT_EQ(driver->CurrentNail(), HandNail(1).nail) << "a paused nail can be selected again";
 }
 
+// The first-play start on nail 0 may come while another nail is selected.
+TEST_F(IngameDriverTest, ANewSelectionLeavesNoEarlierNailWorking) {
+    PolishOnlyLevel();
+    StartLevel();
+    NailParts& earlier = Select(2);
+    driver->SelectNail(0);
+    EXPECT_EQ(earlier.nail->WorkingState(), EWorkingState::None);
+    EXPECT_EQ(earlier.polish->WorkState(), EWorkState::None);
+    EXPECT_TRUE(earlier.nail->colliderSelf->Enabled()) << "it can be tapped again";
+    EXPECT_EQ(HandNail(0).nail->WorkingState(), EWorkingState::Working);
+
+    LFramework::Messenger::Broadcast(GameEvent::SelectPaint, EPaintType::Glossy, 0.01f, true);
+    EXPECT_EQ(HandNail(0).nail->ColorID(), 0.01f);
+    EXPECT_NE(earlier.nail->ColorID(), 0.01f) << "the picks are the selected nail's alone";
+    PaintAndLift(HandNail(0));
+    EXPECT_EQ(HandNail(0).nail->CurrentStepState(), ENailStepState::Done);
+    EXPECT_EQ(earlier.nail->CurrentStepState(), ENailStepState::None)
+        << "finishing one nail finishes no other";
+    EXPECT_EQ(earlier.polish->WorkState(), EWorkState::None);
+}
+
 TEST_F(IngameDriverTest, TheFirstPlayHintsStartOnNailZeroThenPointAtNailOne) {
     firstTimePlayer = true;
     StartLevel();

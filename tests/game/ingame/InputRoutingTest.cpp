@@ -1,4 +1,5 @@
-// The input router: taps on nails through the 2D hit test, releases over the interface,
+// The input router: taps on nails through the 2D hit test (one nail a tap, where targets
+// overlap the nearest), releases over the interface,
 // the fill check of the level mode, the drawing sound and glow, the brush cap; the step
 // effects from the pool and the camera flash.
 #include <gtest/gtest.h>
@@ -44,6 +45,30 @@ TEST_F(InputRoutingTest, ATapOnANailSelectsItAndOnlyIt) {
     StartLevel();
     Tap(*HandNail(3).nail);
     EXPECT_EQ(bus.Of("SelectNail"), (Strings{"SelectNail(3)"}));
+}
+
+TEST_F(InputRoutingTest, WhereTwoTargetsOverlapATapSelectsOnlyTheNailNearestTheFinger) {
+    StartLevel();
+    // Nail 2's target reaches well over nail 3's (they stand one unit apart).
+    HandNail(2).nail->colliderSelf->SetSize({2.4f, 1.6f});
+    // A point of the way from nail 2 to nail 3, where the set stands now.
+    const auto tapAt = [&](float t) {
+        const Engine::Vector3 two = HandNail(2).nail->transform().Position();
+        const Engine::Vector3 three = HandNail(3).nail->transform().Position();
+        const Engine::Vector3 at = cam->WorldToScreenPoint(two + (three - two) * t);
+        input.Tap({at.x, at.y});
+    };
+    tapAt(0.8f);
+    EXPECT_EQ(bus.Of("SelectNail"), (Strings{"SelectNail(3)"}));
+    EXPECT_EQ(HandNail(2).nail->WorkingState(), EWorkingState::None);
+    EXPECT_EQ(HandNail(3).nail->WorkingState(), EWorkingState::Working);
+
+    driver->SetIngameState(EIngameState::Pause);
+    StepSeconds(1);
+    bus.lines.clear();
+    tapAt(0.4f);
+    EXPECT_EQ(bus.Of("SelectNail"), (Strings{"SelectNail(2)"}));
+    EXPECT_EQ(HandNail(3).nail->WorkingState(), EWorkingState::None);
 }
 
 TEST_F(InputRoutingTest, AReleaseOverTheInterfaceNeitherTapsNorChecksTheFill) {

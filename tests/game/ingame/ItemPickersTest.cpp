@@ -1,15 +1,18 @@
-// The five item pickers: the offers they build around the level's target, the polish
-// chosen for the player, when a strip loops and coasts, and how often the idle hint comes.
+// The five item pickers: the offers they build around the level's target, their shuffle
+// and the guided design's item in the second cell, the polish chosen for the player, when
+// a strip loops and coasts, and how often the idle hint comes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/data/DataMain.h"
+#include "game/ingame/ui/PaintCellView.h"
 #include "game/ingame/ui/PaintScrollerManager.h"
 #include "game/ingame/ui/StickerCellView.h"
 #include "game/ingame/ui/StickerScrollerManager.h"
@@ -120,6 +123,72 @@ TEST_F(ItemPickersTest, APickerWithNothingToDoSitsTheNailOut) {
     ChangeStep(EIngameState::Pattern);
     EXPECT_EQ(strips.pattern->WorkingState(), Game::EWorkingState::Working);
     EXPECT_EQ(strips.color->WorkingState(), Game::EWorkingState::Working);
+}
+
+// A Gradient and a Glitter of the same colour number look different: only the polish of
+// the target's kind and colour is the target, and the player's tap on it is right.
+TEST_F(ItemPickersTest, TheTargetPolishMatchesKindAndColour) {
+    catalog["listPaint"] = {Testing::PaintRecord(0, "Glossy", 0.1),
+                            Testing::PaintRecord(1, "Glossy", 0.2)};
+    catalog["listPaintGradient"] = {Testing::PaintRecord(100, "Gradient", 0.3)};
+    catalog["listPaintGlitter"] = {Testing::PaintRecord(200, "Glitter", 0.3)};
+    Write();
+    Build();
+    NailLevelInfor target = Target(0.3f, 0, 0, 0, 0);
+    target.SetPaintType(Game::EPaintType::Gradient);
+    SelectNail(target);
+    ChangeStep(EIngameState::Drawing);
+    StepSeconds(Game::PickerStrips::kSlideSeconds + 0.1f);
+    EXPECT_EQ(OfferOf(strips.paint->Data()).rightIds, std::vector<int>{100});
+
+    const auto tapPolish = [&](int id) {
+        for (Engine::ListCellView* view : strips.paint->scroller->ActiveCellViews()) {
+            auto* cell = dynamic_cast<Game::PaintCellView*>(view);
+            if (cell && cell->Record() && cell->Record()->id == id) {
+                log.lines.clear();
+                input.Tap(Testing::ScreenCentre(cell->transform()));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no polish " << id << " in view";
+    };
+    tapPolish(200);
+    EXPECT_THAT(log.lines, ::testing::Contains("SelectUIItem(wrong)"));
+    tapPolish(100);
+    EXPECT_THAT(log.lines, ::testing::ElementsAre("SelectPaint(Gradient, 0.300000, right)",
+                                                  "SelectUIItem(right)"));
+}
+
+// Every picker shuffles its list: the target does not keep one place.
+TEST_F(ItemPickersTest, EveryOfferIsShuffled) {
+    UseCatalog(20, 12, 12);
+    Build();
+    intent->RandomABC();
+    const NailLevelInfor target = Target(0.07f, 4, 0.03f, 9, 1);
+    struct Strip {
+        const char* what;
+        std::function<Offer()> offer;
+    };
+    const Strip list[] = {
+        {"polish", [&] { return OfferOf(strips.paint->Data()); }},
+        {"colour", [&] { return OfferOf(strips.color->Data()); }},
+        {"pattern", [&] { return OfferOf(strips.pattern->Data()); }},
+        {"sticker", [&] { return OfferOf(strips.sticker->Data()); }},
+        {"icon", [&] { return OfferOf(strips.icon->Data()); }},
+    };
+    for (const Strip& strip : list) {
+        SCOPED_TRACE(strip.what);
+        std::set<std::size_t> places;
+        for (int round = 0; round < 20; ++round) {
+            SelectNail(target);
+            const Offer offer = strip.offer();
+            ASSERT_EQ(offer.rightIds.size(), 1u);
+            places.insert(static_cast<std::size_t>(
+                std::find(offer.ids.begin(), offer.ids.end(), offer.rightIds[0]) -
+                offer.ids.begin()));
+        }
+        EXPECT_GE(places.size(), 4u);
+    }
 }
 
 TEST(PaintPreselection, NeverTheTargetUnlessItIsTheOnlyPolish) {
@@ -446,6 +515,69 @@ TEST_F(ItemPickersTest, AStripOnItsWayOutTakesNoPicks) {
     log.lines.clear();
     strips.sticker->OnItemClick(1);
     EXPECT_TRUE(log.lines.empty());
+}
+
+// A first-time player finds the guided design's item in the second cell of each strip,
+// whatever the shuffle did, until the nail that teaches it is finished.
+class GuidedOfferTest : public PickerStripsScene {
+protected:
+    GuidedOfferTest() {
+        UseCatalog(20, 12, 12);
+        nlohmann::json records = nlohmann::json::array();
+        for (int id = 0; id < 4; ++id) {
+            records.push_back({{"id", id},
+                               {"tutotialPosition", "Nail" + std::to_string(id)},
+                               {"tutorialSteps", nlohmann::json::array()},
+                               {"paintType", "Glossy"},
+                               {"paintValue", 0.06},
+                               {"patternID", 6},
+                               {"patternColor", 0.05},
+                               {"stickerID", 8},
+                               {"stickerInfor", Testing::Placement()},
+                               {"iconID", 7},
+                               {"iconInfor", Testing::Placement()}});
+        }
+        Put("SingletonAssets/Game.TutorialInforSO.json",
+            nlohmann::json{{"tutorialInfors", records}});
+    }
+};
+
+TEST_F(GuidedOfferTest, TheGuidedItemStandsInTheSecondCell) {
+    Build();
+    intent->RandomABC();
+    struct Strip {
+        const char* what;
+        int nail;  // the nail the guided design teaches it on
+        std::function<int()> second;
+    };
+    const Strip list[] = {
+        {"polish", 0,
+         [&] {
+             const Game::PaintData& record = strips.paint->Data().at(1);
+             return record.paintType == Game::EPaintType::Glossy ? record.id : -1;
+         }},
+        {"colour", 1, [&] { return strips.color->Data().at(1).id; }},
+        {"pattern", 1, [&] { return strips.pattern->Data().at(1).id; }},
+        {"sticker", 2, [&] { return strips.sticker->Data().at(1).id; }},
+        {"icon", 3, [&] { return strips.icon->Data().at(1).id; }},
+    };
+    const int guided[] = {6, 5, 6, 8, 7};  // polish 6 is colour 0.06, colour 5 is 0.05
+    for (std::size_t i = 0; i < std::size(list); ++i) {
+        SCOPED_TRACE(list[i].what);
+        NailLevelInfor target = Target(0.07f, 4, 0.03f, 9, 1);
+        target.SetID(list[i].nail);
+        for (int round = 0; round < 6; ++round) {
+            SelectNail(target);
+            EXPECT_EQ(list[i].second(), guided[i]);
+        }
+    }
+    for (int nail = 0; nail < 5; ++nail) Game::DataMain::FinishNail(nail);
+    int polishSecond = 0;
+    for (int round = 0; round < 6; ++round) {
+        SelectNail(Target(0.07f, 4, 0.03f, 9, 1));
+        polishSecond += strips.paint->Data().at(1).id == 6;
+    }
+    EXPECT_LT(polishSecond, 6) << "after the guided design the shuffle alone decides";
 }
 
 }  // namespace

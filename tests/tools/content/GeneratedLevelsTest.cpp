@@ -1,5 +1,5 @@
 // The levels as the generator authors them, checked on the shipped content: the ramp,
-// the feet, the waiting times, the gifts and the target materials.
+// the feet, the waiting times, the gifts, the target materials and target items.
 #include <map>
 #include <set>
 #include <sstream>
@@ -86,6 +86,33 @@ TEST_F(GeneratedLevelsTest, EveryTargetMaterialFollowsItsNail) {
                 << "forcing changes nothing";
             if (nail.PaintType() == EPaintType::Glossy) {
                 EXPECT_EQ(RoundColorID(nail.ColorID()), nail.ColorID());
+            }
+        }
+    }
+}
+
+// The pickers mark the offered item that is the target's: no two polishes may look the
+// same (kind and colour), and every target item must be in the catalog to be offered.
+TEST_F(GeneratedLevelsTest, EveryTargetItemIsOneItemOfTheCatalog) {
+    const DataFactorySO2& catalog = *Content().catalog;
+    std::set<std::pair<EPaintType, float>> looks;
+    for (const PaintHomeItemSO* paint : catalog.ListAllPaint()) {
+        EXPECT_TRUE(looks.emplace(paint->PaintType(), paint->ColorID()).second)
+            << "two polishes of kind " << static_cast<int>(paint->PaintType()) << " and colour "
+            << paint->ColorID();
+    }
+    for (const LevelInforPtr& level : Content().levels->LevelList()) {
+        for (const NailLevelInfor& nail : level->NailLevelInfors()) {
+            SCOPED_TRACE(level->ResourcePath() + " nail " + std::to_string(nail.ID()));
+            EXPECT_NE(catalog.FindPaint(nail.PaintType(), nail.ColorID()), nullptr);
+            if (nail.PatternID() != -1) {
+                EXPECT_NE(catalog.FindPattern(nail.PatternID()), nullptr);
+                EXPECT_NE(catalog.FindPaint(EPaintType::Glossy, nail.PatternColor()), nullptr);
+            }
+            for (const int decal : {nail.StickerID(), nail.IconID()}) {
+                if (decal != -1) {
+                    EXPECT_NE(catalog.FindSticker(decal), nullptr) << "sticker " << decal;
+                }
             }
         }
     }
