@@ -13,6 +13,12 @@ if(GLAMORIA_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(glamoria_flags INTERFACE -fsanitize=address,undefined)
 endif()
+if(GLAMORIA_FUZZ)
+  # Everything is instrumented for libFuzzer; only the fuzz targets link its driver.
+  target_compile_options(glamoria_flags INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(glamoria_flags INTERFACE -fsanitize=address,undefined)
+endif()
 target_include_directories(glamoria_flags INTERFACE ${PROJECT_SOURCE_DIR})
 
 # The standard, JSON and formatting headers that most of our units parse: each target

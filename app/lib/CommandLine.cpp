@@ -14,11 +14,20 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Sane ranges: a window any screen can show, a frame from a millisecond to a second (a
+// run of shorter frames would never get anywhere, longer ones skip the game's timing).
+constexpr int kSmallestWindow = 100;
+constexpr int kLargestWindow = 8192;
+constexpr float kShortestFrame = 0.001f;
+constexpr float kLongestFrame = 1.0f;
+constexpr int kMostLevels = 10000;
+
 bool ParseWindow(const std::string& text, int& w, int& h) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 &&
-           h > 0;
+    const auto fits = [](int side) { return side >= kSmallestWindow && side <= kLargestWindow; };
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && fits(w) &&
+           fits(h);
 }
 
 }  // namespace
@@ -89,8 +98,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--dt") {
             if (!value(v)) break;
             float dt = 0;
-            if (!ParseNumber(v, dt) || !(dt > 0))
-                result.error = fmt::format("--dt: '{}' is not a positive number", v);
+            if (!ParseNumber(v, dt) || !(dt >= kShortestFrame && dt <= kLongestFrame))
+                result.error = fmt::format("--dt: '{}' is not a number of seconds from {} to {}", v,
+                                           kShortestFrame, kLongestFrame);
             o.dt = dt;
         } else if (arg == "--frames") {
             if (!value(v)) break;
@@ -99,12 +109,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--levels") {
             if (!value(v)) break;
             levelsGiven = true;
-            if (!ParseNumber(v, o.levels) || o.levels < 1)
-                result.error = fmt::format("--levels: '{}' is not a number of levels", v);
+            if (!ParseNumber(v, o.levels) || o.levels < 1 || o.levels > kMostLevels)
+                result.error = fmt::format("--levels: '{}' is not a number of levels from 1 to {}",
+                                           v, kMostLevels);
         } else if (arg == "--window") {
             if (!value(v)) break;
             if (!ParseWindow(v, o.windowWidth, o.windowHeight))
-                result.error = fmt::format("--window: '{}' is not WIDTHxHEIGHT", v);
+                result.error = fmt::format("--window: '{}' is not WIDTHxHEIGHT, each from {} to {}",
+                                           v, kSmallestWindow, kLargestWindow);
         } else {
             result.error = fmt::format("unknown option '{}'", arg);
         }

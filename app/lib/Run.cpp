@@ -21,6 +21,7 @@
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/ServiceBackends.h"
 #include "engine/storage/DataFolder.h"
+#include "framework/data/DataHelper.h"
 #include "framework/lifecycle/RuntimeInitialize.h"
 #include "framework/scenes/ESceneName.h"
 #include "game/data/ContentCheck.h"
@@ -105,6 +106,9 @@ int Run(const Options& options) {
     // A window's game can be played again with the same draws.
     if (!options.seed && !options.headless) Engine::Log::Message("random seed {}", seed);
     if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
+    if (const int removed = Engine::DataFolder::RemoveLeftovers(); removed > 0) {
+        Engine::Log::Message("removed {} temporary files of interrupted saves", removed);
+    }
     if (!options.contentDir.empty()) Engine::Resources::SetContentFolder(options.contentDir);
     // The game refuses bad content at the door rather than misbehave with it later.
     if (const ContentProblems problems = CheckGameContent(); !problems.Empty()) {
@@ -143,6 +147,14 @@ int Run(const Options& options) {
         std::fprintf(stderr, "glamoria: the bot finished %d of %d levels%s%s\n",
                      bot->levelsCompleted, options.levels, bot->failure.empty() ? "" : ": ",
                      bot->failure.c_str());
+        return 3;
+    }
+    // The bot was asked to play and keep what it won: a run that kept nothing failed.
+    if (bot && LFramework::DataHelper::UnsavedFiles() > 0) {
+        std::fprintf(stderr,
+                     "glamoria: the bot finished %d of %d levels, but %d save files "
+                     "could not be written\n",
+                     bot->levelsCompleted, options.levels, LFramework::DataHelper::UnsavedFiles());
         return 3;
     }
     return 0;

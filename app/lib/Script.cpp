@@ -3,12 +3,11 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 #include "app/lib/KeyNames.h"
 #include "engine/core/ParseJson.h"
+#include "engine/storage/WholeFile.h"
 
 namespace Game::App {
 
@@ -18,6 +17,8 @@ using nlohmann::json;
 
 // A wait or a drag longer than a day is a mistake, not a plan.
 constexpr double kLongestSeconds = 24 * 60 * 60;
+// Canvas and world coordinates past this are no place on or near the screen.
+constexpr double kFarthest = 100'000;
 
 // What is wrong with one line; caught per line and given its place.
 struct LineError {
@@ -71,8 +72,12 @@ Engine::Vector2 Position(const json& value, const char* field) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         Fail(fmt::format("'{}' must be [x, y]", field));
     }
-    return {static_cast<float>(Number(value[0], field)),
-            static_cast<float>(Number(value[1], field))};
+    const double x = Number(value[0], field);
+    const double y = Number(value[1], field);
+    if (std::abs(x) > kFarthest || std::abs(y) > kFarthest) {
+        Fail(fmt::format("'{}' must lie within {} of the origin on each axis", field, kFarthest));
+    }
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 ScriptUnits Units(const json& line) {
@@ -204,15 +209,13 @@ ScriptParseResult ParseScript(std::string_view text, std::string file) {
 }
 
 ScriptParseResult LoadScript(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const Engine::ReadResult read = Engine::WholeFile::Read(file);
+    if (!read.Ok()) {
         ScriptParseResult result;
-        result.error = fmt::format("{}: cannot be read", file);
+        result.error = fmt::format("{}: cannot be read: {}", file, read.error);
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseScript(text.str(), file);
+    return ParseScript(read.Text(), file);
 }
 
 }  // namespace Game::App

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "engine/storage/WholeFile.h"
 
 namespace Engine {
@@ -50,8 +51,13 @@ std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadDocument() const
         Log::Warning("{}", file.error);
         return std::nullopt;
     }
-    const nlohmann::json document = nlohmann::json::parse(file.Text(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    const JsonResult parsed = ParseJson(file.Text(), name);
+    if (!parsed.Ok()) {
+        Log::Warning("{}", parsed.error);
+        return std::nullopt;
+    }
+    const nlohmann::json& document = parsed.value;
+    if (!document.is_object()) {
         Log::Warning("{}: not a JSON object", name);
         return std::nullopt;
     }

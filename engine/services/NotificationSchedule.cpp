@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "engine/storage/DataFolder.h"
 
 namespace Engine {
@@ -24,10 +25,11 @@ Clock::time_point FromUnixSeconds(std::int64_t seconds) {
 
 std::vector<ScheduledNotification> ParseSchedule(std::string_view text) {
     std::vector<ScheduledNotification> schedule;
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_array()) {
+    const JsonResult parsed = ParseJson(text, NotificationSchedule::kFileName);
+    const nlohmann::json& document = parsed.value;
+    if (!parsed.Ok() || !document.is_array()) {
         Log::Warning("notifications: {} is not a list; starting with an empty schedule",
-                     NotificationSchedule::kFileName);
+                     parsed.Ok() ? std::string(NotificationSchedule::kFileName) : parsed.error);
         return schedule;
     }
     for (const nlohmann::json& entry : document) {

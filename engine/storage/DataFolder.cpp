@@ -1,12 +1,19 @@
 #include "engine/storage/DataFolder.h"
 
 #include <pwd.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include "engine/core/StaticState.h"
@@ -92,6 +99,40 @@ WriteResult DataFolder::Delete(std::string_view fileName) {
     const DataFile file = Resolve(fileName);
     if (!file.refusal.empty()) return WriteResult::Failed(file.refusal);
     return WholeFile::Delete(file.path);
+}
+
+DataFolder::SetAsideResult DataFolder::SetAside(std::string_view fileName, std::string_view tag,
+                                                int keep) {
+    const DataFile file = Resolve(fileName);
+    if (!file.refusal.empty()) return {{}, file.refusal};
+    const std::string stem = fmt::format("{}.{}-", fileName, tag);
+    const std::string stamp =
+        fmt::format("{:%Y%m%dT%H%M%SZ}",
+                    std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    std::string newName = stem + stamp;
+    std::error_code ec;
+    for (int n = 2; fs::exists(Path() / newName, ec); ++n)
+        newName = fmt::format("{}{}-{}", stem, stamp, n);
+    if (::rename(file.path.c_str(), (Path() / newName).c_str()) != 0) {
+        return {{},
+                fmt::format("cannot set {} aside as {}: {}", file.path.string(), newName,
+                            std::strerror(errno))};
+    }
+    // The copies sort by time, oldest first.
+    std::vector<std::string> copies;
+    for (fs::directory_iterator it(Path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(stem)) copies.push_back(name);
+    }
+    std::sort(copies.begin(), copies.end());
+    for (std::size_t i = 0; i + static_cast<std::size_t>(std::max(keep, 1)) < copies.size(); ++i) {
+        fs::remove(Path() / copies[i], ec);
+    }
+    return {newName, {}};
+}
+
+int DataFolder::RemoveLeftovers() {
+    return WholeFile::RemoveLeftovers(Path()) + WholeFile::RemoveLeftovers(PicturesPath());
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/storage/FileResults.h"
@@ -16,7 +17,7 @@
 namespace Engine {
 
 class DataFolder {
-  public:
+public:
     static std::filesystem::path Path();
     // An empty path goes back to the default.
     static void SetPath(const std::filesystem::path& folder);
@@ -28,6 +29,18 @@ class DataFolder {
     static WriteResult Write(std::string_view fileName, std::span<const std::uint8_t> bytes);
     static WriteResult Write(std::string_view fileName, std::string_view text);
     static WriteResult Delete(std::string_view fileName);
+
+    // Renames a file to `<name>.<tag>-<UTC time>` beside it and removes the older such
+    // copies past the newest `keep`. Gives the new name, or why it could not.
+    struct SetAsideResult {
+        std::string newName;
+        std::string error;
+    };
+    static SetAsideResult SetAside(std::string_view fileName, std::string_view tag, int keep);
+
+    // Removes what writes cut short by a crash left behind here and in the pictures
+    // folder (see WholeFile::RemoveLeftovers); a start of the game calls it once.
+    static int RemoveLeftovers();
 };
 
 }  // namespace Engine

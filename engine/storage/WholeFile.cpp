@@ -4,8 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -27,7 +32,7 @@ std::string LastError() {
 }
 
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -47,19 +52,48 @@ class FileDescriptor {
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_;
 };
 
+// A temporary file is named `.<target>.<process id>-<attempt>.tmp`.
+std::string TempName(const fs::path& target, int attempt) {
+    return fmt::format(".{}.{}-{}.tmp", target.filename().string(), ::getpid(), attempt);
+}
+
+// The process that wrote a temporary file of that name, or none for any other name.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() < 2 + kEnd.size() || name.front() != '.' || !name.ends_with(kEnd)) {
+        return std::nullopt;
+    }
+    name.remove_suffix(kEnd.size());
+    const std::size_t dash = name.rfind('-');
+    const std::size_t dot = name.rfind('.', dash);
+    if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0) {
+        return std::nullopt;
+    }
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() < 10 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view pid = name.substr(dot + 1, dash - dot - 1);
+    if (!digits(pid) || !digits(name.substr(dash + 1))) return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool Running(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 // The temporary file beside a target; removed again unless it has replaced the target.
 class TempFile {
-  public:
+public:
     explicit TempFile(const fs::path& target) : fd_(-1) {
         // The process id keeps two running games apart; the attempt number steps over
         // a leftover of a crashed process that had the same id.
         for (int attempt = 0; attempt < 100; ++attempt) {
-            path_ = target.parent_path() /
-                    fmt::format(".{}.{}-{}.tmp", target.filename().string(), ::getpid(), attempt);
+            path_ = target.parent_path() / TempName(target, attempt);
             const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0) {
                 fd_.Reset(fd);
@@ -84,7 +118,7 @@ class TempFile {
     FileDescriptor& Descriptor() { return fd_; }
     void Keep() { path_.clear(); }
 
-  private:
+private:
     FileDescriptor fd_;
     fs::path path_;
     std::string error_;
@@ -193,6 +227,17 @@ WriteResult WholeFile::Delete(const fs::path& path) {
         return WriteResult::Failed(fmt::format("cannot delete {}: {}", path, error));
     }
     return WriteResult::Done();
+}
+
+int WholeFile::RemoveLeftovers(const fs::path& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<pid_t> writer = WriterOf(it->path().filename().string());
+        if (!writer || Running(*writer) || !it->is_regular_file(ec)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 void WholeFile::SetWriteFault(WriteFault fault) {

@@ -16,7 +16,7 @@
 namespace Engine {
 
 class WholeFile {
-  public:
+public:
     static ReadResult Read(const std::filesystem::path& path);
 
     // Creates missing folders on the way.
@@ -26,6 +26,10 @@ class WholeFile {
 
     // Removes the file; a file that is not there counts as removed.
     static WriteResult Delete(const std::filesystem::path& path);
+
+    // Removes the temporary files that writes cut short by a crash or a kill left in
+    // `folder`: those of processes that no longer run. Returns how many went.
+    static int RemoveLeftovers(const std::filesystem::path& folder);
 
     // Tests stand in for a crash or a full disk here: the fault runs once the new
     // bytes sit complete in the temporary file, just before it would replace the

@@ -20,9 +20,11 @@
 //       int currentLevel = 0;
 //   };
 //
-// The save file is named by the full type name. A save that fails (a full disk, say)
-// writes one error line to the log and leaves the previous file intact; the game goes
-// on with the block in memory and writes it again at the next save point.
+// The save file is named by the full type name. A file that is partly wrong loads what
+// is right; one that cannot be used at all is set aside before anything saves over it
+// (see DataHelper.h). A save that fails (a full disk, say) leaves the previous file
+// intact and says so in one error line, not again until it has succeeded; the game
+// goes on with the block in memory and writes it again at the next save point.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -45,7 +47,7 @@ public:
     static T& Instance() {
         State& state = Shared();
         if (!state.instance) {
-            state.instance = DataHelper::Load<T>(FileName());
+            state.instance = DataHelper::Load<T>(FileName(), state.fileInTheWay);
             if (!state.instance) state.instance = std::make_unique<T>();
             static_cast<LDataBlock&>(*state.instance).Init();
         }
@@ -61,6 +63,7 @@ public:
         // References to the old block and its holders may still be held (a component
         // watching a switch), so it is kept, silent, rather than destroyed under them.
         if (state.instance) state.forgotten.push_back(std::move(state.instance));
+        state.fileInTheWay = false;
         if (const Engine::WriteResult result = DataHelper::Delete(FileName()); !result.Ok()) {
             Engine::Log::Error("{} not cleared: {}", FileName(), result.Error());
         }
@@ -83,6 +86,8 @@ private:
         std::unique_ptr<T> instance;
         std::vector<std::unique_ptr<T>> forgotten;
         bool listening = false;
+        // An unusable save file that could not be set aside: no save may replace it.
+        bool fileInTheWay = false;
     };
 
     static State& Shared() {
@@ -108,10 +113,18 @@ private:
     }
 
     static void SaveInstance() {
-        if (const Engine::WriteResult result = DataHelper::Save(Instance(), FileName());
-            !result.Ok()) {
-            Engine::Log::Error("{} not saved: {}", FileName(), result.Error());
+        T& block = Instance();
+        State& state = Shared();
+        if (state.fileInTheWay) {
+            state.fileInTheWay = !DataHelper::SetAsideUnusable(FileName(), "it could not be read");
+            if (state.fileInTheWay) {
+                DataHelper::NoteSaveResult(
+                    FileName(), Engine::WriteResult::Failed(
+                                    "the unusable file in its place could not be set aside"));
+                return;
+            }
         }
+        DataHelper::NoteSaveResult(FileName(), DataHelper::Save(block, FileName()));
     }
 };
 

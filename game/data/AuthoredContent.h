@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/scenes/SceneTransitionConfig.h"
 #include "game/data/ContentProblems.h"
 #include "game/data/DataFactorySO2.h"
 #include "game/data/GameConfigSO.h"
@@ -19,6 +20,11 @@
 #include "game/data/TutorialInforSO.h"
 
 namespace Game {
+
+// The puppets the game plays, baked from their sources under assets/art: the mascot of
+// the design scenes and the home screen's gift box.
+inline constexpr std::string_view kMascotPuppetPath = "Art/puppets/mascot.json";
+inline constexpr std::string_view kGiftBoxPuppetPath = "Art/puppets/giftbox.json";
 
 // The free design's record: the targets its nails are sent with.
 inline constexpr std::string_view kFreeDesignLevelPath = "Levels/FreeDesign";
@@ -33,6 +39,7 @@ struct AuthoredContent {
     std::unique_ptr<TemplateFactorySO> templates;
     std::unique_ptr<TutorialInforSO> tutorials;
     std::shared_ptr<NotificationConfigSO> notifications;
+    std::unique_ptr<LFramework::SceneTransitionConfig> sceneTransition;
 
     // Reads every file; what cannot be read goes to `problems` and leaves its part
     // empty (a missing catalog is an empty catalog), so later checks still run.

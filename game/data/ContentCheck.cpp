@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/PuppetJson.h"
 #include "engine/render/ColorTable.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteLibrary.h"
@@ -397,6 +398,11 @@ ContentProblems CheckGameContent() {
     ContentProblems problems;
     const AuthoredContent content = AuthoredContent::Load(problems);
     CheckContent(content, problems);
+    // The baked puppets, which only a built content folder holds.
+    for (const std::string_view puppet : {kMascotPuppetPath, kGiftBoxPuppetPath}) {
+        if (const Engine::PuppetLoadResult loaded = Engine::LoadPuppet(puppet); !loaded.Ok())
+            problems.Add(loaded.error);
+    }
     return problems;
 }
 

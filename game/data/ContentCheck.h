@@ -13,7 +13,8 @@ namespace Game {
 
 void CheckContent(const AuthoredContent& content, ContentProblems& problems);
 
-// Loads all of the content and checks it: the problems that keep the game from starting.
+// Loads all of the content, the baked puppets too, and checks it: the problems that keep
+// the game from starting.
 ContentProblems CheckGameContent();
 
 }  // namespace Game

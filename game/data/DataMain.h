@@ -3,7 +3,11 @@
 // items owned, the guided design's progress, the pictures taken, the chosen mascot and
 // a few one-time flags. Read on first use and written at every save point (pause, quit,
 // scene change). A file written before a field existed loads with that field's default,
-// an empty list for the lists.
+// an empty list for the lists. A loaded value the game's content cannot use is brought
+// back within it, with a warning line: a level counter to the nearest level there is
+// (the count of levels meaning all are done), a mascot to the nearest mascot, and an
+// owned item, nail, selected nail or tutorial step that names nothing is left out.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,9 +45,14 @@ public:
     static void SetDoneTutorial(ETutotialPosition position);
     static bool IsDoneTutorial(ETutotialPosition position);
 
-    // File names of the pictures taken, oldest first.
+    // The pictures taken, oldest first, as stored: paths relative to the pictures folder,
+    // so that they move with the data folder. Older saves hold absolute paths.
     static const std::vector<std::string>& ScreenshotList() { return Instance().screenshotList; }
-    static void AddToScreenshotList(std::string fileName);
+    // A picture written into the pictures folder (a path there, or relative to it).
+    static void AddToScreenshotList(const std::string& picture);
+    // Where the pictures are now: each stored path inside the current pictures folder;
+    // an old absolute path (or one that would leave the folder) by its file name there.
+    static std::vector<std::filesystem::path> ScreenshotFiles();
 
     // Owning an item: its key is listed once.
     static void AddCollectionItemData(const HomeItemDataSaver& key);
@@ -53,6 +62,7 @@ public:
     }
 
     void PersistentFields(LFramework::DataFields& field) {
+        // The names are those of the save files players have: never rename one.
         field("collectionItemData", collectionItemData);
         field("screenshotList", screenshotList);
         field("finishTotalNail", finishTotalNail);
@@ -64,7 +74,13 @@ public:
         field("showRate", showRate);
     }
 
+protected:
+    void Init() override;
+
 private:
+    // Brings loaded values the content cannot use back within it.
+    void KeepWithinContent();
+
     std::vector<HomeItemDataSaver> collectionItemData;
     std::vector<std::string> screenshotList;
     std::vector<int> finishTotalNail;

@@ -59,7 +59,9 @@ MaterialAssetPtr MaterialAsset::LoadReferenced(const Engine::ContentNode& field,
 MaterialAsset MaterialAsset::Read(const Engine::ContentNode& root, std::string resourcePath) {
     MaterialAsset asset(std::move(resourcePath));
     asset.shader_ = root["shader"].String();
-    if (!asset.shader_.empty() && !Engine::Shader::Find(asset.shader_)) {
+    if (root["shader"].HoldsString() && asset.shader_.empty()) {
+        root["shader"].Fail("names no shader");
+    } else if (!asset.shader_.empty() && !Engine::Shader::Find(asset.shader_)) {
         root["shader"].Fail(fmt::format("no shader is called \"{}\"", asset.shader_));
     }
     if (!root["textures"].IsMissing()) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
-#include "tools/color/ColorTable.h"
+#include "engine/render/ColorTableLayout.h"
 
 namespace Game {
 

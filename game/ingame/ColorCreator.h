@@ -1,7 +1,7 @@
 #pragma once
 // The authoring command that turns a list of polish colours into a colour table: a
 // 256 x 512 picture whose colour k fills the five rows of band k, counted from the top
-// (the layout the nail shaders read, tools/color/ColorTable.h). The rest of the table
+// (the layout the nail shaders read, engine/render/ColorTableLayout.h). The rest of the table
 // stays transparent black, as it is created.
 #include <string>
 #include <vector>

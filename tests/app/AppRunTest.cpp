@@ -93,4 +93,57 @@ TEST_F(AppRunTest, AStartWithACounterOutsideTheLevelListRunsOnAtHome) {
     }
 }
 
+// A saved counter below the first level, a mascot past the two there are and a list of
+// the wrong type, from a file on disk through the game's real start: each becomes the
+// nearest valid value (or its default) and the rest of the progress stays.
+TEST_F(AppRunTest, ASavedCounterOutOfRangeLoadsAsTheNearestValidValue) {
+    const nlohmann::json stored{{"currentLevel", -4},
+                                {"screenshotList", nullptr},
+                                {"mascotID", 7},
+                                {"collectionItemData", {{{"id", 3}, {"itemType", 1}}}},
+                                {"showRate", true}};
+    std::filesystem::create_directories(folder.Path() / "data");
+    const std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(stored);
+    std::ofstream(folder.Path() / "data/Game.DataMain", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    ASSERT_EQ(Run({"--headless", "--data-dir", "data", "--frames", "240"}), 0) << Output();
+
+    const std::string file = Read(folder.Path() / "data/Game.DataMain");
+    const nlohmann::json saved = nlohmann::json::from_cbor(file);
+    EXPECT_EQ(saved["currentLevel"], 0);
+    EXPECT_EQ(saved["mascotID"], 1);
+    EXPECT_EQ(saved["showRate"], true);
+    EXPECT_EQ(saved["screenshotList"], nlohmann::json::array());
+    EXPECT_NE(saved["collectionItemData"].dump().find(R"({"id":3,"itemType":1})"),
+              std::string::npos)
+        << saved.dump();
+    for (const char* line : {"currentLevel: -4 is negative; it is now 0",
+                             "mascotID: 7 is past the last mascot; it is now 1",
+                             "screenshotList: expected a list, found null"}) {
+        EXPECT_NE(Output().find(line), std::string::npos) << line << "\n" << Output();
+    }
+}
+
+TEST_F(AppRunTest, ABotRunWhoseSavesCannotBeWrittenFails) {
+    // A file where the data folder should be: no save can be written, even by root.
+    std::ofstream(folder.Path() / "data") << "in the way";
+    EXPECT_EQ(Run({"--headless", "--bot", "--data-dir", "data"}), 3);
+    EXPECT_NE(Output().find("save files could not be written"), std::string::npos) << Output();
+}
+
+TEST_F(AppRunTest, LeftoversOfInterruptedSavesGoAtTheNextStart) {
+    std::filesystem::create_directories(folder.Path() / "data/pictures");
+    // Process ids past the kernel's limit, so no process of theirs runs.
+    for (const char* leftover :
+         {"data/.Game.DataMain.99999999-0.tmp", "data/pictures/.design-1.png.99999999-3.tmp"})
+        std::ofstream(folder.Path() / leftover) << "cut short";
+    std::ofstream(folder.Path() / "data/.hidden.tmp") << "not ours";
+    ASSERT_EQ(Run({"--headless", "--data-dir", "data", "--frames", "2"}), 0) << Output();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data/.Game.DataMain.99999999-0.tmp"));
+    EXPECT_FALSE(
+        std::filesystem::exists(folder.Path() / "data/pictures/.design-1.png.99999999-3.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data/.hidden.tmp"));
+}
+
 }  // namespace

@@ -89,8 +89,8 @@ TEST_F(BotEndToEndTest, TheBotFinishesLevelsZeroToTwoAndTheGameKeepsTheirTrace) 
     ASSERT_EQ(progress["screenshotList"].size(), 3u) << progress.dump();
     for (const auto& picture : progress["screenshotList"]) {
         const std::filesystem::path path = picture.get<std::string>();
-        EXPECT_TRUE(std::filesystem::is_regular_file(path.is_absolute() ? path : Data() / path))
-            << path;
+        EXPECT_TRUE(path.is_relative()) << path << ": stored within the pictures folder";
+        EXPECT_TRUE(std::filesystem::is_regular_file(Data() / "pictures" / path)) << path;
     }
 
     SCOPED_TRACE("each level sends its events in order");

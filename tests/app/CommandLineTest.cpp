@@ -53,10 +53,14 @@ TEST(CommandLine, RejectsBadInput) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "ten"}, "--frames: 'ten' is not a frame count"},
-        {{"--dt", "-1"}, "--dt: '-1' is not a positive number"},
-        {{"--window", "720"}, "--window: '720' is not WIDTHxHEIGHT"},
+        {{"--dt", "-1"}, "--dt: '-1' is not a number of seconds from 0.001 to 1"},
+        {{"--dt", "inf"}, "--dt: 'inf' is not a number of seconds from 0.001 to 1"},
+        {{"--dt", "1e-30"}, "--dt: '1e-30' is not a number of seconds from 0.001 to 1"},
+        {{"--window", "720"}, "--window: '720' is not WIDTHxHEIGHT, each from 100 to 8192"},
+        {{"--window", "100000x100000"},
+         "--window: '100000x100000' is not WIDTHxHEIGHT, each from 100 to 8192"},
         {{"--seed", "1.5"}, "--seed: '1.5' is not a whole number"},
-        {{"--bot", "--levels", "0"}, "--levels: '0' is not a number of levels"},
+        {{"--bot", "--levels", "0"}, "--levels: '0' is not a number of levels from 1 to 10000"},
         {{"--levels", "2"}, "--levels needs --bot"},
         {{"--fly"}, "unknown option '--fly'"},
     };

@@ -86,6 +86,9 @@ TEST(ScriptParse, NamesTheFirstBadLineAndWhatIsWrong) {
         {R"({"action":"tap"})", "s.jsonl:2: tap needs 'at'"},
         {R"({"action":"tap","at":[1]})", "s.jsonl:2: 'at' must be [x, y]"},
         {R"({"action":"tap","at":["1",2]})", "s.jsonl:2: 'at' must be [x, y]"},
+        {R"({"action":"tap","at":[1e30,1e30]})",
+         "s.jsonl:2: 'at' must lie within 100000 of the origin on each axis"},
+        {R"({"action":"tap","at":[1e999,0]})", "s.jsonl:2"},
         {R"({"action":"tap","at":[1,2],"speed":3})", "s.jsonl:2: tap takes no field 'speed'"},
         {R"({"action":"move","at":[1,2],"button":"left"})",
          "s.jsonl:2: move takes no field 'button'"},
@@ -118,8 +121,10 @@ TEST(ScriptParse, NamesTheFirstBadLineAndWhatIsWrong) {
 }
 
 TEST(ScriptParse, UnreadableFileIsNamed) {
-    const ScriptParseResult r = LoadScript("/nonexistent/script.jsonl");
-    EXPECT_EQ(r.error, "/nonexistent/script.jsonl: cannot be read");
+    for (const char* file : {"/nonexistent/script.jsonl", "/tmp"}) {
+        const ScriptParseResult r = LoadScript(file);
+        EXPECT_TRUE(r.error.starts_with(std::string(file) + ": cannot be read")) << r.error;
+    }
 }
 
 }  // namespace

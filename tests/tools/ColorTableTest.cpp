@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "tools/color/ColorTable.h"
+#include "engine/render/ColorTableLayout.h"
 
 namespace {
 

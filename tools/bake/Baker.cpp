@@ -15,7 +15,7 @@
 #include "tools/bake/Files.h"
 #include "tools/bake/Rasterizer.h"
 #include "tools/bake/SpriteIndex.h"
-#include "tools/color/ColorTable.h"
+#include "engine/render/ColorTableLayout.h"
 
 namespace Tools::Bake {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tools/bake/SpriteEntry.h"
-#include "tools/color/ColorTable.h"
+#include "engine/render/ColorTableLayout.h"
 
 namespace Tools::Bake {
 

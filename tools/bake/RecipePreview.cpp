@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "tools/bake/CairoImage.h"
-#include "tools/color/ColorTable.h"
+#include "engine/render/ColorTableLayout.h"
 
 namespace Tools::Bake {
 

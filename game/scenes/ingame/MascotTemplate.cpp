@@ -32,7 +32,7 @@ UIMascot* BuildMascot(Engine::Canvas& canvas) {
     puppetObject->SetLayer(Engine::kUILayer);
     puppetObject->transform().SetLocalScale({kPuppetScale, kPuppetScale, 1});
     auto* puppet = puppetObject->AddComponent<Engine::PuppetAnimation>();
-    Engine::PuppetLoadResult loaded = Engine::LoadPuppet(kMascotPuppet);
+    Engine::PuppetLoadResult loaded = Engine::LoadPuppet(kMascotPuppetPath);
     if (loaded.Ok()) {
         puppet->SetData(loaded.data);
     } else {

@@ -56,13 +56,16 @@ TEST_F(LocalRemoteConfigTest, AMissingDocumentFailsTheFetchQuietly) {
 TEST_F(LocalRemoteConfigTest, ABadDocumentFailsTheFetchAndKeepsTheLastValues) {
     Put(R"({"capping": 40})");
     ASSERT_TRUE(FetchAndActivate());
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
     const struct {
         const char* document;
         const char* warning;
     } cases[] = {
-        {"{\"capping\": 50", "not a JSON object"},
+        {"{\"capping\": 50", ":1:15: "},
         {"[1, 2]", "not a JSON object"},
-        {"", "not a JSON object"},
+        {"", ":1:1: "},
+        {R"({"capping": 1e999})", "number overflow"},
+        {deep.c_str(), "nested deeper than"},
         {R"({"capping": 50, "nested": {"a": 1}})", "nested: not a string, number or boolean"},
         {R"({"capping": 50, "none": null})", "none: not a string, number or boolean"},
     };

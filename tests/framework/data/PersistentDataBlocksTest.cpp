@@ -1,3 +1,9 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -142,22 +148,31 @@ TEST_F(PersistentDataBlocksTest, FieldsAreReadByNameAndMissingOnesKeepTheirDefau
     EXPECT_EQ(progress.instanceDuringInit, &progress);
 }
 
-TEST_F(PersistentDataBlocksTest, AnUnusableFileGivesDefaultsAndIsReplacedAtTheNextSavePoint) {
-    const auto cbor = [](const json& document) {
-        const std::vector<std::uint8_t> bytes = json::to_cbor(document);
-        return std::string(bytes.begin(), bytes.end());
-    };
+std::string Bytes(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string Cbor(const json& document) {
+    return Bytes(json::to_cbor(document));
+}
+
+TEST_F(PersistentDataBlocksTest, AnUnusableFileIsSetAsideAndTheBlockStartsAfresh) {
     const std::pair<std::string, std::string> files[] = {
         {"not CBOR", "\xff\xfe garbage"},
         {"empty", ""},
-        {"cut short", cbor(json{{"level", 7}, {"pictures", {"a.png"}}}).substr(0, 12)},
-        {"not a record", cbor(json(42))},
-        {"a field of the wrong type", cbor(json{{"level", 7}, {"mascot", "three"}})},
-        {"a record of the wrong type", cbor(json{{"items", json::array({"x"})}})},
+        {"cut short", Cbor(json{{"level", 7}, {"pictures", {"a.png"}}}).substr(0, 12)},
+        {"not a record", Cbor(json(42))},
+        // A list header that declares 2^63 entries.
+        {"a huge list", "\x9b\x80" + std::string(7, '\0')},
+        // Lists in lists, far deeper than any save goes.
+        {"deep nesting", std::string(200000, '\x81') + "\x00"},
+        {"a huge text", "\x7b\x7f" + std::string(7, '\xff') + "abc"},
     };
     for (const auto& [what, content] : files) {
         SCOPED_TRACE(what);
         LGameMaster::ClearData();
+        for (const std::string& name : dataFolder().Names())
+            std::filesystem::remove(dataFolder().Path() / name);
         dataFolder().Put("Testing.Progress", content);
 
         Testing::LogCapture log;
@@ -166,8 +181,11 @@ TEST_F(PersistentDataBlocksTest, AnUnusableFileGivesDefaultsAndIsReplacedAtTheNe
         ASSERT_EQ(log.Warnings().size(), 1u);
         EXPECT_NE(log.Warnings()[0].find("Testing.Progress"), std::string::npos)
             << log.Warnings()[0];
-        EXPECT_EQ(Engine::DataFolder::Read("Testing.Progress").Text(), content)
-            << "the bad file stays until a save point";
+        const std::vector<std::string> names = dataFolder().Names();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_TRUE(names[0].starts_with("Testing.Progress.unreadable-")) << names[0];
+        EXPECT_NE(log.Warnings()[0].find(names[0]), std::string::npos) << log.Warnings()[0];
+        EXPECT_EQ(Engine::DataFolder::Read(names[0]).Text(), content) << "kept as it was";
 
         Progress::Instance().level.SetData(5);
         world().SetApplicationPaused(true);
@@ -176,12 +194,89 @@ TEST_F(PersistentDataBlocksTest, AnUnusableFileGivesDefaultsAndIsReplacedAtTheNe
     }
 }
 
-TEST_F(PersistentDataBlocksTest, AWrongFieldIsNamedInTheWarning) {
-    Store("Testing.Progress", json{{"items", json::array({json{{"id", "two"}}})}});
-    Testing::LogCapture log;
+TEST_F(PersistentDataBlocksTest, OnlyTheLatestSetAsideFilesAreKept) {
+    for (int i = 0; i < DataHelper::kKeptUnusableFiles + 2; ++i) {
+        dataFolder().Put(fmt::format("Testing.Progress.unreadable-2020010{}T000000Z", i), "old");
+    }
+    dataFolder().Put("Testing.Progress", "\xff");
     Progress::Instance();
-    ASSERT_EQ(log.Warnings().size(), 1u);
-    EXPECT_NE(log.Warnings()[0].find("items: id: "), std::string::npos) << log.Warnings()[0];
+    const std::vector<std::string> names = dataFolder().Names();
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(DataHelper::kKeptUnusableFiles));
+    EXPECT_EQ(Engine::DataFolder::Read(names.back()).Text(), "\xff") << "the newest is kept";
+}
+
+TEST_F(PersistentDataBlocksTest, AWrongValueKeepsItsDefaultAndEveryOtherValueIsKept) {
+    const json fine{{"level", 7},
+                    {"mascot", 0},
+                    {"pictures", {"a.png", "b.png"}},
+                    {"items", {{{"id", 2}, {"itemType", 1}}}},
+                    {"steps", {{1, true}}}};
+    struct Case {
+        const char* field;
+        json value;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"mascot", "three"},
+        {"mascot", nullptr},
+        {"mascot", (std::int64_t{1} << 32) + 3},
+        {"mascot", std::int64_t{-2147483649}},
+        {"mascot", std::uint64_t{18446744073709551615u}},
+        {"mascot", 1.5},
+        {"mascot", nan},
+        {"mascot", inf},
+        {"mascot", -inf},
+        {"mascot", true},
+        {"level", nan},
+        {"level", 1e300},
+        {"pictures", nullptr},
+        {"pictures", 3},
+        {"items", "x"},
+        {"steps", {{"one", true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", c.field, c.value.dump()));
+        LGameMaster::ClearData();
+        json document = fine;
+        document[c.field] = c.value;
+        Store("Testing.Progress", document);
+
+        Testing::LogCapture log;
+        Progress& progress = Progress::Instance();
+        ASSERT_EQ(log.Warnings().size(), 1u);
+        EXPECT_NE(log.Warnings()[0].find(std::string(c.field) + ":"), std::string::npos)
+            << log.Warnings()[0];
+        const std::string field = c.field;
+        EXPECT_EQ(progress.level.Data(), field == "level" ? 0 : 7);
+        EXPECT_EQ(progress.mascot, field == "mascot" ? 1 : 0);
+        EXPECT_EQ(progress.pictures.size(), field == "pictures" ? 0u : 2u);
+        EXPECT_EQ(progress.items.size(), field == "items" ? 0u : 1u);
+        EXPECT_EQ(progress.steps.contains(Step::Second), field != "steps");
+        EXPECT_EQ(dataFolder().Names(), std::vector<std::string>{"Testing.Progress"})
+            << "nothing to set aside";
+    }
+}
+
+TEST_F(PersistentDataBlocksTest, AWrongEntryOfAListIsLeftOutAndTheOthersStay) {
+    Store("Testing.Progress",
+          json{{"pictures", {"a.png", 7, "b.png"}},
+               {"items", {{{"id", 1}}, {{"id", std::int64_t{1} << 40}, {"itemType", 2}}, "x"}},
+               {"boards", {{"pink", {{{"id", 4}}}}, {"blue", 3}}}});
+    Testing::LogCapture log;
+    Progress& progress = Progress::Instance();
+    EXPECT_EQ(progress.pictures, (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_EQ(progress.items, (std::vector<Item>{{1, Kind::Pattern}, {-1, Kind::Paint}}))
+        << "an entry's wrong field keeps its default; an entry that is no record goes";
+    EXPECT_EQ(progress.boards.size(), 1u);
+    const std::vector<std::string> warnings = log.Warnings();
+    ASSERT_EQ(warnings.size(), 4u);
+    for (const char* named : {"items[1]: id: 1099511627776 is out of range",
+                              "items[2]: ", "pictures[1]: ", "boards[\"blue\"]: "}) {
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& line) {
+            return line.find(named) != std::string::npos;
+        })) << named;
+    }
 }
 
 TEST_F(PersistentDataBlocksTest, ClearingGivesAFreshBlockAndNoFileUntilTheNextSavePoint) {
@@ -231,9 +326,40 @@ TEST_F(PersistentDataBlocksTest, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
         << log.Errors()[1];
     EXPECT_NE(log.Errors()[1].find("No space left on device"), std::string::npos);
     EXPECT_EQ(Progress::Instance().level.Data(), 2);
+    EXPECT_EQ(DataHelper::UnsavedFiles(), 2);
+
+    ChangeScene();
+    ChangeScene();
+    EXPECT_EQ(writes, 6) << "every save point tries again";
+    EXPECT_EQ(log.Errors().size(), 2u) << "but says so once";
 
     failure.clear();
     ChangeScene();
+    EXPECT_EQ(Stored("Testing.Progress")->at("level"), 2);
+    EXPECT_EQ(DataHelper::UnsavedFiles(), 0);
+    ASSERT_EQ(log.Messages().size(), 2u);
+    EXPECT_NE(log.Messages()[1].find("Testing.Progress saved again"), std::string::npos);
+}
+
+TEST_F(PersistentDataBlocksTest, ASaveIntoAFolderThatRefusesWritesKeepsTheOldFile) {
+    Progress::Instance().level.SetData(1);
+    world().SetApplicationPaused(true);
+    world().SetApplicationPaused(false);
+    std::filesystem::permissions(dataFolder().Path(), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+    const bool refused = ::access(dataFolder().Path().c_str(), W_OK) != 0;
+    Progress::Instance().level.SetData(2);
+    Testing::LogCapture log;
+    if (refused) world().SetApplicationPaused(true);
+    std::filesystem::permissions(dataFolder().Path(), std::filesystem::perms::owner_all);
+    if (!refused) GTEST_SKIP() << "running as root, for whom a read-only folder is writable";
+
+    EXPECT_EQ(Stored("Testing.Progress")->at("level"), 1);
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_NE(log.Errors().back().find("Permission denied"), std::string::npos)
+        << log.Errors().back();
+    world().SetApplicationPaused(false);
+    world().SetApplicationPaused(true);
     EXPECT_EQ(Stored("Testing.Progress")->at("level"), 2);
 }
 

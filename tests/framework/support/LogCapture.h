@@ -20,6 +20,7 @@ public:
 
     std::vector<std::string> Warnings() const { return TextsOf(Engine::LogKind::Warning); }
     std::vector<std::string> Errors() const { return TextsOf(Engine::LogKind::Error); }
+    std::vector<std::string> Messages() const { return TextsOf(Engine::LogKind::Message); }
 
 private:
     struct Line {

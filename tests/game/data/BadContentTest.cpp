@@ -89,6 +89,15 @@ TEST_F(BadContentTest, EachKindOfBadContentIsReportedByFileAndField) {
          [](BadContentTest& t) { t.sprites["maskableShader"] = "Nail/None"; },
          "SingletonAssets/Game.SpriteFactorySO.json: maskableShader: no shader is called "
          "\"Nail/None\""},
+        {"a material that names no shader",
+         [](BadContentTest& t) { t.polishMaterial["shader"] = ""; },
+         "Levels/0/0_polish.json: shader: names no shader"},
+        {"a cover that names no template",
+         [](BadContentTest& t) { t.cover["_objSceneTransition"] = "Nothing"; },
+         "SingletonAssets/LFramework.SceneTransitionConfig.json: _objSceneTransition: no "
+         "template is named 'Nothing'"},
+        {"a puppet that does not read", [](BadContentTest& t) { t.puppet = json::array(); },
+         "Art/puppets/mascot.json"},
         {"a nail list without five entries",
          [](BadContentTest& t) { t.config["rorationOfFoot"].erase(0); },
          "SingletonAssets/Game.GameConfigSO.json: rorationOfFoot: expected one entry per nail "
@@ -104,13 +113,15 @@ TEST_F(BadContentTest, EachKindOfBadContentIsReportedByFileAndField) {
         Testing::SmallContent::Write();  // intact again
         Engine::StaticState::ResetAll();
         Engine::Resources::SetContentFolder(ContentPath());
-        json saved[] = {catalog, level, polishMaterial, patternMaterial, config, sprites, boards};
+        json saved[] = {catalog, level,  polishMaterial, patternMaterial, config, sprites,
+                        boards,  puppet, cover};
         c.spoil(*this);
         Write();
         const std::vector<std::string> problems = Problems();
         EXPECT_THAT(problems, ::testing::Contains(::testing::StartsWith(c.problem))) << c.what;
         catalog = saved[0], level = saved[1], polishMaterial = saved[2];
         patternMaterial = saved[3], config = saved[4], sprites = saved[5], boards = saved[6];
+        puppet = saved[7], cover = saved[8];
     }
 }
 

@@ -117,8 +117,17 @@ protected:
 
 public:
     // Writes every file from the documents below.
+    nlohmann::json cover = {{"_objSceneTransition", "LFramework.SceneTransition"}};
+    // The smallest puppet: one bone, no parts, skins or clips.
+    nlohmann::json puppet = {{"bones", {{{"name", "root"}}}},
+                             {"slots", nlohmann::json::array()},
+                             {"skins", nlohmann::json::object()}};
+
     void Write() {
         Put("SingletonAssets/Game.DataFactorySO2.json", catalog);
+        Put("SingletonAssets/LFramework.SceneTransitionConfig.json", cover);
+        Put("Art/puppets/mascot.json", puppet);
+        Put("Art/puppets/giftbox.json", puppet);
         Put("SingletonAssets/Game.GameConfigSO.json", config);
         Put("SingletonAssets/Game.SpriteFactorySO.json", sprites);
         Put("SingletonAssets/Game.TemplateFactorySO.json",

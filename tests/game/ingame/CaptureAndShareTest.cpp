@@ -146,6 +146,10 @@ protected:
     IngameManager* driver = nullptr;
     ButtonCapture* button = nullptr;
     Strings pictures;
+
+    static std::vector<std::filesystem::path> Paths(const Strings& files) {
+        return {files.begin(), files.end()};
+    }
     std::vector<float> pictureTimes;
     Strings showUI, tutorials;
     int levelCompletes = 0;
@@ -189,7 +193,9 @@ TEST_F(CaptureScene, ALevelAsksForThePictureAfterFiveSecondsAndCoversTwoSecondsL
     EXPECT_EQ(written.parent_path(), Engine::DataFolder::PicturesPath());
     EXPECT_TRUE(std::filesystem::is_regular_file(written));
     EXPECT_EQ(Engine::LoadPng(written.string()).texture->Width(), kPictureWidth);
-    EXPECT_EQ(DataMain::ScreenshotList(), pictures);
+    EXPECT_EQ(DataMain::ScreenshotFiles(), Paths(pictures));
+    EXPECT_EQ(DataMain::ScreenshotList(), Strings{written.filename().string()})
+        << "listed by its place in the pictures folder";
 }
 
 struct PoseCase {
@@ -249,7 +255,7 @@ TEST_F(CaptureScene, LaterCapturesBringTheControlsBackAndStay) {
     EXPECT_EQ(showUI, (Strings{"hide", "show", "hide", "show"}));
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_NE(pictures[0], pictures[1]);
-    EXPECT_EQ(DataMain::ScreenshotList(), pictures) << "every picture is kept, in order";
+    EXPECT_EQ(DataMain::ScreenshotFiles(), Paths(pictures)) << "every picture is kept, in order";
     EXPECT_TRUE(tutorials.empty());
     EXPECT_EQ(AnalyticsPositions("click_button"), (Strings{"Capture", "Capture"}));
     EXPECT_TRUE(AnalyticsPositions("complete_tutorial").empty());

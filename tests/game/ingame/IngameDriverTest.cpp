@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/TemplateLibrary.h"
+#include "engine/storage/DataFolder.h"
 #include "framework/scenes/SceneTransition.h"
 #include "framework/scenes/SceneTransitionTemplate.h"
 #include "game/data/DataFactorySO2.h"
@@ -376,9 +377,11 @@ TEST_F(IngameDriverTest, AFootLevelUsesTheFootSetItsMasksAndItsPoses) {
 
 TEST_F(IngameDriverTest, WrittenPicturesJoinThePlayersList) {
     StartLevel();
-    screenCapture->pictureWritten.Raise({"/pictures/a.png", 4, 4});
-    screenCapture->pictureWritten.Raise({"/pictures/b.png", 4, 4});
-    EXPECT_EQ(DataMain::ScreenshotList(), (Strings{"/pictures/a.png", "/pictures/b.png"}));
+    const std::string pictures = Engine::DataFolder::PicturesPath().string();
+    screenCapture->pictureWritten.Raise({pictures + "/a.png", 4, 4});
+    screenCapture->pictureWritten.Raise({pictures + "/b.png", 4, 4});
+    EXPECT_EQ(DataMain::ScreenshotList(), (Strings{"a.png", "b.png"}))
+        << "by their place in the pictures folder";
 }
 
 TEST_F(IngameDriverTest, CallFinishRunsEveryNailThroughItsStepsASecondApart) {

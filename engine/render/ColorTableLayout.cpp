@@ -1,4 +1,4 @@
-#include "tools/color/ColorTable.h"
+#include "engine/render/ColorTableLayout.h"
 
 #include <algorithm>
 #include <cmath>

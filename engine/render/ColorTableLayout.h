@@ -6,7 +6,7 @@
 // gradient tables hold a left-to-right ramp per band, whose column the grey value of the
 // polish picture picks.
 //
-// Engine-independent on purpose: the baker, the content tool and the game's shaders all
+// Free of the rest of the engine: the baker, the content tool and the game's shaders all
 // agree on this one layout.
 #include <array>
 #include <cstdint>

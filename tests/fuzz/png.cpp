@@ -1,0 +1,10 @@
+// The PNG reader that shows the pictures of the pictures folder.
+#include <cstdint>
+#include <span>
+
+#include "engine/render/Png.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    (void)Engine::DecodePng(std::span(data, size), "fuzz.png");
+    return 0;
+}

@@ -1,0 +1,21 @@
+// The local remote-values document and the notification schedule.
+#include <chrono>
+#include <cstdint>
+
+#include "engine/services/LocalRemoteConfig.h"
+#include "engine/services/NotificationSchedule.h"
+#include "engine/storage/DataFolder.h"
+#include "tests/fuzz/FuzzFiles.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Engine::LocalRemoteConfig remote(
+        Fuzzing::Put(Engine::LocalRemoteConfig::kFileName, data, size));
+    (void)remote.Fetch(std::chrono::seconds(0));
+    (void)remote.Activate();
+    (void)remote.GetValue("interstitial_capping");
+    Engine::DataFolder::SetPath(Fuzzing::Scratch());
+    Fuzzing::Put(std::string(Engine::NotificationSchedule::kFileName), data, size);
+    Engine::NotificationSchedule schedule(nullptr);
+    (void)schedule.Pending();
+    return 0;
+}
