@@ -1,6 +1,7 @@
 #include "engine/render/RenderService.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/World.h"
@@ -31,6 +32,9 @@ RenderService::RenderService(World& world)
       pool_(DefaultThreadCount()),
       defaultSpriteMaterial_(Material::Create(Shader::Sprite(), "Sprites-Default")) {
     hook_ = world_.AddPhaseHook(FramePhase::Render, [this] { OnRenderPhase(); });
+    // The debug switch for finding what keeps the screen busy.
+    if (const char* show = std::getenv("GLAMORIA_SHOW_REDRAW"); show && *show && *show != '0')
+        showRedraw_ = true;
 }
 
 RenderService::~RenderService() {

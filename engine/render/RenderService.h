@@ -73,7 +73,8 @@ public:
     void SetDamageTracking(bool on);
     bool DamageTracking() const { return damageTracking_; }
     // On: each frame outlines the regions it redrew, for finding what keeps changing (the
-    // outlines are repaired the frame after).
+    // outlines are repaired the frame after). GLAMORIA_SHOW_REDRAW=1 in the environment
+    // turns it on from the start.
     void SetShowRedrawRegions(bool on);
     bool ShowRedrawRegions() const { return showRedraw_; }
     // Draws the whole screen as RenderFrameNow would into target (same size as the screen),
