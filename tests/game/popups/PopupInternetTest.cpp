@@ -5,25 +5,18 @@
 #include "engine/services/NetworkReachability.h"
 #include "framework/popups/PopupHelper.h"
 #include "game/popups/PopupInternet.h"
+#include "tests/engine/services/SwitchedNetwork.h"
 #include "tests/framework/popups/PopupTestWorld.h"
 
 using Engine::NetworkReachability;
 
 namespace {
 
-class SwitchedNetwork : public Engine::NetworkBackend {
-public:
-    explicit SwitchedNetwork(const NetworkReachability& state) : state_(state) {}
-    NetworkReachability Reachability() const override { return state_; }
-
-private:
-    const NetworkReachability& state_;
-};
-
 class PopupInternetTest : public Testing::PopupTestWorld {
 protected:
     PopupInternetTest() {
-        world().Service<Engine::Network>().SetBackend(std::make_unique<SwitchedNetwork>(network));
+        world().Service<Engine::Network>().SetBackend(
+            std::make_unique<Testing::SwitchedNetwork>(network));
     }
 
     Engine::Ref<Game::PopupInternet> Open() {

@@ -31,6 +31,7 @@
 #include "game/ingame/IngameManager.h"
 #include "game/popups/PopupRate.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/engine/services/SwitchedNetwork.h"
 #include "tests/support/InputDriver.h"
 #include "tests/support/TestWorld.h"
 
@@ -40,15 +41,6 @@ using namespace Game;
 using Engine::NetworkReachability;
 
 constexpr int kWidth = 540, kHeight = 960;
-
-class SwitchedNetwork : public Engine::NetworkBackend {
-public:
-    explicit SwitchedNetwork(const NetworkReachability& state) : state_(state) {}
-    NetworkReachability Reachability() const override { return state_; }
-
-private:
-    const NetworkReachability& state_;
-};
 
 struct ScreenBox {
     float left, bottom, right, top;
@@ -91,7 +83,8 @@ protected:
     SystemPopupsInPlayTest() {
         world().Service<Engine::RenderService>().SetScreenSize(kWidth, kHeight);
         world().Service<Engine::InputSystem>().SetScreen(kWidth, kHeight, 160);
-        world().Service<Engine::Network>().SetBackend(std::make_unique<SwitchedNetwork>(network));
+        world().Service<Engine::Network>().SetBackend(
+            std::make_unique<Testing::SwitchedNetwork>(network));
         LFramework::RuntimeInitializeOnLoad();
         world().Service<Engine::AudioSystem>().Install(App::GameSoundBank());
         for (int nail = 0; nail < 5; ++nail) DataMain::FinishNail(nail);
