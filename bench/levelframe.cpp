@@ -4,7 +4,10 @@
 // follows and every frame lays strokes. Each frame is the whole of it: input, the
 // scene's updates, painting, tweens and rendering at the screen size. At 1080 x 1920 and
 // 540 x 960, on one thread and on two; the counter budget_ratio is the mean frame's time
-// over 16.7 ms (below 1: the frame fits), worst_ratio the slowest frame's.
+// over 16.7 ms (below 1: the frame fits), worst_ratio the slowest frame's, vs_memcpy the
+// mean frame over a memcpy of the framebuffer's bytes timed in the same loop (sixteen
+// copies a turn, so the yardstick is steady), redrawn_share the part of the screen's
+// pixels the frames redrew.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -12,10 +15,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/lib/GameSounds.h"
 #include "engine/audio/AudioSystem.h"
@@ -78,6 +83,15 @@ public:
     // nothing worth timing then.
     bool Ready() const { return ready_; }
 
+    // The part of the screen the last frame redrew.
+    double RedrawnShare() {
+        const auto& render = world_.Service<Engine::RenderService>();
+        double pixels = 0;
+        for (const Engine::RectInt& r : render.ChangedRegions())
+            pixels += double(r.width) * r.height;
+        return pixels / (double(render.ScreenWidth()) * render.ScreenHeight());
+    }
+
     // One frame with the finger a little further along its circle.
     void Frame() {
         angle_ += 0.2f;
@@ -118,15 +132,28 @@ void BM_LevelFrame(benchmark::State& state) {
         state.SkipWithError("the level did not open a nail: is the content built?");
         return;
     }
-    double seconds = 0, worst = 0;
+    constexpr int kCopies = 16;
+    std::vector<std::uint32_t> from(static_cast<size_t>(width) * height, 1), to(from.size(), 2);
+    double seconds = 0, worst = 0, copies = 0, share = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         frame->Frame();
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         seconds += took;
         worst = std::max(worst, took);
+        share += frame->RedrawnShare();
         state.SetIterationTime(took);
+        const auto copyStart = Clock::now();
+        for (int i = 0; i < kCopies; ++i) {
+            std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        copies += std::chrono::duration<double>(Clock::now() - copyStart).count() / kCopies;
     }
+    state.counters["vs_memcpy"] = benchmark::Counter(seconds / copies);
+    state.counters["redrawn_share"] =
+        benchmark::Counter(share / static_cast<double>(state.iterations()));
     state.counters["budget_ratio"] =
         benchmark::Counter(seconds / static_cast<double>(state.iterations()) / kBudgetSeconds);
     state.counters["worst_ratio"] = benchmark::Counter(worst / kBudgetSeconds);

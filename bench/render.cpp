@@ -3,7 +3,8 @@
 //  - an opaque full-screen blit against memcpy of the same bytes;
 //  - a representative game frame (background, hand, five nails of seven layers, a strip
 //    of cells, buttons and labels), and the same with one nail zoomed to half the screen,
-//    against memcpy of the framebuffer.
+//    against memcpy of the framebuffer; drawn whole every time (the screen's damage
+//    tracking off), since nothing in it moves.
 // Each comparison runs both sides in the same benchmark loop, iteration by iteration, so
 // the ratio holds even when the machine's load drifts; the table's time is ours alone.
 // After the table every figure is printed again as a ratio.
@@ -185,9 +186,12 @@ public:
         : placements_(TwoHundredPlacements(kSpriteSize)),
           dstPixels_(static_cast<size_t>(kScreenW) * kScreenH, 0xFFFFFFFFu),
           srcPixels_(SpriteTexture()->Pixels().begin(), SpriteTexture()->Pixels().end()) {
-        dst_ = pixman_image_create_bits(PIXMAN_a8b8g8r8, kScreenW, kScreenH, dstPixels_.data(),
+        // Our bytes are r, g, b, a; pixman reads them as a8r8g8b8 with red and blue
+        // swapped, which OVER does not mind (same bytes, same result), and that format
+        // has pixman's fast rotated-bilinear path, which a8b8g8r8 lacks: the fair call.
+        dst_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, kScreenW, kScreenH, dstPixels_.data(),
                                         kScreenW * 4);
-        src_ = pixman_image_create_bits(PIXMAN_a8b8g8r8, kSpriteSize, kSpriteSize,
+        src_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSpriteSize, kSpriteSize,
                                         srcPixels_.data(), kSpriteSize * 4);
         pixman_image_set_filter(src_, PIXMAN_FILTER_BILINEAR, nullptr, 0);
         pixman_image_set_repeat(src_, PIXMAN_REPEAT_NONE);
@@ -425,6 +429,7 @@ void RunGameFrame(benchmark::State& state, bool zoomed) {
     World world;
     RenderService& render = world.Service<RenderService>();
     render.SetThreadCount(static_cast<int>(state.range(0)));
+    render.SetDamageTracking(false);
     BuildGameFrame(pictures, zoomed);
     FramebufferCopy copy;
     double frameTotal = 0, copyTotal = 0;

@@ -157,15 +157,17 @@ Span QuadSpan(const Command& c, int y, int xmin, int xmax) {
     return {x0, x1};
 }
 
-void DrawQuadRows(const Command& c, RenderTarget& target, int y0, int y1, BandScratch& scratch) {
+// Each draws the command's pixels inside `area` (already within the command's bounds).
+void DrawQuadRows(const Command& c, RenderTarget& target, const RectInt& area,
+                  BandScratch& scratch) {
     const KernelProgram& program = c.program;
     const bool direct =
         program.opaque && c.blend == BlendMode::Over && c.maskInteraction == MaskInteraction::None;
     const BlendFunction blend = BlendFor(c.blend, c.maskInteraction);
     Pixel32* pixels = target.color().MutablePixels().data();
     const int width = target.Width();
-    for (int y = y0; y < y1; ++y) {
-        const Span span = QuadSpan(c, y, c.bounds.x, c.bounds.XMax());
+    for (int y = area.y; y < area.YMax(); ++y) {
+        const Span span = QuadSpan(c, y, area.x, area.XMax());
         Pixel32* row = pixels + static_cast<size_t>(y) * width;
         const std::uint8_t* mask = target.MaskRow(y);
         if (direct && program.anyLength) {
@@ -185,9 +187,10 @@ void DrawQuadRows(const Command& c, RenderTarget& target, int y0, int y1, BandSc
     }
 }
 
-void DrawMaskRows(const Command& c, RenderTarget& target, int y0, int y1, BandScratch& scratch) {
-    for (int y = y0; y < y1; ++y) {
-        const Span span = QuadSpan(c, y, c.bounds.x, c.bounds.XMax());
+void DrawMaskRows(const Command& c, RenderTarget& target, const RectInt& area,
+                  BandScratch& scratch) {
+    for (int y = area.y; y < area.YMax(); ++y) {
+        const Span span = QuadSpan(c, y, area.x, area.XMax());
         std::uint8_t* mask = target.MaskRow(y);
         for (int x = span.x0; x < span.x1; x += kSpanChunk) {
             const int n = std::min(kSpanChunk, span.x1 - x);
@@ -197,34 +200,36 @@ void DrawMaskRows(const Command& c, RenderTarget& target, int y0, int y1, BandSc
     }
 }
 
-void ClearRows(const Command& c, RenderTarget& target, int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-        Pixel32* row = target.color().MutableRow(y) + c.bounds.x;
-        std::fill(row, row + c.bounds.width, c.clearColor);
+void ClearRows(const Command& c, RenderTarget& target, const RectInt& area) {
+    for (int y = area.y; y < area.YMax(); ++y) {
+        Pixel32* row = target.color().MutableRow(y) + area.x;
+        std::fill(row, row + area.width, c.clearColor);
     }
 }
 
-void ClearMaskRows(const Command& c, RenderTarget& target, int y0, int y1) {
-    for (int y = y0; y < y1; ++y) std::memset(target.MaskRow(y) + c.bounds.x, 0, c.bounds.width);
+void ClearMaskRows(RenderTarget& target, const RectInt& area) {
+    for (int y = area.y; y < area.YMax(); ++y)
+        std::memset(target.MaskRow(y) + area.x, 0, area.width);
 }
 
-void RunBand(const DrawList& list, RenderTarget& target, int bandY0, int bandY1,
+// The whole list over one rectangle of a band.
+void RunArea(const DrawList& list, RenderTarget& target, const RectInt& bandArea,
              BandScratch& scratch) {
     for (const Command& c : list.Commands()) {
-        const int y0 = std::max(bandY0, c.bounds.y), y1 = std::min(bandY1, c.bounds.YMax());
-        if (y0 >= y1) continue;
+        const RectInt area = c.bounds.Intersect(bandArea);
+        if (area.IsEmpty()) continue;
         switch (c.kind) {
             case DrawList::CommandKind::Clear:
-                ClearRows(c, target, y0, y1);
+                ClearRows(c, target, area);
                 break;
             case DrawList::CommandKind::ClearMask:
-                ClearMaskRows(c, target, y0, y1);
+                ClearMaskRows(target, area);
                 break;
             case DrawList::CommandKind::Quad:
-                DrawQuadRows(c, target, y0, y1, scratch);
+                DrawQuadRows(c, target, area, scratch);
                 break;
             case DrawList::CommandKind::Mask:
-                DrawMaskRows(c, target, y0, y1, scratch);
+                DrawMaskRows(c, target, area, scratch);
                 break;
         }
     }
@@ -233,20 +238,40 @@ void RunBand(const DrawList& list, RenderTarget& target, int bandY0, int bandY1,
 }  // namespace
 
 void ExecuteDrawList(const DrawList& list, RenderTarget& target, ThreadPool& pool) {
+    const RectInt whole{0, 0, target.Width(), target.Height()};
+    ExecuteDrawList(list, target, pool, std::span<const RectInt>(&whole, 1));
+}
+
+void ExecuteDrawList(const DrawList& list, RenderTarget& target, ThreadPool& pool,
+                     std::span<const RectInt> regions) {
     if (list.TargetWidth() != target.Width() || list.TargetHeight() != target.Height()) {
         throw std::invalid_argument("ExecuteDrawList: the list was made for another target size");
     }
-    if (list.Empty()) return;
+    if (list.Empty() || regions.empty()) return;
     const int height = target.Height();
     const int bands = (height + kBandRows - 1) / kBandRows;
     std::vector<std::unique_ptr<BandScratch>> scratch;
     for (int i = 0; i < pool.ThreadCount(); ++i) scratch.push_back(std::make_unique<BandScratch>());
-    pool.Run(bands, [&](int band, int worker) {
-        const int y0 = band * kBandRows;
-        RunBand(list, target, y0, std::min(height, y0 + kBandRows),
-                *scratch[static_cast<size_t>(worker)]);
+    // Bands are whole multiples of kBandRows from the bottom, so a band's pixels are drawn
+    // by one task whatever the regions are.
+    std::vector<int> busy;
+    for (int band = 0; band < bands; ++band) {
+        const RectInt rows{0, band * kBandRows, target.Width(), kBandRows};
+        if (std::any_of(regions.begin(), regions.end(),
+                        [&](const RectInt& r) { return !r.Intersect(rows).IsEmpty(); }))
+            busy.push_back(band);
+    }
+    pool.Run(static_cast<int>(busy.size()), [&](int task, int worker) {
+        const int y0 = busy[static_cast<size_t>(task)] * kBandRows;
+        const RectInt rows{0, y0, target.Width(), std::min(height, y0 + kBandRows) - y0};
+        for (const RectInt& region : regions) {
+            const RectInt area = region.Intersect(rows);
+            if (!area.IsEmpty()) RunArea(list, target, area, *scratch[static_cast<size_t>(worker)]);
+        }
     });
-    target.color().MarkModified();
+    RectInt touched;
+    for (const RectInt& region : regions) touched = touched.Union(region);
+    target.color().MarkModified(touched);
 }
 
 }  // namespace Engine

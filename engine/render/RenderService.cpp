@@ -1,6 +1,7 @@
 #include "engine/render/RenderService.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/World.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/ScreenSpaceLayer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -30,6 +32,9 @@ RenderService::RenderService(World& world)
       pool_(DefaultThreadCount()),
       defaultSpriteMaterial_(Material::Create(Shader::Sprite(), "Sprites-Default")) {
     hook_ = world_.AddPhaseHook(FramePhase::Render, [this] { OnRenderPhase(); });
+    // The debug switch for finding what keeps the screen busy.
+    if (const char* show = std::getenv("GLAMORIA_SHOW_REDRAW"); show && *show && *show != '0')
+        showRedraw_ = true;
 }
 
 RenderService::~RenderService() {
@@ -41,6 +46,7 @@ RenderService& RenderService::Current() {
 }
 
 void RenderService::SetScreenSize(int width, int height) {
+    if (width != framebuffer_.Width() || height != framebuffer_.Height()) damage_.Reset();
     framebuffer_.Resize(width, height);
 }
 
@@ -57,10 +63,12 @@ std::vector<Camera*> RenderService::CamerasByDepth(std::span<Camera* const> came
     return sorted;
 }
 
-void RenderService::RenderFrameNow() {
+DrawList RenderService::ScreenList(int width, int height) {
     const CameraPassInputs inputs{renderers_, masks_, sortingLayers_};
-    DrawList screen(framebuffer_.Width(), framebuffer_.Height());
+    DrawList screen(width, height);
+    // Every pixel and mask byte is set by the list, never left from an earlier frame.
     screen.Clear(Color::Black());
+    screen.ClearMask();
     for (Camera* camera : CamerasByDepth(cameras_)) {
         if (RenderTarget* target = camera->TargetTexture().get()) {
             DrawList offscreen(target->Width(), target->Height());
@@ -76,9 +84,50 @@ void RenderService::RenderFrameNow() {
                          return a->SortOrder() < b->SortOrder();
                      });
     for (ScreenSpaceLayer* layer : layers) layer->DrawScreenSpace(screen);
-    ExecuteDrawList(screen, framebuffer_, pool_);
+    return screen;
+}
+
+void RenderService::RenderFrameNow() {
+    const DrawList screen = ScreenList(framebuffer_.Width(), framebuffer_.Height());
+    if (!damageTracking_) damage_.Reset();
+    const std::vector<RectInt>& regions = damage_.Update(screen);
+    if (!regions.empty()) {
+        ExecuteDrawList(screen, framebuffer_, pool_, regions);
+        if (showRedraw_) OutlineRegions(regions);
+        ++framesChanged_;
+    }
     ++framesRendered_;
     frameRendered.Raise();
+}
+
+void RenderService::RenderScreenInto(RenderTarget& target) {
+    ExecuteDrawList(ScreenList(target.Width(), target.Height()), target, pool_);
+}
+
+void RenderService::SetDamageTracking(bool on) {
+    damageTracking_ = on;
+    damage_.Reset();
+}
+
+void RenderService::SetShowRedrawRegions(bool on) {
+    showRedraw_ = on;
+    damage_.Reset();
+}
+
+void RenderService::OutlineRegions(const std::vector<RectInt>& regions) {
+    constexpr Pixel32 kOutline = 0xFFFF00FFu;  // magenta, opaque
+    Texture& color = framebuffer_.color();
+    for (const RectInt& r : regions) {
+        const RectInt edges[4] = {{r.x, r.y, r.width, 1},
+                                  {r.x, r.YMax() - 1, r.width, 1},
+                                  {r.x, r.y, 1, r.height},
+                                  {r.XMax() - 1, r.y, 1, r.height}};
+        for (const RectInt& e : edges) {
+            for (int y = e.y; y < e.YMax(); ++y)
+                std::fill_n(color.MutableRow(y) + e.x, e.width, kOutline);
+            damage_.AddPending(e);
+        }
+    }
 }
 
 void RenderService::RenderCameras(std::span<Camera* const> cameras, RenderTarget& target) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SortingLayers.h"
@@ -58,10 +59,27 @@ public:
     void RequestFrame() { frameRequested_ = true; }
     // Renders the screen now: every camera without a target texture in depth order, then
     // the screen-space layers; cameras with a target texture render into it first.
+    // Only what changed since the last frame is redrawn (see FrameDamage); the pixels are
+    // those a full redraw would give.
     void RenderFrameNow();
     // Raised after each screen frame.
     Signal<> frameRendered;
     std::uint64_t FramesRendered() const { return framesRendered_; }
+    // Frames whose pixels differed from the one before, and the regions the last of them
+    // redrew (disjoint; the window uploads only these).
+    std::uint64_t FramesChanged() const { return framesChanged_; }
+    const std::vector<RectInt>& ChangedRegions() const { return damage_.Regions(); }
+    // Off: every frame is drawn whole (for comparison; the pixels are the same).
+    void SetDamageTracking(bool on);
+    bool DamageTracking() const { return damageTracking_; }
+    // On: each frame outlines the regions it redrew, for finding what keeps changing (the
+    // outlines are repaired the frame after). GLAMORIA_SHOW_REDRAW=1 in the environment
+    // turns it on from the start.
+    void SetShowRedrawRegions(bool on);
+    bool ShowRedrawRegions() const { return showRedraw_; }
+    // Draws the whole screen as RenderFrameNow would into target (same size as the screen),
+    // leaving the screen and its damage tracking alone.
+    void RenderScreenInto(RenderTarget& target);
 
     // Renders the given cameras (in depth order, whatever their own target) into target,
     // without the screen-space layers: offscreen captures.
@@ -98,6 +116,8 @@ public:
 
 private:
     void OnRenderPhase();
+    DrawList ScreenList(int width, int height);
+    void OutlineRegions(const std::vector<RectInt>& regions);
     void RenderCamera(const Camera& camera, RenderTarget& target);
     std::vector<Camera*> CamerasByDepth(std::span<Camera* const> cameras) const;
 
@@ -112,6 +132,10 @@ private:
     std::vector<ScreenSpaceLayer*> screenLayers_;
     std::uint64_t hook_ = 0;
     std::uint64_t framesRendered_ = 0;
+    std::uint64_t framesChanged_ = 0;
+    FrameDamage damage_;
+    bool damageTracking_ = true;
+    bool showRedraw_ = false;
     std::uint64_t lastSerial_ = 0;
     bool everyFrame_ = false;
     bool frameRequested_ = false;

@@ -15,6 +15,7 @@ TextureSampler BindTexture(const Texture& texture, const PixelMap& uv) {
 
 TextureSampler BindTexture(const Texture& texture, const PixelMap& uv, WrapMode wrap) {
     TextureSampler s;
+    s.texture = &texture;
     s.texels = texture.Pixels().data();
     s.width = texture.Width();
     s.height = texture.Height();

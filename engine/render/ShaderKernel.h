@@ -34,7 +34,8 @@ struct PixelMap {
 // texel units. For bilinear filtering texel centres sit on whole numbers; for point
 // filtering the whole part names the texel.
 struct TextureSampler {
-    const Pixel32* texels = nullptr;  // null: unbound, reads transparent
+    const Texture* texture = nullptr;  // what it was bound to (damage tracking reads it)
+    const Pixel32* texels = nullptr;   // null: unbound, reads transparent
     int width = 0, height = 0;
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Clamp;

@@ -1,16 +1,22 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
 namespace Engine {
 
+namespace {
+std::atomic<std::uint64_t> lastTextureId{0};
+}  // namespace
+
 Texture::Texture(int width, int height, std::string name)
     : name_(std::move(name)),
       width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * height_, 0) {}
+      pixels_(static_cast<size_t>(width_) * height_, 0),
+      id_(++lastTextureId) {}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
     return std::make_shared<Texture>(width, height, std::move(name));
@@ -75,7 +81,24 @@ void Texture::SetPixels(std::span<const Pixel32> pixels) {
 
 void Texture::MarkModified(const RectInt& region) {
     ++version_;
-    modified_ = modified_.Union(region.Intersect(Bounds()));
+    const RectInt inside = region.Intersect(Bounds());
+    modified_ = modified_.Union(inside);
+    if (historySize_ == kHistory) {
+        history_[1].region = history_[1].region.Union(history_[0].region);
+        std::move(history_.begin() + 1, history_.end(), history_.begin());
+        --historySize_;
+    }
+    history_[historySize_++] = {version_, inside};
+}
+
+RectInt Texture::RegionModifiedSince(std::uint64_t version) const {
+    if (version >= version_) return {};
+    // Merged entries stand for every version up to their own, so the union is complete.
+    RectInt region;
+    for (size_t i = 0; i < historySize_; ++i) {
+        if (history_[i].version > version) region = region.Union(history_[i].region);
+    }
+    return region;
 }
 
 bool Texture::IsOpaque() const {

@@ -4,6 +4,7 @@
 // texture coordinates ((x + 0.5) / width, (y + 0.5) / height) with v running upwards,
 // the same way as world and screen coordinates. Writers report what they changed through
 // MarkModified, which bumps the version and grows the modified region.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -64,6 +65,13 @@ public:
     // The union of the regions modified since the last ClearModifiedRegion.
     const RectInt& ModifiedRegion() const { return modified_; }
     void ClearModifiedRegion() { modified_ = {}; }
+    // A rectangle holding every texel modified after the given version. Readers that keep a version
+    // of their own, such as the screen's damage tracking, ask this instead of clearing the region.
+    RectInt RegionModifiedSince(std::uint64_t version) const;
+
+    // Unique among all textures of the process, never reused: tells two textures apart
+    // even when one takes the other's memory.
+    std::uint64_t Id() const { return id_; }
 
     // True when every texel is fully opaque (cached per version).
     bool IsOpaque() const;
@@ -75,8 +83,19 @@ private:
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Clamp;
     std::vector<Pixel32> pixels_;
+    std::uint64_t id_;
     std::uint64_t version_ = 0;
     RectInt modified_;
+    // The latest modifications, oldest first: the version each one made and its region.
+    // When full, the oldest two merge into one, so a question about an older version
+    // gets a larger answer, never a wrong one.
+    struct Modification {
+        std::uint64_t version;
+        RectInt region;
+    };
+    static constexpr size_t kHistory = 16;
+    std::array<Modification, kHistory> history_{};
+    size_t historySize_ = 0;
     mutable std::uint64_t opaqueCheckedVersion_ = ~std::uint64_t{0};
     mutable bool opaque_ = false;
 };

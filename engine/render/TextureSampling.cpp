@@ -1,8 +1,7 @@
 // Reading textures along a span of target pixels: positions step in 16.16 fixed point
-// from a start computed afresh for every span, so a pixel's value depends only on where
-// it is. Runs that stay clear of the texture's edges take the fast paths; the edges are
-// clamped or wrapped texel by texel. Every path computes the same bilinear formula
-// (PixelOps::Bilerp).
+// from the start of the pixel's row, so a pixel's value depends only on where it is. Runs that stay
+// clear of the texture's edges take the fast paths; the edges are clamped or wrapped texel by
+// texel. Every path computes the same bilinear formula (PixelOps::Bilerp).
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -32,10 +31,23 @@ struct SpanStart {
     std::int64_t fx, fy, dx, dy;
 };
 
+// Where pixel x of row y reads: the row's position at x = 0 plus x whole steps, all in
+// fixed point, so a pixel reads the same place whichever span it is drawn in (a redrawn
+// region matches the full frame). Bilinear positions carry half of the blend's 1/256
+// step, so the blend weight is the nearest one rather than the one below: a picture
+// drawn within a hair of its own texel grid (a full-screen background) reads whole
+// texels and takes the copy path.
 SpanStart StartOf(const TextureSampler& s, int x, int y) {
-    const double px = x + 0.5, py = y + 0.5;
-    return {ToFixed(s.txx * px + s.txy * py + s.tx0), ToFixed(s.tyx * px + s.tyy * py + s.ty0),
-            ToFixed(s.txx), ToFixed(s.tyx)};
+    const double py = y + 0.5;
+    const std::int64_t bias = s.filter == FilterMode::Bilinear ? 1 << (kFractionBits - 9) : 0;
+    const std::int64_t dx = ToFixed(s.txx), dy = ToFixed(s.tyx);
+    const std::int64_t rowX = ToFixed(s.txx * 0.5 + s.txy * py + s.tx0) + bias;
+    const std::int64_t rowY = ToFixed(s.tyx * 0.5 + s.tyy * py + s.ty0) + bias;
+    const auto at = [](std::int64_t row, std::int64_t step, int x) {
+        constexpr auto limit = static_cast<std::int64_t>(kPositionLimit);
+        return std::clamp<std::int64_t>(row + step * x, -limit, limit);
+    };
+    return {at(rowX, dx, x), at(rowY, dy, x), dx, dy};
 }
 
 std::uint32_t Fraction8(std::int64_t f) {

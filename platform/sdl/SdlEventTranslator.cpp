@@ -104,12 +104,14 @@ void SdlEventTranslator::TranslateWindowEvent(const SDL_WindowEvent& event, Worl
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             minimised_ = false;
+            requests.exposed = true;
             break;
         case SDL_WINDOWEVENT_HIDDEN:
             hidden_ = true;
             break;
         case SDL_WINDOWEVENT_SHOWN:
             hidden_ = false;
+            requests.exposed = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             hadFocus_ = true;
@@ -120,6 +122,9 @@ void SdlEventTranslator::TranslateWindowEvent(const SDL_WindowEvent& event, Worl
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             requests.resized = true;
+            return;
+        case SDL_WINDOWEVENT_EXPOSED:
+            requests.exposed = true;
             return;
         case SDL_WINDOWEVENT_CLOSE:
             world.Quit();

@@ -22,6 +22,7 @@ public:
     struct WindowRequests {
         bool toggleFullscreen = false;
         bool resized = false;  // fit the picture again
+        bool exposed = false;  // the window's pixels were lost: show all of it again
     };
 
     void SetLetterbox(const Letterbox& box) { letterbox_ = box; }

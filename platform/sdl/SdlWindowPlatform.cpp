@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Haptics.h"
@@ -10,6 +11,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderService.h"
+#include "engine/tween/TweenManager.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlHaptics.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 // While nothing of the window shows, the loop checks back this often.
 constexpr Uint32 kIdleMilliseconds = 50;
+// While nothing moves, it waits for an event this long at most.
+constexpr Uint32 kQuietMilliseconds = 250;
 constexpr float kUnknownDpi = 96;
 // The bars beside the picture: the plum of the game's night sky, not a hard black.
 constexpr Uint8 kBars[3] = {24, 18, 30};
@@ -36,6 +40,8 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::Open(const WindowSettings&
     // Fingers arrive as fingers; no mouse events made up from them, nor the other way.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The window surface is the frame's way to the screen: no GL behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -43,36 +49,25 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::Open(const WindowSettings&
     SDL_Window* window =
         SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                          settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
+    if (!window || !SDL_GetWindowSurface(window)) {
         error = SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
         ReleaseSdlSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     // The game reads keys, never typed text: no input method pops up over it.
     SDL_StopTextInput();
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        error = SDL_GetError();
-        SDL_DestroyWindow(window);
-        ReleaseSdlSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
-    }
-    return std::unique_ptr<SdlWindowPlatform>(new SdlWindowPlatform(window, renderer, settings));
+    return std::unique_ptr<SdlWindowPlatform>(new SdlWindowPlatform(window, settings));
 }
 
-SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer,
-                                     const WindowSettings& settings)
-    : window_(window), renderer_(renderer), settings_(settings) {
+SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, const WindowSettings& settings)
+    : window_(window), settings_(settings) {
     lastFrame_ = SDL_GetPerformanceCounter();
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
     // The haptics outlive the world; they go with SDL, not after it.
     Haptics::SetBackend(nullptr);
-    if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     ReleaseSdlSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -87,13 +82,17 @@ void SdlWindowPlatform::Attach(World& world) {
     world.Service<Device>().SetBackend(std::make_unique<SdlDevice>());
     Haptics::SetBackend(std::make_unique<SdlHaptics>());
     world.Service<RenderService>().SetRenderEveryFrame(true);
+    world_ = &world;
     Refit(world);
 }
 
 void SdlWindowPlatform::Refit(World& world) {
-    int drawableWidth = 0, drawableHeight = 0, windowWidth = 0, windowHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
+    int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    // The surface has the window's size in pixels.
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const int drawableWidth = surface ? surface->w : windowWidth;
+    const int drawableHeight = surface ? surface->h : windowHeight;
     const Letterbox box = Letterbox::Fit(drawableWidth, drawableHeight, windowWidth, windowHeight);
     events_.SetLetterbox(box);
     float dpi = kUnknownDpi;
@@ -101,6 +100,7 @@ void SdlWindowPlatform::Refit(World& world) {
     if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = kUnknownDpi;
     world.Service<InputSystem>().SetScreen(box.width, box.height, dpi);
     world.Service<RenderService>().SetScreenSize(box.width, box.height);
+    showWhole_ = true;
 }
 
 void SdlWindowPlatform::PumpEvents(World& world) {
@@ -122,11 +122,21 @@ void SdlWindowPlatform::PumpEvents(World& world) {
             SDL_DisableScreenSaver();
         }
     }
+    if (requests.exposed) showWhole_ = true;
+}
+
+bool SdlWindowPlatform::Quiet(World& world) const {
+    if (lastFrameChanged_ || showWhole_) return false;
+    const TweenManager* tweens = world.FindService<TweenManager>();
+    return (!tweens || tweens->ActiveCount() == 0) && world.routines().RunningCount() == 0;
 }
 
 float SdlWindowPlatform::FrameSeconds() {
     if (events_.Invisible()) {
         SDL_Delay(kIdleMilliseconds);
+    } else if (world_ && Quiet(*world_)) {
+        // Leaves the event in the queue for PumpEvents.
+        SDL_WaitEventTimeout(nullptr, kQuietMilliseconds);
     } else {
         // Keep to about sixty frames a second also where presenting does not wait for the
         // display (no vertical sync, a virtual display).
@@ -139,57 +149,80 @@ float SdlWindowPlatform::FrameSeconds() {
                                        : static_cast<float>(measured);
 }
 
-void SdlWindowPlatform::Upload(World& world) {
-    const RenderTarget& frame = world.Service<RenderService>().Framebuffer();
-    if (!texture_ || textureWidth_ != frame.Width() || textureHeight_ != frame.Height()) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        // ABGR8888 is the renderer's r | g << 8 | b << 16 | a << 24 word on any byte order.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
-                                     SDL_TEXTUREACCESS_STREAMING, frame.Width(), frame.Height());
-        if (!texture_) {
-            Log::Error("window: cannot make the frame's texture: {}", SDL_GetError());
-            return;
-        }
-        // Premultiplied pixels over the black behind them are just their colour.
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-        textureWidth_ = frame.Width();
-        textureHeight_ = frame.Height();
-    }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+void SdlWindowPlatform::CopyRect(const RenderTarget& frame, const RectInt& r,
+                                 SDL_Surface& surface) const {
+    const Letterbox& box = events_.letterbox();
     const Texture& color = frame.color();
-    const size_t rowBytes = static_cast<size_t>(color.Width()) * sizeof(Pixel32);
-    for (int y = 0; y < color.Height(); ++y) {
+    const Uint32 format = surface.format->format;
+    for (int y = r.y; y < r.YMax(); ++y) {
         // The framebuffer keeps its bottom row first; the window wants the top row first.
-        std::memcpy(static_cast<Uint8*>(pixels) + static_cast<size_t>(y) * pitch,
-                    color.Row(color.Height() - 1 - y), rowBytes);
+        const int windowY = box.y + (color.Height() - 1 - y);
+        if (windowY < 0 || windowY >= surface.h) continue;
+        const Pixel32* from = color.Row(y) + r.x;
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                             static_cast<size_t>(windowY) * surface.pitch) +
+                   box.x + r.x;
+        // Premultiplied pixels over the black behind them are just their colour.
+        if (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888) {
+            std::memcpy(to, from, static_cast<size_t>(r.width) * sizeof(Pixel32));
+        } else if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888) {
+            for (int i = 0; i < r.width; ++i) {
+                const Uint32 p = from[i];
+                to[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            }
+        } else {
+            SDL_ConvertPixels(r.width, 1, SDL_PIXELFORMAT_ABGR8888, from, r.width * 4, format, to,
+                              surface.pitch);
+        }
     }
-    SDL_UnlockTexture(texture_);
 }
 
-void SdlWindowPlatform::Show() {
-    SDL_SetRenderDrawColor(renderer_, kBars[0], kBars[1], kBars[2], 255);
-    SDL_RenderClear(renderer_);
-    if (texture_) {
-        const Letterbox& box = events_.letterbox();
-        const SDL_Rect where{box.x, box.y, box.width, box.height};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &where);
+void SdlWindowPlatform::Show(const RenderTarget& frame, std::span<const RectInt> regions,
+                             bool whole) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const Letterbox& box = events_.letterbox();
+    // The picture must fit the surface it was fitted to (a resize not yet seen waits).
+    if (box.x + frame.Width() > surface->w || box.y + frame.Height() > surface->h) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const RectInt all{0, 0, frame.Width(), frame.Height()};
+    if (whole) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kBars[0], kBars[1], kBars[2]));
+        regions = std::span<const RectInt>(&all, 1);
     }
-    SDL_RenderPresent(renderer_);
+    std::vector<SDL_Rect> sent;
+    for (const RectInt& r : regions) {
+        CopyRect(frame, r, *surface);
+        sent.push_back({box.x + r.x, box.y + (frame.Height() - r.YMax()), r.width, r.height});
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+    }
 }
 
 void SdlWindowPlatform::Present(World& world) {
     if (events_.Invisible()) return;
-    const std::uint64_t rendered = world.Service<RenderService>().FramesRendered();
-    if (rendered != framesShown_) {
-        Upload(world);
-        framesShown_ = rendered;
+    const RenderService& render = world.Service<RenderService>();
+    const std::uint64_t changes = render.FramesChanged();
+    lastFrameChanged_ = changes != changesShown_;
+    if (changes == 0) return;  // nothing rendered yet
+    if (showWhole_ || changes > changesShown_ + 1) {
+        // Frames were skipped (or the window lost its pixels): send all of it.
+        Show(render.Framebuffer(), {}, true);
+    } else if (lastFrameChanged_) {
+        Show(render.Framebuffer(), render.ChangedRegions(), false);
+    } else {
+        return;
     }
-    Show();
-    if (!firstFrameShown_ && texture_) {
+    changesShown_ = changes;
+    showWhole_ = false;
+    if (!firstFrameShown_) {
         firstFrameShown_ = true;
-        Log::Message("window: first frame presented ({}x{} pixels)", textureWidth_, textureHeight_);
+        Log::Message("window: first frame presented ({}x{} pixels)", render.ScreenWidth(),
+                     render.ScreenHeight());
     }
 }
 

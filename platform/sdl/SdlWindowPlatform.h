@@ -1,9 +1,20 @@
 #pragma once
 // The desktop window: resizable (540 x 960 at first), titled "Glamoria", the portrait
 // picture letterboxed in whatever shape the window takes and rendered at the window's
-// pixel size (high-density displays included). F11 switches full screen. Each frame is
-// uploaded to a streaming texture and presented; while the application is paused the
-// last frame stays up, and the loop idles when nothing of the window can be seen.
+// pixel size (high-density displays included). F11 switches full screen.
+//
+// Presenting: the frame is copied into the window's own surface and only the regions the
+// renderer changed are sent to the display (SDL_UpdateWindowSurfaceRects). On machines
+// without a GPU this is the cheapest way to the screen: X11 gets the rectangles through
+// shared memory, with no GL of any kind in between (an accelerated SDL renderer there runs
+// on a software GL that scales and composites the whole window every frame). A frame that
+// changed nothing sends nothing.
+//
+// Pacing: about sixty frames a second while anything moves; when the last frame changed
+// nothing and no tween or routine is running, the loop sleeps until an event arrives (or
+// a quarter of a second passes, for components that watch the clock). While the
+// application is paused the last frame stays up, and the loop idles when nothing of the
+// window can be seen.
 //
 // Attach gives the world the window's screen size, a frame every frame, the mixer's
 // sound (silence with a warning when the machine has no sound device), SDL's device
@@ -13,12 +24,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+
+#include "engine/render/RectInt.h"
 
 #include "platform/Platform.h"
 #include "platform/sdl/SdlEventTranslator.h"
 
 namespace Engine {
+
+class RenderTarget;
 
 struct WindowSettings {
     int width = 540;  // points
@@ -45,21 +61,25 @@ public:
     const char* Name() const override { return "window"; }
 
 private:
-    SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, const WindowSettings& settings);
+    SdlWindowPlatform(SDL_Window* window, const WindowSettings& settings);
     // Fits the picture to the window's current size and tells the world.
     void Refit(World& world);
-    void Upload(World& world);
-    void Show();
+    // Copies the framebuffer's rectangles (its own coordinates, y up) into the window's
+    // surface and sends them to the display; everything, bars included, when whole.
+    void Show(const RenderTarget& frame, std::span<const RectInt> regions, bool whole);
+    void CopyRect(const RenderTarget& frame, const RectInt& r, SDL_Surface& surface) const;
+    // Nothing moved last frame and nothing is due to: the loop may wait for an event.
+    bool Quiet(World& world) const;
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0, textureHeight_ = 0;
     WindowSettings settings_;
     bool screenMaySleep_ = true;
     SdlEventTranslator events_;
-    std::uint64_t framesShown_ = 0;  // the render service's count at the last upload
+    std::uint64_t changesShown_ = 0;  // the render service's FramesChanged at the last show
+    bool showWhole_ = true;           // the window's pixels must all be sent again
+    bool lastFrameChanged_ = true;
     bool firstFrameShown_ = false;
+    World* world_ = nullptr;
     Uint64 lastFrame_ = 0;
 };
 

@@ -24,14 +24,17 @@ TexturePtr Noise(int w, int h, FilterMode filter, WrapMode wrap) {
     return t;
 }
 
-// The value a span must produce: positions in 16.16 fixed point from the span's first
-// pixel centre, stepped per pixel, then clamped or wrapped texel by texel.
+// The value a span must produce at pixel x + i: positions in 16.16 fixed point from the
+// row's pixel 0, stepped per pixel (so a pixel's value never depends on where its span
+// starts); bilinear positions carry half a blend step so the blend weight rounds to the
+// nearest; then clamped or wrapped texel by texel.
 Pixel32 Reference(const TextureSampler& s, int x, int y, int i) {
-    const double px = x + 0.5, py = y + 0.5;
-    const std::int64_t fx =
-        std::llround((s.txx * px + s.txy * py + s.tx0) * 65536) + i * std::llround(s.txx * 65536);
-    const std::int64_t fy =
-        std::llround((s.tyx * px + s.tyy * py + s.ty0) * 65536) + i * std::llround(s.tyx * 65536);
+    const double py = y + 0.5;
+    const std::int64_t bias = s.filter == FilterMode::Bilinear ? 128 : 0;
+    const std::int64_t fx = std::llround((s.txx * 0.5 + s.txy * py + s.tx0) * 65536) + bias +
+                            (x + i) * std::llround(s.txx * 65536);
+    const std::int64_t fy = std::llround((s.tyx * 0.5 + s.tyy * py + s.ty0) * 65536) + bias +
+                            (x + i) * std::llround(s.tyx * 65536);
     const auto texel = [&](std::int64_t tx, std::int64_t ty) {
         if (s.wrap == WrapMode::Repeat) {
             tx = ((tx % s.width) + s.width) % s.width;
