@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteLibrary.h"
@@ -152,11 +153,34 @@ UINail* BuildPreview(Engine::Transform& panel, EDesignType design) {
     return preview;
 }
 
-GButton* AddWorldButton(GameObject& go, Vector2 size) {
+// A world button on `go`, which carries its layout scale; what swells when it is pressed
+// is `art`, a child resting at scale 1.
+GButton* AddWorldButton(GameObject& go, Vector2 size, GameObject& art) {
     go.AddComponent<Engine::BoxCollider2D>()->SetSize(size);
     auto* button = go.AddComponent<GButton>();
-    button->target = &go.transform();
+    button->target = &art.transform();
     return button;
+}
+
+// Twinkles about a design button, a short burst each time the button shows them.
+Engine::ParticleSystem* AddSparkles(Engine::Transform& button) {
+    GameObject* go = Child(button, "VFX", {0.9f, 1.2f, 0});
+    auto* sparkles = go->AddComponent<Engine::ParticleSystem>();
+    sparkles->SetSprite(Engine::SpriteLibrary::Find("fx/twinkle-1"));
+    sparkles->SetSortingOrder(kPanelOrder + 2);
+    Engine::ParticleSettings& s = sparkles->settings();
+    s.playOnAwake = false;
+    s.duration = 1.2f;
+    s.rateOverTime = 0;
+    s.bursts = {{0, 4}, {0.6f, 3}};
+    s.spreadDegrees = 360;
+    s.startLifetime = {0.8f, 1.4f};
+    s.startSpeed = {0.6f, 1.4f};
+    s.startSize = {0.35f, 0.7f};
+    s.sizeAtDeath = 0.2f;
+    s.colorAtDeath = {1, 1, 1, 0};
+    go->SetActive(false);
+    return sparkles;
 }
 
 // The interface over the map that moves with the level panel: its title, counter and
@@ -212,7 +236,8 @@ HomeLevel* BuildLevelPanel(MapUI& centre, Engine::Camera& camera) {
     GameObject* go = Child(centre.transform(), "HomeLevel", kPanelAt, kPanelScale);
     auto* level = go->AddComponent<HomeLevel>();
     level->allLevel = LevelDataSO::Main();
-    Engine::Transform& panel = go->transform();
+    GameObject* pressed = Child(go->transform(), "Press", {0, 0, 0});
+    Engine::Transform& panel = pressed->transform();
 
     GameObject* content = Child(panel, "Container", {0, 0, 0});
     AddSprite(content->transform(), "Panel", "home/level-panel", {0, 0, 0}, 1, kPanelOrder);
@@ -238,8 +263,8 @@ HomeLevel* BuildLevelPanel(MapUI& centre, Engine::Camera& camera) {
     full->SetActive(false);
     level->full = full;
 
-    GButton* press = AddWorldButton(*go, kPanelArt);
-    press->scaleTo = {kPanelScale * 1.04f, kPanelScale * 1.04f};
+    GButton* press = AddWorldButton(*go, kPanelArt, *pressed);
+    press->scaleTo = {1.04f, 1.04f};
     Engine::Ref<HomeLevel> target(level);
     press->onClick = [target] {
         if (target) target->PlayLevelMode();
@@ -255,19 +280,23 @@ HomeLevel* BuildLevelPanel(MapUI& centre, Engine::Camera& camera) {
 DesignButton* BuildDesignButtons(MapUI& centre, HomeLevel& level) {
     GameObject* go = Child(centre.transform(), "DesignButton", {0, kDesignButtonsY, 0});
     auto* design = go->AddComponent<DesignButton>();
-    const auto button = [&](const std::string& name, std::string_view picture, float x) {
+    // The three sparkle one after the other.
+    const auto button = [&](const std::string& name, std::string_view picture, float x,
+                            float sparkleDelay) {
         GameObject* b = Child(go->transform(), name, {x, 0, 0}, kDesignButtonScale);
-        auto* sprite = b->AddComponent<SpriteRenderer>();
+        GameObject* art = Child(b->transform(), "Art", {0, 0, 0});
+        auto* sprite = art->AddComponent<SpriteRenderer>();
         sprite->SetSprite(Engine::SpriteLibrary::Find(picture));
         sprite->SetSortingOrder(kPanelOrder);
-        GButton* g = AddWorldButton(*b, {3.2f, 3.4f});
-        g->scaleTo = {kDesignButtonScale * 1.05f, kDesignButtonScale * 1.05f};
+        GButton* g = AddWorldButton(*b, {3.2f, 3.4f}, *art);
+        g->vfx = AddSparkles(art->transform());
+        g->delayVFXTime = sparkleDelay;
         return g;
     };
-    design->levelButton = button("ButtonLevel", "home/design-level", -kDesignButtonsGap);
-    design->freeButton = button("ButtonFreeDesign", "home/design-free-design", 0);
+    design->levelButton = button("ButtonLevel", "home/design-level", -kDesignButtonsGap, 0);
+    design->freeButton = button("ButtonFreeDesign", "home/design-free-design", 0, 1);
     design->collectionButton =
-        button("ButtonCollection", "home/design-collection", kDesignButtonsGap);
+        button("ButtonCollection", "home/design-collection", kDesignButtonsGap, 2);
     design->gift = &AddSprite(design->levelButton->transform(), "Gift", "ui/icon/gift",
                               {1.15f, 1.25f, 0}, 0.9f, kPanelOrder + 1)
                         ->transform();
