@@ -5,7 +5,8 @@
 //   the level panel, the buttons and the mascot's place every frame, all drawn at the
 //   screen size.
 // - BM_LoadingFrame: the start scene and the loading scene, from the start until the
-//   home scene is about to load, every frame drawn.
+//   home scene is about to load, every frame drawn; BM_HomeBuildFrame: the one frame in
+//   which the home scene is built.
 // Both at 1080 x 1920 and 540 x 960 (a phone's density), on one thread and on two; the
 // counter budget_ratio is the mean frame's time over 16.7 ms, worst_ratio the slowest's.
 // - BM_HeadlessStartToHome against BM_HelpRun: a headless run of the game binary up to
@@ -111,10 +112,12 @@ private:
     float phase_ = 0;
 };
 
-template <class Frame>
-void TimeFrames(benchmark::State& state, Frame&& frame) {
+// Times `frame` once per iteration; `prepare`, run before each, is not timed.
+template <class Frame, class Prepare>
+void TimeFrames(benchmark::State& state, Frame&& frame, Prepare&& prepare) {
     double seconds = 0, worst = 0;
     for (auto _ : state) {
+        prepare();
         const auto start = Clock::now();
         frame();
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
@@ -137,29 +140,48 @@ void BM_HomeFrame(benchmark::State& state) {
         return;
     }
     game->Press();
-    TimeFrames(state, [&] { game->Drag(); });
+    TimeFrames(
+        state, [&] { game->Drag(); }, [] {});
 }
 
 void BM_LoadingFrame(benchmark::State& state) {
     auto game =
         std::make_unique<Game>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                                static_cast<int>(state.range(2)));
-    // The loading screen runs some 6.5 s before the home scene loads beneath it.
-    constexpr int kLoadingFrames = 360;
+    // The loading screen runs 5.6 s before the home scene is built beneath it (a frame of
+    // its own, not counted here); the first 100 frames include the start scene's 1.5 s.
+    constexpr int kLoadingFrames = 320;
     int frames = 0;
     game->Load(LFramework::ESceneName::Idle, 100);
-    TimeFrames(state, [&] {
-        if (++frames > kLoadingFrames) {
+    TimeFrames(
+        state, [&] { game->Step(); },
+        [&] {
+            if (++frames <= kLoadingFrames) return;
             frames = 0;
             state.PauseTiming();
+            // One world at a time: the old run goes before the new one starts.
+            game.reset();
             game = std::make_unique<Game>(static_cast<int>(state.range(0)),
                                           static_cast<int>(state.range(1)),
                                           static_cast<int>(state.range(2)));
             game->Load(LFramework::ESceneName::Idle, 100);
             state.ResumeTiming();
-        }
-        game->Step();
-    });
+        });
+}
+
+// The frame in which the home scene is built (beneath the loading screen, in the game).
+void BM_HomeBuildFrame(benchmark::State& state) {
+    std::unique_ptr<Game> game;
+    TimeFrames(
+        state, [&] { game->Load(LFramework::ESceneName::Home, 1); },
+        [&] {
+            state.PauseTiming();
+            game.reset();
+            game = std::make_unique<Game>(static_cast<int>(state.range(0)),
+                                          static_cast<int>(state.range(1)),
+                                          static_cast<int>(state.range(2)));
+            state.ResumeTiming();
+        });
 }
 
 #define SIZES_AND_THREADS(name)           \
@@ -175,6 +197,7 @@ void BM_LoadingFrame(benchmark::State& state) {
 
 SIZES_AND_THREADS(BM_HomeFrame);
 SIZES_AND_THREADS(BM_LoadingFrame);
+SIZES_AND_THREADS(BM_HomeBuildFrame);
 
 // build/<preset>/bench/bench_homeframe -> build/<preset>/app/glamoria
 std::string GameBinary() {

@@ -77,6 +77,9 @@ Engine::SpritePtr SpriteFactorySO::ShapeNailSprite() {
 Engine::SpritePtr SpriteFactorySO::ShapeToeNailSprite() {
     return Current() ? SpriteNamed(Current()->shapeToeNailSprite) : nullptr;
 }
+Engine::SpritePtr SpriteFactorySO::ShapeSprite(EDesignType design) {
+    return design == EDesignType::ToeNail ? ShapeToeNailSprite() : ShapeNailSprite();
+}
 Engine::TexturePtr SpriteFactorySO::SolidColor() {
     return Current() ? TextureOf(Current()->solidColor) : nullptr;
 }
@@ -160,6 +163,14 @@ Engine::MaterialPtr SpriteFactorySO::CreateMaskMaterial(const Engine::Sprite& ma
     material->SetTexture(Engine::kMainTex, main.texture());
     material->SetTexture(Engine::kMaskTex, mask.texture());
     return material;
+}
+
+Engine::MaterialPtr SpriteFactorySO::MaskedCopy(const Engine::MaterialPtr& source,
+                                                const Engine::TexturePtr& mask) {
+    if (!source) return nullptr;
+    Engine::MaterialPtr copy = Engine::Material::Copy(*source);
+    copy->SetTexture(Engine::kMaskTex, mask);
+    return copy;
 }
 
 const HandBGInfor* SpriteFactorySO::Skin(EDesignType design, int id) const {

@@ -43,6 +43,8 @@ public:
     static std::vector<Engine::SpritePtr> MaskToeNailTextures();
     static Engine::SpritePtr ShapeNailSprite();
     static Engine::SpritePtr ShapeToeNailSprite();
+    // The bare nail's picture of a hand (fingernail) or foot (toenail) design.
+    static Engine::SpritePtr ShapeSprite(EDesignType design);
     static Engine::TexturePtr SolidColor();
     static Engine::TexturePtr GradientColor();
     static const Engine::Shader* PaintAbleShader();
@@ -72,6 +74,10 @@ public:
     // "_MaskTex" the texture of `mask`.
     static Engine::MaterialPtr CreateMaskMaterial(const Engine::Sprite& main,
                                                   const Engine::Sprite& mask);
+    // A nail miniature layer's own copy of its template material, drawn within the
+    // nail's mask ("_MaskTex"); none without a template.
+    static Engine::MaterialPtr MaskedCopy(const Engine::MaterialPtr& source,
+                                          const Engine::TexturePtr& mask);
 
     // Every picture name the asset refers to, for the content check.
     std::vector<std::string> PictureNames() const;

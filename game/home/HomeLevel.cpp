@@ -2,10 +2,10 @@
 
 #include "engine/render/SpriteTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "framework/scenes/SceneTransition.h"
 #include "framework/scenes/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
+#include "game/ingame/CloseCover.h"
 #include "game/popups/PopupInternet.h"
 #include "game/services/AnalyticsEvents.h"
 
@@ -77,10 +77,7 @@ void HomeLevel::PlayLevelMode() {
         LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame);
     };
     LFramework::SceneTransitionHelper::Reload();
-    if (LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance())
-        cover->GoIn(load, true);
-    else
-        load();
+    CloseCoverThen(load);
     if (!DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton))
         DataMain::SetDoneTutorial(ETutotialPosition::HomeDeasignButton);
     if (DataMain::FinishTotalNail().size() > 4) AnalyticsEvents::PlayGame("Level Mode");

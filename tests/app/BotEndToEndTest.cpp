@@ -1,8 +1,9 @@
 // The game binary, headless, played by its bot through levels 0 to 2 from a fresh data
 // folder, starting on the home screen after the loading screen and opening each level
-// from the home panel: the run ends well, the saved progress has reached level 3 and lists the three
-// pictures, which exist, and the analytics log holds each level's events (the home
-// panel's "play_game" first) in the order they are sent.
+// from the home panel: the run ends well, the saved progress has reached level 3 and lists the
+// three pictures, which exist, and the analytics log holds each level's events (the home panel's
+// "play_game" first) in the order they are sent. Back on the home screen built from that save, the
+// panel offers level 3 and every board cell shows its item unlocked exactly when the save owns it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,13 +11,23 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "game/data/GameStatic.h"
+#include "game/data/LevelDataSO.h"
+#include "game/data/SpriteFactorySO.h"
+#include "game/home/BoardUI.h"
+#include "game/home/PaintItemUI.h"
+#include "game/home/PatternItemUI.h"
+#include "game/home/StickerItemUI.h"
 #include "tests/engine/services/JsonLines.h"
+#include "tests/game/home/HomeScene.h"
 #include "tests/platform/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -31,16 +42,19 @@ std::string Read(const std::filesystem::path& file) {
     return text.str();
 }
 
-class BotEndToEndTest : public ::testing::Test {
+// The game runs in a process of its own on this test's data folder; the home screen is
+// then built here from what it saved.
+class BotEndToEndTest : public Testing::HomeSceneTest {
 protected:
     std::optional<int> PlayThreeLevels() {
-        Testing::ChildProcess app(
-            {GLAMORIA_APP_BINARY, "--headless", "--bot", "--levels", "3", "--data-dir", "data"}, {},
-            (folder.Path() / "output.log").string(), folder.Path().string());
+        Testing::ChildProcess app({GLAMORIA_APP_BINARY, "--headless", "--bot", "--levels", "3",
+                                   "--data-dir", Data().string()},
+                                  {}, (folder.Path() / "output.log").string(),
+                                  folder.Path().string());
         return app.Wait(900s);
     }
 
-    std::filesystem::path Data() const { return folder.Path() / "data"; }
+    std::filesystem::path Data() const { return dataFolder().Path(); }
     std::string Output() const { return Read(folder.Path() / "output.log"); }
 
     nlohmann::json SavedProgress() const {
@@ -78,6 +92,28 @@ protected:
         return picks;
     }
 
+    // What the save owns, as (item type, identifier).
+    std::set<std::pair<int, int>> SavedOwnedItems() const {
+        std::set<std::pair<int, int>> owned;
+        const nlohmann::json progress = SavedProgress();
+        for (const auto& item : progress["collectionItemData"])
+            owned.emplace(item["itemType"].get<int>(), item["id"].get<int>());
+        return owned;
+    }
+
+    // How a cell looks: a filled bottle, a pattern shown on its nail, a sticker drawn
+    // with the unlocked material.
+    static bool LooksUnlocked(const Game::CollectionItemUI& cell) {
+        if (const auto* paint = dynamic_cast<const Game::PaintItemUI*>(&cell))
+            return paint->fillG && paint->fillG->ActiveSelf();
+        if (const auto* pattern = dynamic_cast<const Game::PatternItemUI*>(&cell))
+            return pattern->IsUnlock() && pattern->patternRenderer->gameObject().ActiveSelf();
+        if (const auto* sticker = dynamic_cast<const Game::StickerItemUI*>(&cell))
+            return sticker->IsUnlock() && sticker->spriteIcon->sharedMaterial() ==
+                                              Game::SpriteFactorySO::DefaultMaterial();
+        return false;
+    }
+
     Testing::TempFolder folder;
 };
 
@@ -113,6 +149,30 @@ TEST_F(BotEndToEndTest, TheBotFinishesLevelsZeroToTwoAndTheGameKeepsTheirTrace) 
     const std::vector<int> picks = PolishPicksPerNail();
     ASSERT_EQ(picks.size(), 15u);
     for (int count : picks) EXPECT_GE(count, 1);
+
+    SCOPED_TRACE("back home, the panel offers level 3 and the boards show what is owned");
+    OpenHome();
+    ASSERT_TRUE(Game::HomeGameManager::Instance() &&
+                Game::HomeGameManager::Instance()->Uncovered());
+    EXPECT_EQ(Game::GameStatic::CurrentLevel(), 3);
+    EXPECT_EQ(Panel().txtLevel->GetText(), "Level 4");
+    EXPECT_TRUE(Panel().container->ActiveSelf());
+    EXPECT_EQ(Panel().skeletonGift->SkinName(),
+              Game::LevelDataSO::Main()->LevelList()[3]->GiftSkin());
+    const std::set<std::pair<int, int>> owned = SavedOwnedItems();
+    int unlocked = 0, locked = 0;
+    for (const Game::BoardUI* board : Engine::FindObjectsOfType<Game::BoardUI>()) {
+        for (const auto& cell : board->ListCollectionItemUI()) {
+            if (!cell || cell->ID() == -1) continue;
+            const bool isOwned = owned.contains({static_cast<int>(board->ItemType()), cell->ID()});
+            EXPECT_EQ(LooksUnlocked(*cell), isOwned)
+                << "board " << board->ID() << " of type " << static_cast<int>(board->ItemType())
+                << ", item " << cell->ID();
+            ++(isOwned ? unlocked : locked);
+        }
+    }
+    EXPECT_GT(unlocked, 0);
+    EXPECT_GT(locked, 0);
 }
 
 }  // namespace

@@ -10,24 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "app/lib/GameSounds.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/lifecycle/RuntimeInitialize.h"
 #include "framework/scenes/ESceneName.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/ui/ButtonStepGuide.h"
-#include "game/scenes/GameScenes.h"
 #include "game/scenes/ingame/IngameLayout.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -108,21 +102,12 @@ struct Layout {
     EDesignType designType;
 };
 
-class IngameSceneLayoutTest : public Testing::TestWorld,
+class IngameSceneLayoutTest : public Testing::GameWorld,
                               public ::testing::WithParamInterface<Layout> {
 protected:
-    IngameSceneLayoutTest() {
-        world().Service<Engine::RenderService>().SetScreenSize(kWidth, kHeight);
-        world().Service<Engine::InputSystem>().SetScreen(kWidth, kHeight, 160);
-        LFramework::RuntimeInitializeOnLoad();
-        world().Service<Engine::AudioSystem>().Install(App::GameSoundBank());
-        for (int nail = 0; nail < 5; ++nail) DataMain::FinishNail(nail);
-        GameStatic::SetGameplayType(EGameplayType::Level);
-        GameStatic::SetCurrentLevel(GetParam().level);
-        Scenes::RegisterGameTemplates();
-        Scenes::RegisterGameScenes(world().scenes());
-        world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
-        StepSeconds(1.5f);
+    IngameSceneLayoutTest() : GameWorld(kWidth, kHeight) {
+        StartGame();
+        OpenLevel(GetParam().level);
         driver = IngameManager::Instance();
     }
 

@@ -1,0 +1,49 @@
+#pragma once
+// The game as it runs, in a test world of its own: a phone's screen, and once the test
+// calls StartGame the framework, the game's sounds, its templates and its scenes. A test
+// that swaps a service's backend (the network, say) does so before StartGame, as the
+// game's start does. OpenLevel opens the level scene for a player past the guided first
+// design, the way the home panel opens it.
+#include "app/lib/GameSounds.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderService.h"
+#include "framework/lifecycle/RuntimeInitialize.h"
+#include "framework/scenes/ESceneName.h"
+#include "game/data/DataMain.h"
+#include "game/data/GameStatic.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/TestWorld.h"
+
+namespace Testing {
+
+class GameWorld : public TestWorld {
+protected:
+    explicit GameWorld(int width = 540, int height = 960, float dpi = 160) {
+        world().Service<Engine::RenderService>().SetScreenSize(width, height);
+        world().Service<Engine::InputSystem>().SetScreen(width, height, dpi);
+    }
+
+    void StartGame() {
+        LFramework::RuntimeInitializeOnLoad();
+        world().Service<Engine::AudioSystem>().Install(Game::App::GameSoundBank());
+        Game::Scenes::RegisterGameTemplates();
+        Game::Scenes::RegisterGameScenes(world().scenes());
+    }
+
+    // Every nail finished: the guided first design is behind the player.
+    static void FinishGuidedNails() {
+        for (int nail = 0; nail < 5; ++nail) Game::DataMain::FinishNail(nail);
+    }
+
+    // Loads the level scene for `level` and lets it run for `seconds`.
+    void OpenLevel(int level, float seconds = 1.5f) {
+        FinishGuidedNails();
+        Game::GameStatic::SetGameplayType(Game::EGameplayType::Level);
+        Game::GameStatic::SetCurrentLevel(level);
+        world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
+        StepSeconds(seconds);
+    }
+};
+
+}  // namespace Testing
