@@ -2,11 +2,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/NetworkReachability.h"
+#include "framework/popups/PopupHelper.h"
+#include "game/data/TemplateFactorySO.h"
 
 namespace Game {
 
 bool PopupInternet::HaveInternet() {
     return Engine::Network::InternetReachability() != Engine::NetworkReachability::NotReachable;
+}
+
+void PopupInternet::OpenNotice() {
+    if (const Engine::Template* popup = TemplateFactorySO::PopupInternet())
+        LFramework::PopupHelper::Create(*popup);
+    else
+        Engine::Log::Warning("no PopupInternet template to tell that the network is missing");
 }
 
 void PopupInternet::Start() {

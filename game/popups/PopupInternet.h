@@ -14,6 +14,8 @@ public:
 
     // The device reports some network it can reach.
     static bool HaveInternet();
+    // Opens the notice from its template (logged when there is no template).
+    static void OpenNotice();
 
     void SetOnClose(std::function<void()> action) { onClose = std::move(action); }
     const std::function<void()>& OnClose() const { return onClose; }

@@ -10,6 +10,7 @@
 #include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/boot/BootStandIn.h"
 #include "game/scenes/home/HomeStandIn.h"
+#include "game/scenes/ingame/FreeDesignPopups.h"
 #include "game/scenes/ingame/IngameScene.h"
 
 namespace Game::Scenes {
@@ -23,6 +24,7 @@ void RegisterGameScenes(Engine::SceneManager& scenes) {
     add(ESceneName::Idle, kIdleSceneName, BuildBootStandIn);
     add(ESceneName::Home, kHomeSceneName, BuildHomeStandIn);
     add(ESceneName::Ingame, kIngameSceneName, BuildIngameScene);
+    add(ESceneName::Ingame2, kIngame2SceneName, BuildIngame2Scene);
 }
 
 void RegisterGameTemplates() {
@@ -30,6 +32,7 @@ void RegisterGameTemplates() {
     RegisterPopupInternetTemplate();
     RegisterPopupAgeTemplate();
     RegisterPopupSettingTemplate();
+    RegisterFreeDesignTemplates();
 }
 
 }  // namespace Game::Scenes

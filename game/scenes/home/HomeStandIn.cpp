@@ -13,11 +13,15 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/LAudioManager.h"
+#include "framework/popups/PopupBehaviour.h"
+#include "framework/popups/PopupHelper.h"
+#include "framework/popups/PopupRootSetter.h"
 #include "framework/scenes/SceneTransition.h"
 #include "framework/scenes/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
 #include "game/data/LevelDataSO.h"
+#include "game/scenes/ingame/FreeDesignPopups.h"
 #include "game/scenes/ingame/IngameUILayout.h"
 
 namespace Game::Scenes {
@@ -54,6 +58,27 @@ void BuildBackdrop() {
     bg->transform().SetLocalScale({1.4f, 1.05f, 1});
 }
 
+// A pill button with a white label.
+Engine::Button* AddPillButton(Engine::RectTransform& parent, const std::string& name,
+                              std::string_view pill, const std::string& text, Engine::Vector2 size,
+                              Engine::Vector2 at) {
+    Engine::Button* button = AddButton(parent, name, pill, kCentre, size, at);
+    button->GetComponent<Engine::Image>()->SetType(Engine::Image::Type::Sliced);
+    AddLabel(RectOf(button->gameObject()), "Label", text, {size.x - 20, size.y - 10}, {0, 0}, 80,
+             Engine::Color::White());
+    return button;
+}
+
+// The way into a free design: the dialog that asks for a hand or a foot.
+void BuildFreeDesignButton(Engine::RectTransform& root) {
+    Engine::Button* design = AddPillButton(root, "ButtonFreeDesign", "ui/pill/lilac", "Free design",
+                                           {560, 150}, {0, -420});
+    design->onClick.Subscribe([] {
+        if (LFramework::PopupBehaviour::PopupCount() == 0)
+            LFramework::PopupHelper::Create(PopupFreeDesignTemplate());
+    });
+}
+
 void BuildPanel(Engine::RectTransform& root, HomeStandIn& home) {
     AddLabel(root, "Title", "Glamoria", {1000, 200}, {0, 560}, 150, kInk);
     Engine::Image* panel =
@@ -70,11 +95,8 @@ void BuildPanel(Engine::RectTransform& root, HomeStandIn& home) {
                  64, kInk);
         return;
     }
-    Engine::Button* play = AddButton(panel->rectTransform(), "ButtonPlayLevel", "ui/pill/pink",
-                                     kCentre, {460, 150}, {0, -150});
-    play->GetComponent<Engine::Image>()->SetType(Engine::Image::Type::Sliced);
-    AddLabel(RectOf(play->gameObject()), "Label", "Play", {440, 140}, {0, 0}, 80,
-             Engine::Color::White());
+    Engine::Button* play = AddPillButton(panel->rectTransform(), "ButtonPlayLevel", "ui/pill/pink",
+                                         "Play", {460, 150}, {0, -150});
     Engine::Ref<HomeStandIn> target(&home);
     play->onClick.Subscribe([target] {
         if (target) target->PlayLevelMode();
@@ -124,6 +146,9 @@ void BuildHomeStandIn(Engine::Scene&) {
     go->AddComponent<Engine::GraphicRaycaster>();
     auto* home = go->AddComponent<HomeStandIn>();
     BuildPanel(RectOf(*go), *home);
+    BuildFreeDesignButton(RectOf(*go));
+    // The free-design dialog opens over the panel.
+    AddStretched(RectOf(*go), "Popups").gameObject().AddComponent<LFramework::PopupRootSetter>();
 }
 
 }  // namespace Game::Scenes

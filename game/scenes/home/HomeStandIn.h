@@ -1,6 +1,7 @@
 #pragma once
 // The home scene (`Home`) as it stands until the home screen is built: the level counter
-// and a button into the level the player has reached. It uncovers the screen once the
+// a button into the level the player has reached, and one into a free design (the
+// dialog that asks for a hand or a foot). It uncovers the screen once the
 // leaving scene's cover has closed, and the button covers it again and loads the level.
 // Past the last level the button gives way to a line saying so.
 #include <string_view>
