@@ -25,8 +25,8 @@ ButtonCapture& BuildButtonCapture(Engine::GameObject& canvas) {
     Engine::Button* button = PopupFrameTemplate::AddButton(
         canvas, "ButtonCapture", "ui/button/capture", kButtonCaptureSize, kButtonCapturePosition);
     auto& rect = static_cast<Engine::RectTransform&>(button->transform());
-    rect.SetAnchors({1, 1}, {1, 1});
-    rect.SetPivot({1, 1});
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetPivot({0, 1});
     rect.SetAnchoredPosition(kButtonCapturePosition);
     auto* capture = button->gameObject().AddComponent<ButtonCapture>();
     capture->uiMove =

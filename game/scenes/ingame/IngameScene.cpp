@@ -118,7 +118,9 @@ void BuildDesignScene(bool levelMode) {
     // The glow of a painting finger goes where the brush tip follows the finger.
     PaintBrushManager* tip = PaintingAssembly::BuildBrushTip(camera, kBrushSizes);
     effects.fingerGlow->transform().SetParent(&tip->transform(), false);
-    PaintingAssembly::BuildBrushControls(controls->rectTransform(), *brushes);
+    PaintingAssembly::BuildBrushControls(
+        controls->rectTransform(), *brushes,
+        levelMode ? PaintingAssembly::kBrushRowY : PaintingAssembly::kFreeBrushRowY);
     PaintCapUI* cap = PaintingAssembly::BuildPaintCap(controls->rectTransform());
     auto* intent = GameObject::Create("DataIntent")->AddComponent<DataIntent>();
     if (levelMode) {
