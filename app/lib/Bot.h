@@ -7,16 +7,24 @@
 // finished. After the level's picture it waits for the home screen and, while levels
 // are left to play, taps its button into the next level; then it ends the run.
 //
+// With a design kind the bot plays a free design instead: from the level it goes home,
+// opens the free-design dialog and chooses a hand or a foot; on the first nail it opens
+// each step's grid from its tab and picks a slot, strokes the polish over the nail,
+// places the sticker, and finally captures the design and waits for the picture.
+//
 // A step that does not move on within its patience ends the run with a failure saying
 // where the bot got stuck.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include <optional>
 #include "app/lib/BotFinger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+
+#include "game/data/EDesignType.h"
 #include "game/data/EIngameState.h"
 
 namespace Game {
@@ -29,7 +37,8 @@ namespace Game::App {
 
 struct BotReport {
     int levelsCompleted = 0;
-    std::string failure;  // empty while nothing went wrong
+    bool designCaptured = false;  // the free design's picture was written
+    std::string failure;          // empty while nothing went wrong
 };
 
 class Bot : public Engine::Component {
@@ -39,8 +48,9 @@ public:
     // Tries at one step of a nail (a stroke pass, a pick, a placement) before giving up.
     static constexpr int kTries = 4;
 
-    Bot(int levels, std::shared_ptr<BotReport> report)
-        : levels_(levels), report_(std::move(report)) {}
+    Bot(int levels, std::shared_ptr<BotReport> report,
+        std::optional<EDesignType> freeDesign = std::nullopt)
+        : levels_(levels), report_(std::move(report)), freeDesign_(freeDesign) {}
 
 protected:
     void Start() override;
@@ -55,6 +65,13 @@ private:
     // Taps the strip's cell with the target's item, scrolling the strip until it shows.
     Engine::Routine IEPick(EIngameState step, bool colourStrip, const NailLevelInfor& target);
     Engine::Routine IEPaint(Nail& nail);
+    // Passes of polish strokes over the nail while it is in its painting step.
+    Engine::Routine IEStrokePolish(Nail& nail);
+    Engine::Routine IEPlayFreeDesign(EDesignType design);
+    // Opens the step's grid from its tab and taps a slot of its first row.
+    Engine::Routine IEPickFromGrid(EIngameState step);
+    // Taps the object of that name, failing the run when none is shown.
+    Engine::Routine IETapNamed(std::string name);
     Engine::Routine IEPickPattern(const NailLevelInfor& target);
     Engine::Routine IEPlaceDecal(Nail& nail, EIngameState step);
     Engine::Routine IEGoOnFromHome();
@@ -68,6 +85,7 @@ private:
 
     int levels_;
     std::shared_ptr<BotReport> report_;
+    std::optional<EDesignType> freeDesign_;
     BotFinger finger_;
 };
 

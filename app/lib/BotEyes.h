@@ -4,6 +4,7 @@
 // the item of the level's target stands (the one the guide shows), the rows that cover a nail with
 // polish, and the moves that bring a decal onto its target placement.
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,7 +26,15 @@ bool ZoomedOnto(const Nail& nail);
 std::optional<Engine::Vector2> OpenDialogClose();
 // The home screen runs and its cover has opened.
 bool HomeReady();
-std::optional<Engine::Vector2> HomePlayButton();
+// The centre of the shown object of that name (a button), if there is one.
+std::optional<Engine::Vector2> Named(std::string_view name);
+
+// The free design's tab of the step.
+std::optional<Engine::Vector2> StepTab(EIngameState step);
+// A free-design grid is open and takes taps.
+bool GridShown();
+// The slot `column` of the open grid's first row, when it shows an item.
+std::optional<Engine::Vector2> GridSlot(int column);
 
 // The strip of that step is on the screen.
 bool StripShown(EIngameState step);
