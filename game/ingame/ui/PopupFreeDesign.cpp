@@ -1,10 +1,10 @@
 #include "game/ingame/ui/PopupFreeDesign.h"
 
 #include "framework/audio/LAudioManager.h"
-#include "framework/scenes/SceneTransition.h"
 #include "framework/scenes/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
+#include "game/ingame/CloseCover.h"
 #include "game/ingame/EnumText.h"
 #include "game/ingame/ui/GuidedDesign.h"
 #include "game/popups/PopupInternet.h"
@@ -38,13 +38,8 @@ void PopupFreeDesign::Click(int val) {
         AnalyticsEvents::CompleteTutorial(kPosition);
         DataMain::SetDoneTutorial(kPosition);
     }
-    const auto load = [] {
-        LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame2);
-    };
-    if (LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance())
-        cover->GoIn(load, false);
-    else
-        load();
+    CloseCoverThen([] { LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame2); },
+                   false);
     LFramework::LAudioManager::playSound(LFramework::LAudioManager::Button);
 }
 

@@ -28,6 +28,7 @@
 #include "game/ingame/ui/ButtonStepGuide.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/ingame/IngameLayout.h"
+#include "tests/support/InputDriver.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -237,6 +238,27 @@ TEST_P(IngameSceneLayoutTest, EachCloseUpBringsItsNailLeftOfTheStripsAtAPaintabl
         EXPECT_GT(across, 0.25f) << "a third of the screen wide, or nearly";
         driver->SetIngameState(EIngameState::Pause);
         StepSeconds(1);
+    }
+}
+
+// A tap on the step guide enlarges it for a while: even then it leaves the nail being
+// worked on uncovered.
+TEST_P(IngameSceneLayoutTest, TheEnlargedStepGuideLeavesTheZoomedNailUncovered) {
+    if (GetParam().Free()) GTEST_SKIP() << "the free design has no step guide";
+    auto* guide = Engine::FindObjectOfType<ButtonStepGuide>();
+    ASSERT_NE(guide, nullptr);
+    Testing::InputDriver input{world(), [this] { StepFrames(1); }};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("nail " + std::to_string(i));
+        driver->SelectNail(i);
+        StepSeconds(1);
+        const auto corners = guide->container->GetWorldCorners();
+        input.Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        StepSeconds(0.5f);
+        ASSERT_FLOAT_EQ(guide->container->LocalScale().x, 1) << "enlarged";
+        ExpectUncovered(NailAt(i));
+        driver->SetIngameState(EIngameState::Pause);
+        StepSeconds(ButtonStepGuide::kShowSeconds);
     }
 }
 
