@@ -32,6 +32,7 @@ constexpr float kGridPadding = 20;
 constexpr Engine::Vector2 kCloseSize{120, 126};
 constexpr Engine::Vector2 kChoiceDialogSize{900, 820};
 constexpr Engine::Vector2 kChoiceSize{330, 346};
+constexpr Engine::Color kInk{0x6b / 255.0f, 0x4f / 255.0f, 0x8a / 255.0f, 1};
 
 // The closing button in the dialog's top-right corner.
 void AddCloseButton(LFramework::PopupBehaviour& behaviour, Engine::Vector2 dialogSize) {
@@ -129,7 +130,8 @@ void AddChoice(Engine::GameObject& root, PopupFreeDesign& popup, const char* nam
                std::string_view icon, const char* label, int val, float x) {
     Engine::Button* button = Frame::AddButton(root, name, icon, kChoiceSize, {x, 20});
     Frame::AddText(root, std::string(name) + "Label", label, 64, {kChoiceSize.x, 100},
-                   {x, -kChoiceSize.y * 0.5f - 40});
+                   {x, -kChoiceSize.y * 0.5f - 40})
+        ->SetColor(kInk);
     Engine::Ref<PopupFreeDesign> target(&popup);
     button->onClick.Subscribe([target, val] {
         if (target) target->Click(val);
