@@ -24,6 +24,8 @@ namespace Frame = PopupFrameTemplate;
 using namespace IngameUILayout;
 
 constexpr float kSlot = 220;
+// A sliding pattern's band stands inside its slot's tile.
+constexpr float kBandShare = 0.7f;
 constexpr Engine::Vector2 kGridDialogSize{kSlot * kGridSlotsPerRow + 120, 1180};
 // The grid dialog sits low on the canvas, under the header of the design scene.
 constexpr float kGridDialogY = -200;
@@ -93,8 +95,11 @@ Engine::Template PaintRow() {
 
 Engine::Template PatternRow() {
     return RowTemplate<FDPatternCellView, FDPatternRowCellView>(
-        "FDPatternCell",
-        [](FDPatternRowCellView& slot) { slot.imgItem = PickerCells::AddPatternTile(*slot.body); });
+        "FDPatternCell", [](FDPatternRowCellView& slot) {
+            slot.imgItem = PickerCells::AddPatternTile(*slot.body);
+            slot.pictureSize = slot.imgItem->rectTransform().SizeDelta();
+            slot.bandHeight = kSlot * kBandShare;
+        });
 }
 
 Engine::Template StickerRow() {

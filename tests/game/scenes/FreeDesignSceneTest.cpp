@@ -33,6 +33,7 @@
 #include "game/ingame/ui/FDButtonChangeStep.h"
 #include "game/ingame/ui/PopupFreeDesign.h"
 #include "game/ingame/ui/PopupPaint.h"
+#include "game/ingame/ui/PopupPattern.h"
 #include "game/ingame/ui/PopupSticker.h"
 #include "game/popups/PopupInternet.h"
 #include "game/scenes/GameScenes.h"
@@ -209,6 +210,32 @@ TEST_F(FreeDesignSceneTest, TheStickerGridTakesTheBoardsInTurnAndLeavesShortBoar
     ASSERT_NE(first, nullptr);
     for (std::size_t column = 0; column < first->rows.size(); ++column)
         EXPECT_EQ(first->rows[column]->container->ActiveSelf(), data[column].has_value());
+}
+
+// A sliding pattern's tall band is shrunk into its slot: no pattern spills into the rows
+// above or below.
+TEST_F(FreeDesignSceneTest, EveryPatternPictureStandsInsideItsSlot) {
+    OpenScene(EDesignType::Nail);
+    TapNail(0);
+    PopupPattern& grid = OpenGrid<PopupPattern>(EIngameState::Pattern);
+    int sliding = 0;
+    for (int row = 0; row < grid.scroller->NumberOfCells(); ++row) {
+        grid.scroller->JumpToDataIndex(row, 0.5f, 0.5f);
+        StepFrames(1);
+        const auto* cell =
+            dynamic_cast<FDPatternCellView*>(grid.scroller->GetCellViewAtDataIndex(row));
+        ASSERT_NE(cell, nullptr) << "row " << row;
+        for (const auto& slot : cell->rows) {
+            if (!slot->Data()) continue;
+            if (slot->Data()->patternType == EPatternType::Move) ++sliding;
+            const auto box = slot->imgItem->rectTransform().GetWorldCorners();
+            const auto room =
+                static_cast<const Engine::RectTransform&>(slot->transform()).GetWorldCorners();
+            EXPECT_GE(box[0].y, room[0].y - 0.5f) << "pattern " << slot->Data()->id;
+            EXPECT_LE(box[2].y, room[2].y + 0.5f) << "pattern " << slot->Data()->id;
+        }
+    }
+    EXPECT_GT(sliding, 0) << "the offer holds no sliding pattern";
 }
 
 TEST_F(FreeDesignSceneTest, ChoosingTheChosenPolishAgainPicksItAgainAndCloses) {
