@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/lib/GameSounds.h"
+#include "bench/FrameTiming.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
@@ -45,8 +46,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kBudgetSeconds = 1.0 / 60;
-constexpr float kFrameSeconds = 1.0f / 60;
+using Bench::kFrameSeconds;
 // A phone's density at either size (1080 x 1920 at 400 dots per inch is 5.5 inches).
 float PhoneDpi(int width) {
     return static_cast<float>(width) / 1080.0f * 400.0f;
@@ -112,24 +112,6 @@ private:
     float phase_ = 0;
 };
 
-// Times `frame` once per iteration; `prepare`, run before each, is not timed.
-template <class Frame, class Prepare>
-void TimeFrames(benchmark::State& state, Frame&& frame, Prepare&& prepare) {
-    double seconds = 0, worst = 0;
-    for (auto _ : state) {
-        prepare();
-        const auto start = Clock::now();
-        frame();
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += took;
-        worst = std::max(worst, took);
-        state.SetIterationTime(took);
-    }
-    state.counters["budget_ratio"] =
-        benchmark::Counter(seconds / static_cast<double>(state.iterations()) / kBudgetSeconds);
-    state.counters["worst_ratio"] = benchmark::Counter(worst / kBudgetSeconds);
-}
-
 void BM_HomeFrame(benchmark::State& state) {
     auto game =
         std::make_unique<Game>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
@@ -140,8 +122,7 @@ void BM_HomeFrame(benchmark::State& state) {
         return;
     }
     game->Press();
-    TimeFrames(
-        state, [&] { game->Drag(); }, [] {});
+    Bench::TimeFrames(state, [&] { game->Drag(); });
 }
 
 void BM_LoadingFrame(benchmark::State& state) {
@@ -153,34 +134,34 @@ void BM_LoadingFrame(benchmark::State& state) {
     constexpr int kLoadingFrames = 320;
     int frames = 0;
     game->Load(LFramework::ESceneName::Idle, 100);
-    TimeFrames(
+    Bench::TimeFrames(
         state, [&] { game->Step(); },
         [&] {
-            if (++frames <= kLoadingFrames) return;
+            if (++frames < kLoadingFrames) return;
             frames = 0;
-            state.PauseTiming();
             // One world at a time: the old run goes before the new one starts.
             game.reset();
             game = std::make_unique<Game>(static_cast<int>(state.range(0)),
                                           static_cast<int>(state.range(1)),
                                           static_cast<int>(state.range(2)));
             game->Load(LFramework::ESceneName::Idle, 100);
-            state.ResumeTiming();
         });
 }
 
 // The frame in which the home scene is built (beneath the loading screen, in the game).
 void BM_HomeBuildFrame(benchmark::State& state) {
-    std::unique_ptr<Game> game;
-    TimeFrames(
+    const auto fresh = [&] {
+        return std::make_unique<Game>(static_cast<int>(state.range(0)),
+                                      static_cast<int>(state.range(1)),
+                                      static_cast<int>(state.range(2)));
+    };
+    auto game = fresh();
+    Bench::TimeFrames(
         state, [&] { game->Load(LFramework::ESceneName::Home, 1); },
         [&] {
-            state.PauseTiming();
+            // One world at a time: the old run goes before the new one starts.
             game.reset();
-            game = std::make_unique<Game>(static_cast<int>(state.range(0)),
-                                          static_cast<int>(state.range(1)),
-                                          static_cast<int>(state.range(2)));
-            state.ResumeTiming();
+            game = fresh();
         });
 }
 

@@ -2,8 +2,8 @@
 // The game as it runs, in a test world of its own: a phone's screen, and once the test
 // calls StartGame the framework, the game's sounds, its templates and its scenes. A test
 // that swaps a service's backend (the network, say) does so before StartGame, as the
-// game's start does. OpenLevel opens the level scene for a player past the guided first
-// design, the way the home panel opens it.
+// game's start does. OpenLevel and OpenFreeDesign open the level and the free-design
+// scenes for a player past the guided first design.
 #include "app/lib/GameSounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
@@ -42,6 +42,15 @@ protected:
         Game::GameStatic::SetGameplayType(Game::EGameplayType::Level);
         Game::GameStatic::SetCurrentLevel(level);
         world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
+        StepSeconds(seconds);
+    }
+
+    // Loads the free-design scene for a hand or a foot and lets it run for `seconds`.
+    void OpenFreeDesign(Game::EDesignType design, float seconds = 1.5f) {
+        FinishGuidedNails();
+        Game::GameStatic::SetGameplayType(Game::EGameplayType::FreeDesign);
+        Game::GameStatic::SetDesignType(design);
+        world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame2));
         StepSeconds(seconds);
     }
 };
