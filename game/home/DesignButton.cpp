@@ -6,6 +6,7 @@
 #include "framework/popups/PopupMessage.h"
 #include "game/data/DataMain.h"
 #include "game/ingame/EnumText.h"
+#include "game/popups/PopupCollectionTemplate.h"
 #include "game/popups/PopupMessageTemplates.h"
 #include "game/services/AnalyticsEvents.h"
 
@@ -44,7 +45,8 @@ void DesignButton::PlayFreeMode() {
 }
 
 void DesignButton::OpenCollectionPopup() {
-    Tell("The collection of your designs is not built yet.");
+    if (const Engine::Template* popup = Engine::TemplateLibrary::Find(kPopupCollectionTemplateName))
+        LFramework::PopupHelper::Create(*popup);
 }
 
 }  // namespace Game
