@@ -301,10 +301,12 @@ HomeMascot* BuildHomeMascot(MapUI& centre) {
     mascot->skeletonAnimation = puppet;
     mascot->container = &go->transform();
 
-    SpriteRenderer* badge = AddSprite(go->transform(), "ButtonMascot", "ui/button/mascot",
-                                      kMascotButtonAt, kMascotButtonScale, kPanelOrder + 1);
-    GButton* choose = AddWorldButton(badge->gameObject(), kMascotButtonSize);
-    choose->scaleTo = {kMascotButtonScale * 1.1f, kMascotButtonScale * 1.1f};
+    // The button swells from and settles back to scale 1; its picture carries the size.
+    GameObject* badge = Child(go->transform(), "ButtonMascot", kMascotButtonAt);
+    AddSprite(badge->transform(), "Picture", "ui/button/mascot", {0, 0, 0}, kMascotButtonScale,
+              kPanelOrder + 1);
+    GButton* choose = AddWorldButton(*badge, kMascotButtonSize * kMascotButtonScale);
+    choose->scaleTo = {1.1f, 1.1f};
     choose->onClick = [] {
         if (const Engine::Template* popup = Engine::TemplateLibrary::Find(kPopupMascotTemplateName))
             LFramework::PopupHelper::Create(*popup);
