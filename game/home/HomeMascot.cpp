@@ -19,8 +19,7 @@ void HomeMascot::AddListener() {
 }
 
 void HomeMascot::RemoveListener() {
-    Messenger::RemoveListener<bool>(GameEvent::FirstHomeMove,
-                                    {this, &HomeMascot::OnFirstHomeMove});
+    Messenger::RemoveListener<bool>(GameEvent::FirstHomeMove, {this, &HomeMascot::OnFirstHomeMove});
 }
 
 void HomeMascot::Start() {
@@ -30,7 +29,8 @@ void HomeMascot::Start() {
     container->SetLocalScale({0, 0, 0});
     if (DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton)) {
         sequence.Kill();
-        sequence = Engine::Sequence::Create().Append(Engine::DOScale(*container, 1.0f, kComeInSeconds));
+        sequence =
+            Engine::Sequence::Create().Append(Engine::DOScale(*container, 1.0f, kComeInSeconds));
         Play(true, true);
     }
 }

@@ -25,8 +25,8 @@ constexpr float kArrowX = 340;
 
 Engine::GameObject* Build() {
     namespace Frame = PopupFrameTemplate;
-    LFramework::PopupBehaviour* behaviour = Frame::BuildDialog(
-        std::string(kPopupMascotTemplateName), "mascot", kSize, "Your mascot");
+    LFramework::PopupBehaviour* behaviour =
+        Frame::BuildDialog(std::string(kPopupMascotTemplateName), "mascot", kSize, "Your mascot");
     Engine::GameObject& root = behaviour->gameObject();
     auto* popup = root.AddComponent<PopupMascot>();
     popup->popupBehaviour = behaviour;
@@ -36,7 +36,8 @@ Engine::GameObject* Build() {
         IngameUILayout::AddRect(root.transform(), "Container", IngameUILayout::kCentre, kStageSize,
                                 {kStageAt.x, kStageAt.y - kStageSize.y * 0.5f});
     stageRect.SetPivot({0.5f, 0});
-    Engine::PuppetAnimation* puppet = AddPuppet(stageRect, "Puppet", kMascotPuppetPath, kPuppetScale);
+    Engine::PuppetAnimation* puppet =
+        AddPuppet(stageRect, "Puppet", kMascotPuppetPath, kPuppetScale);
     // The dialog plays on while the game's time is stopped.
     puppet->SetUnscaledTime(true);
     auto* graphic = stageRect.gameObject().AddComponent<Engine::PuppetGraphic>();

@@ -42,7 +42,8 @@ TEST_F(HomeMascotTest, TappingTheWavingMascotPlaysOnlyTheSound) {
     ASSERT_EQ(Mascot().MascotState(), EMascotState::Wave);
     ForgetSounds();
     input.Tap(ScreenOf(Mascot()));
-    EXPECT_EQ(Sounds(), std::vector<std::string>{std::string(LFramework::LAudioManager::tap_kitty)});
+    EXPECT_EQ(Sounds(),
+              std::vector<std::string>{std::string(LFramework::LAudioManager::tap_kitty)});
     // The wave that was playing ends when it would have: it did not start again.
     StepSeconds(HomeMascot::kWaveSeconds - 1.6f + 0.1f);
     EXPECT_EQ(Mascot().MascotState(), EMascotState::Idle);
@@ -56,7 +57,8 @@ TEST_F(HomeMascotTest, TappingTheIdleMascotMakesItWaveAndLaughAgain) {
     ASSERT_EQ(Mascot().MascotState(), EMascotState::Idle);
     ForgetSounds();
     input.Tap(ScreenOf(Mascot()));
-    EXPECT_EQ(Sounds(), std::vector<std::string>{std::string(LFramework::LAudioManager::tap_kitty)});
+    EXPECT_EQ(Sounds(),
+              std::vector<std::string>{std::string(LFramework::LAudioManager::tap_kitty)});
     EXPECT_EQ(Mascot().MascotState(), EMascotState::Wave);
     EXPECT_EQ(Mascot().skeletonAnimation->CurrentAnimation(0), HomeMascot::kWaving);
     EXPECT_EQ(Mascot().skeletonAnimation->CurrentAnimation(1), HomeMascot::kLaugh);

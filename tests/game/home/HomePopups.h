@@ -18,9 +18,7 @@ protected:
     static constexpr float kOpenSeconds = 0.6f;
 
     Game::HomeMascot& Mascot() { return *Engine::FindObjectOfType<Game::HomeMascot>(); }
-    Engine::Vector2 MascotButton() {
-        return ScreenOf(*Mascot().transform().Find("ButtonMascot"));
-    }
+    Engine::Vector2 MascotButton() { return ScreenOf(*Mascot().transform().Find("ButtonMascot")); }
     Engine::Vector2 CollectionButton() {
         return ScreenOf(*Engine::FindObjectOfType<Game::DesignButton>()->collectionButton);
     }

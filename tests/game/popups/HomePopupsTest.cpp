@@ -65,8 +65,8 @@ protected:
 
     std::vector<std::string> AnalyticsNames() const {
         std::vector<std::string> names;
-        for (const auto& line : Testing::ReadJsonLines(dataFolder().Path() /
-                                                       Engine::LocalAnalyticsSink::kFileName))
+        for (const auto& line :
+             Testing::ReadJsonLines(dataFolder().Path() / Engine::LocalAnalyticsSink::kFileName))
             if (line.contains("name")) names.push_back(line["name"]);
         return names;
     }
@@ -103,7 +103,8 @@ TEST_F(HomePopupsTest, TheCollectionListsEveryStoredPictureInOrderAfterTheFade) 
     ASSERT_EQ(popup.Data().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(popup.Data()[i].file, expected[i]);
 
-    const auto* first = dynamic_cast<CollectionCellView*>(popup.scroller->GetCellViewAtDataIndex(0));
+    const auto* first =
+        dynamic_cast<CollectionCellView*>(popup.scroller->GetCellViewAtDataIndex(0));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->gameObject().Name(), "Cell 0");
     EXPECT_EQ(first->Data(), popup.Data()[0].sprite);
