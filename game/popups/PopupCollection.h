@@ -16,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RectTransform.h"
 #include "game/popups/BasePopup.h"
 
 namespace Game {
