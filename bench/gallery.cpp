@@ -8,31 +8,24 @@
 // The counter ratio_to_decode is the opening's mean time over the decoding's.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/lib/GameSounds.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/StaticState.h"
+#include "bench/ReturningPlayer.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderService.h"
 #include "engine/storage/DataFolder.h"
-#include "framework/lifecycle/RuntimeInitialize.h"
 #include "framework/popups/PopupHelper.h"
 #include "framework/scenes/ESceneName.h"
 #include "game/data/DataMain.h"
 #include "game/home/HomeGameManager.h"
-#include "game/popups/FirstStartChoices.h"
 #include "game/popups/PopupCollection.h"
 #include "game/popups/PopupCollectionTemplate.h"
-#include "game/scenes/GameScenes.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -46,21 +39,7 @@ constexpr float kFrameSeconds = 1.0f / 60;
 class Home {
 public:
     Home() : platform_(kWidth, kHeight, kFrameSeconds, 400) {
-        ::Engine::StaticState::ResetAll();
-        data_ = std::filesystem::temp_directory_path() /
-                ("glamoria-gallery-" + std::to_string(getpid()));
-        std::filesystem::remove_all(data_);
-        ::Engine::DataFolder::SetPath(data_);
-        platform_.Attach(world_);
-        LFramework::RuntimeInitializeOnLoad();
-        world_.Service<::Engine::AudioSystem>().Install(::Game::App::GameSoundBank());
-        world_.Service<::Engine::RenderService>().SetThreadCount(1);
-        for (int nail = 0; nail < 5; ++nail) ::Game::DataMain::FinishNail(nail);
-        ::Game::DataMain::SetDoneTutorial(::Game::ETutotialPosition::HomeDeasignButton);
-        ::Game::FirstStartChoices::SaveConsent(true);
-        ::Game::FirstStartChoices::SaveAgeAsked();
-        ::Game::Scenes::RegisterGameTemplates();
-        ::Game::Scenes::RegisterGameScenes(world_.scenes());
+        data_ = Bench::StartReturningPlayer(world_, platform_, "glamoria-gallery", 1);
         world_.scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Home));
         Steps(120);
     }
