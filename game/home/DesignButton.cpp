@@ -1,28 +1,17 @@
 #include "game/home/DesignButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/TemplateLibrary.h"
 #include "framework/popups/PopupHelper.h"
-#include "framework/popups/PopupMessage.h"
+#include "framework/scenes/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
+#include "game/data/GameStatic.h"
+#include "game/ingame/CloseCover.h"
 #include "game/ingame/EnumText.h"
+#include "game/ingame/ui/GuidedDesign.h"
 #include "game/popups/PopupCollectionTemplate.h"
-#include "game/popups/PopupMessageTemplates.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace Game {
-
-namespace {
-
-void Tell(std::string message) {
-    if (const Engine::Template* popup = Engine::TemplateLibrary::Find(kPopupMessageTemplateName)) {
-        LFramework::PopupHelper::CreateMessage(*popup, std::move(message));
-    } else {
-        Engine::Log::Warning("no {} template to say: {}", kPopupMessageTemplateName, message);
-    }
-}
-
-}  // namespace
 
 void DesignButton::Start() {
     const bool met = DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton);
@@ -36,12 +25,22 @@ void DesignButton::Start() {
     if (levelButton) levelButton->SetIsLock(false);
 }
 
-void DesignButton::PlayFreeMode() {
+void DesignButton::PlayFreeMode(const Engine::Template& popup) {
     if (!DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton)) {
         AnalyticsEvents::CompleteTutorial(ETutotialPosition::HomeDeasignButton);
         DataMain::SetDoneTutorial(ETutotialPosition::HomeDeasignButton);
     }
-    Tell("The free design is not built yet.\nPlay the levels meanwhile!");
+    if (leaving) return;
+    if (!IsTutorialOver()) {
+        leaving = true;
+        GameStatic::SetGameplayType(EGameplayType::FreeDesign);
+        GameStatic::SetDesignType(EDesignType::Nail);
+        CloseCoverThen(
+            [] { LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame2); });
+        return;
+    }
+    LFramework::PopupHelper::Create(popup);
+    AnalyticsEvents::PlayGame("Free Mode");
 }
 
 void DesignButton::OpenCollectionPopup() {

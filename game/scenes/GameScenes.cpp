@@ -14,6 +14,7 @@
 #include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/boot/IdleScene.h"
 #include "game/scenes/home/HomeScene.h"
+#include "game/scenes/ingame/FreeDesignPopups.h"
 #include "game/scenes/ingame/IngameScene.h"
 #include "game/scenes/loading/LoadingScene.h"
 
@@ -29,6 +30,7 @@ void RegisterGameScenes(Engine::SceneManager& scenes) {
     add(ESceneName::Loading, kLoadingSceneName, BuildLoadingScene);
     add(ESceneName::Home, kHomeSceneName, BuildHomeScene);
     add(ESceneName::Ingame, kIngameSceneName, BuildIngameScene);
+    add(ESceneName::Ingame2, kIngame2SceneName, BuildIngame2Scene);
 }
 
 void RegisterGameTemplates() {
@@ -40,6 +42,7 @@ void RegisterGameTemplates() {
     RegisterPopupMessageTemplates();
     RegisterPopupCollectionTemplate();
     RegisterPopupMascotTemplate();
+    RegisterFreeDesignTemplates();
 }
 
 }  // namespace Game::Scenes
