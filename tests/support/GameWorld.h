@@ -19,9 +19,9 @@ namespace Testing {
 
 class GameWorld : public TestWorld {
 protected:
-    explicit GameWorld(int width = 540, int height = 960, float dpi = 160) {
-        world().Service<Engine::RenderService>().SetScreenSize(width, height);
-        world().Service<Engine::InputSystem>().SetScreen(width, height, dpi);
+    explicit GameWorld(int width = 540, int height = 960, float dpi = 160)
+        : width_(width), height_(height), dpi_(dpi) {
+        SetScreen();
     }
 
     void StartGame() {
@@ -29,6 +29,14 @@ protected:
         world().Service<Engine::AudioSystem>().Install(Game::App::GameSoundBank());
         Game::Scenes::RegisterGameTemplates();
         Game::Scenes::RegisterGameScenes(world().scenes());
+    }
+
+    // The game quits and starts again on the same data folder and screen. `input` drives
+    // the world before: a test that taps afterwards makes a finger of its own.
+    void RestartGame() {
+        Restart();
+        SetScreen();
+        StartGame();
     }
 
     // Every nail finished: the guided first design is behind the player.
@@ -53,6 +61,15 @@ protected:
         world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame2));
         StepSeconds(seconds);
     }
+
+private:
+    void SetScreen() {
+        world().Service<Engine::RenderService>().SetScreenSize(width_, height_);
+        world().Service<Engine::InputSystem>().SetScreen(width_, height_, dpi_);
+    }
+
+    int width_, height_;
+    float dpi_;
 };
 
 }  // namespace Testing
