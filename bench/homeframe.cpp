@@ -26,6 +26,7 @@
 
 #include "app/lib/GameSounds.h"
 #include "bench/FrameTiming.h"
+#include "bench/ReturningPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
@@ -55,21 +56,7 @@ class Game {
 public:
     Game(int width, int height, int threads)
         : width_(width), platform_(width, height, kFrameSeconds, PhoneDpi(width)) {
-        ::Engine::StaticState::ResetAll();
-        const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                           ("glamoria-homeframe-" + std::to_string(getpid()));
-        std::filesystem::remove_all(data);
-        ::Engine::DataFolder::SetPath(data);
-        platform_.Attach(world_);
-        LFramework::RuntimeInitializeOnLoad();
-        world_.Service<::Engine::AudioSystem>().Install(::Game::App::GameSoundBank());
-        world_.Service<::Engine::RenderService>().SetThreadCount(threads);
-        for (int nail = 0; nail < 5; ++nail) ::Game::DataMain::FinishNail(nail);
-        ::Game::DataMain::SetDoneTutorial(::Game::ETutotialPosition::HomeDeasignButton);
-        ::Game::FirstStartChoices::SaveConsent(true);
-        ::Game::FirstStartChoices::SaveAgeAsked();
-        ::Game::Scenes::RegisterGameTemplates();
-        ::Game::Scenes::RegisterGameScenes(world_.scenes());
+        Bench::StartReturningPlayer(world_, platform_, "glamoria-homeframe", threads);
     }
 
     void Load(LFramework::ESceneName scene, int frames) {

@@ -83,6 +83,7 @@ Engine::Routine Bot::IEPlay() {
         if (Failed()) break;
         ++report_->levelsCompleted;
     }
+    if (!Failed()) co_await IEVisitHomePopups();
     Engine::World::Current().Quit();
 }
 
@@ -320,6 +321,51 @@ Engine::Routine Bot::IEGoOnFromHome() {
         co_return;
     }
     co_await finger_.Tap(*play);
+}
+
+Engine::Routine Bot::IETapDialogButton(const char* name) {
+    co_await IEWaitFor([name] { return BotEyes::OpenDialogButton(name).has_value(); },
+                       std::string("the dialog's ") + name + " button");
+    if (Failed()) co_return;
+    // A dialog opens with a short animation before its buttons take taps.
+    co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
+    if (const auto button = BotEyes::OpenDialogButton(name)) co_await finger_.Tap(*button);
+}
+
+Engine::Routine Bot::IEVisitHomePopups() {
+    co_await IECloseDialogs();
+    co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen before its dialogs"));
+    const std::optional<Engine::Vector2> collection = BotEyes::HomeCollectionButton();
+    const std::optional<Engine::Vector2> mascot = BotEyes::HomeMascotButton();
+    if (Failed() || !collection || !mascot) {
+        Fail("the home screen shows no collection or mascot button");
+        co_return;
+    }
+    co_await finger_.Tap(*mascot);
+    const int before = DataMain::MascotID();
+    co_await IETapDialogButton("Next");
+    co_await IETapDialogButton("Confirm");
+    co_await IEWaitFor([before] { return BotEyes::NoDialog() && DataMain::MascotID() != before; },
+                       std::string("the mascot choice to store the other mascot"));
+    co_await IEWaitFor(BotEyes::HomeMascotShowsStored,
+                       std::string("the map's mascot to wear the chosen mascot"));
+    if (Failed()) co_return;
+    Engine::Log::Message("bot: the mascot is now {}", DataMain::MascotID());
+
+    co_await finger_.Tap(*collection);
+    co_await IEWaitFor([] { return BotEyes::CollectionListed().has_value(); },
+                       std::string("the collection to show its pictures"));
+    if (Failed()) co_return;
+    const int listed = BotEyes::CollectionListed().value_or(0);
+    const int taken = static_cast<int>(DataMain::ScreenshotList().size());
+    if (listed != taken) {
+        Fail("the collection lists " + std::to_string(listed) + " of the " + std::to_string(taken) +
+             " pictures taken");
+        co_return;
+    }
+    Engine::Log::Message("bot: the collection lists the {} pictures taken", listed);
+    co_await IETapDialogButton("Close");
+    co_await IEWaitFor(BotEyes::NoDialog, std::string("the collection to close"));
 }
 
 Engine::Routine Bot::IEAnswerFirstStart() {

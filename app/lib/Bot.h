@@ -7,7 +7,10 @@
 // finished. It starts where a player starts, on the home screen after the loading
 // screen: it taps the level panel (first skipping a level's waiting time through the
 // rewarded ad), plays the level, waits to be back home, and goes on while levels are
-// left to play; then it ends the run.
+// left to play. Back home for the last time, it picks the other mascot in the mascot
+// choice (from the mascot's button on the map) and waits for the map's mascot to wear
+// it, then opens the collection, checks that it lists every picture taken and closes
+// it; then it ends the run.
 //
 // With a design kind the bot plays a free design instead: from the home screen it taps
 // the free-design button and chooses a hand or a foot in the dialog; on the first nail it
@@ -81,6 +84,9 @@ private:
     Engine::Routine IEPickPattern(const NailLevelInfor& target);
     Engine::Routine IEPlaceDecal(Nail& nail, EIngameState step);
     Engine::Routine IEGoOnFromHome();
+    Engine::Routine IEVisitHomePopups();
+    // Taps the named button of the open dialog once the dialog takes taps.
+    Engine::Routine IETapDialogButton(const char* name);
     Engine::Routine IESkipTheWait();
     // Closes the full-screen ads that come up until the home screen is back.
     Engine::Routine IECloseAds();

@@ -53,4 +53,8 @@ void HomeGameManager::ScrollToCenter() {
     scrollManager->MoveToRealIndex(ScrollManager::kCenterMap, seconds);
 }
 
+void HomeGameManager::ChangeMascot() {
+    if (homeMascot) homeMascot->ChangeSkin();
+}
+
 }  // namespace Game

@@ -2,7 +2,8 @@
 // folder, starting on the home screen after the loading screen and opening each level
 // from the home panel: the run ends well, the saved progress has reached level 3 and lists the
 // three pictures, which exist, and the analytics log holds each level's events (the home panel's
-// "play_game" first) in the order they are sent.
+// "play_game" first) in the order they are sent. Back home, the bot's mascot choice is saved and
+// sent, and the collection lists the three pictures.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -116,6 +117,19 @@ TEST_F(BotEndToEndTest, TheBotFinishesLevelsZeroToTwoAndTheGameKeepsTheirTrace) 
         expected.push_back("level_complete " + l);
     }
     EXPECT_EQ(LevelEvents(), expected);
+
+    SCOPED_TRACE("the other mascot is chosen and the collection lists every picture");
+    EXPECT_EQ(progress["mascotID"], 0);
+    int chosen = 0;
+    for (const auto& line : Testing::ReadJsonLines(Data() / "analytics.jsonl")) {
+        if (line.contains("name") && line["name"] == "select_mascot") {
+            EXPECT_EQ(line["parameters"]["zt_value"], "Red");
+            ++chosen;
+        }
+    }
+    EXPECT_EQ(chosen, 1);
+    EXPECT_NE(Output().find("bot: the collection lists the 3 pictures taken"), std::string::npos)
+        << Output();
 
     SCOPED_TRACE("every nail is painted with a polish picked from the strip");
     const std::vector<int> picks = PolishPicksPerNail();

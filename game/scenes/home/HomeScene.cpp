@@ -27,9 +27,11 @@
 #include "game/home/HomeGameManager.h"
 #include "game/home/HomeInputManager.h"
 #include "game/home/HomeLevel.h"
+#include "game/home/HomeMascot.h"
 #include "game/home/HomeUI.h"
 #include "game/home/MapAnchoredUI.h"
 #include "game/home/MapsManager.h"
+#include "game/popups/PopupMascotTemplate.h"
 #include "game/popups/PopupMessageTemplates.h"
 #include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/home/HomeLayout.h"
@@ -286,6 +288,33 @@ DesignButton* BuildDesignButtons(MapUI& centre, HomeLevel& level) {
     return design;
 }
 
+// The mascot on the centre map, below the design buttons, with its own button beside
+// it that opens the mascot choice; both come and go together.
+HomeMascot* BuildHomeMascot(MapUI& centre) {
+    GameObject* go = Child(centre.transform(), "HomeMascot", kMascotAt);
+    Engine::PuppetAnimation* puppet =
+        AddPuppet(go->transform(), "Puppet", kMascotPuppetPath, kMascotScale);
+    puppet->transform().SetLocalPosition(kMascotFeetAt);
+    puppet->gameObject().AddComponent<Engine::SortingGroup>()->SetSortingOrder(kPanelOrder);
+    Engine::BoxCollider2D* body = go->AddComponent<Engine::BoxCollider2D>();
+    body->SetSize(kMascotTouchSize);
+    auto* mascot = go->AddComponent<HomeMascot>();
+    mascot->skeletonAnimation = puppet;
+    mascot->container = &go->transform();
+
+    // The button swells from and settles back to scale 1; its picture carries the size.
+    GameObject* badge = Child(go->transform(), "ButtonMascot", kMascotButtonAt);
+    AddSprite(badge->transform(), "Picture", "ui/button/mascot", {0, 0, 0}, kMascotButtonScale,
+              kPanelOrder + 1);
+    GButton* choose = AddWorldButton(*badge, kMascotButtonSize * kMascotButtonScale);
+    choose->scaleTo = {1.1f, 1.1f};
+    choose->onClick = [] {
+        if (const Engine::Template* popup = Engine::TemplateLibrary::Find(kPopupMascotTemplateName))
+            LFramework::PopupHelper::Create(*popup);
+    };
+    return mascot;
+}
+
 // The player's progress and settings are written when the game quits.
 void QuitIfYes(bool yes) {
     if (yes) Engine::World::Current().Quit();
@@ -350,12 +379,13 @@ void BuildHomeScene(Engine::Scene&) {
     MapUI& centre = *maps.at(kCenterMap);
     HomeLevel* level = BuildLevelPanel(centre, *camera);
     BuildDesignButtons(centre, *level);
-    Child(centre.transform(), "HomeMascot", kMascotAt);
+    HomeMascot* mascot = BuildHomeMascot(centre);
 
     auto* input = GameObject::Create("HomeInputManager")->AddComponent<HomeInputManager>();
     input->cam = camera;
     auto* driver = GameObject::Create("HomeGameManager")->AddComponent<HomeGameManager>();
     driver->scrollManager = scroller;
+    driver->homeMascot = mascot;
     BuildInterface(*driver);
 }
 

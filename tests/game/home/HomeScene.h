@@ -25,7 +25,16 @@ class HomeSceneTest : public TestWorld {
 protected:
     static constexpr int kWidth = 540, kHeight = 960;
 
-    HomeSceneTest() {
+    HomeSceneTest() { SetUpGame(); }
+
+    // The game quits and starts again on the same data folder. `input` drives the world
+    // before: a test that taps afterwards makes a finger of its own.
+    void RestartGame() {
+        Restart();
+        SetUpGame();
+    }
+
+    void SetUpGame() {
         world().Service<Engine::RenderService>().SetScreenSize(kWidth, kHeight);
         world().Service<Engine::InputSystem>().SetScreen(kWidth, kHeight, 200);
         LFramework::RuntimeInitializeOnLoad();
