@@ -21,13 +21,14 @@ inline constexpr int kPanelOrder = 40;
 // The level panel on the centre map, and the design buttons below it.
 inline constexpr Engine::Vector3 kPanelAt{0, 1.25f, 0};
 inline constexpr float kPanelScale = 0.76f;
-inline constexpr float kDesignButtonsY = -2.55f;
+inline constexpr float kDesignButtonsY = -1.85f;
 inline constexpr float kDesignButtonsGap = 1.95f;
 inline constexpr float kDesignButtonScale = 0.52f;
 // The home mascot: what scales in and out stands here, the puppet's feet below it,
 // and the button of the mascot choice beside it.
-// It stands on the grass below the design buttons and above the banner's strip.
-inline constexpr Engine::Vector3 kMascotAt{0, -3.7f, 0};
+// It stands on the grass below the design buttons, its touch area clear of theirs and
+// 16 canvas units above the banner's strip (the camera's 10.8 units are 1920 canvas units).
+inline constexpr Engine::Vector3 kMascotAt{0, -3.6f, 0};
 inline constexpr Engine::Vector3 kMascotFeetAt{0, -0.7f, 0};
 inline constexpr float kMascotScale = 0.24f;
 inline constexpr Engine::Vector2 kMascotTouchSize{1.1f, 1.5f};

@@ -366,10 +366,15 @@ void BuildInterface(HomeGameManager& driver) {
             LFramework::PopupHelper::Create(*popup);
     });
 
-    Engine::Button* centre = UI::AddButton(canvas->rectTransform(), "ButtonCenter",
-                                           "home/center-button", UI::kBottom, {150, 158}, {0, 330});
+    // The centre button rests on the banner, in the middle of the bottom edge.
+    constexpr Vector2 kCentreButtonSize{150, 158};
+    constexpr float kCentreButtonY = UI::kBannerHeight + UI::kControlGap + kCentreButtonSize.y / 2;
+    Engine::Button* centre =
+        UI::AddButton(canvas->rectTransform(), "ButtonCenter", "home/center-button", UI::kBottom,
+                      kCentreButtonSize, {0, kCentreButtonY});
     auto* centreButton = centre->gameObject().AddComponent<CenterButton>();
-    centreButton->uiTween = &UI::AddVerticalSlide(UI::RectOf(centre->gameObject()), 330, -200);
+    centreButton->uiTween =
+        &UI::AddVerticalSlide(UI::RectOf(centre->gameObject()), kCentreButtonY, -200);
     Engine::Ref<HomeGameManager> target(&driver);
     centre->onClick.Subscribe([target] {
         if (target) target->ScrollToCenter();

@@ -107,7 +107,7 @@ void BuildDesignScene(bool levelMode) {
     effects.fingerGlow->transform().SetParent(&tip->transform(), false);
     PaintingAssembly::BuildBrushControls(
         controls->rectTransform(), *brushes,
-        levelMode ? PaintingAssembly::kBrushRowY : PaintingAssembly::kFreeBrushRowY);
+        levelMode ? PaintingAssembly::kBrushRowAt : PaintingAssembly::kFreeBrushRowAt);
     PaintCapUI* cap = PaintingAssembly::BuildPaintCap(controls->rectTransform());
     auto* intent = GameObject::Create("DataIntent")->AddComponent<DataIntent>();
     if (levelMode) {
@@ -119,7 +119,7 @@ void BuildDesignScene(bool levelMode) {
         PaintingAssembly::BuildPatternSlider(controls->rectTransform());
         BuildButtonCapture(controls->gameObject());
     }
-    BuildLookButtons(*controls);
+    BuildLookButtons(*controls, levelMode ? kLookButtonsBesideMascotX : 0);
     BuildComboController(*camera);
     // The hide-interface button stays on its own canvas while the others go.
     Engine::Canvas* navigation =
