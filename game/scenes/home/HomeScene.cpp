@@ -34,6 +34,7 @@
 #include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/home/HomeLayout.h"
 #include "game/scenes/home/HomeMapBuilder.h"
+#include "game/scenes/home/HomeTutorial.h"
 #include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/MascotTemplate.h"
 
@@ -343,7 +344,8 @@ void BuildHomeScene(Engine::Scene&) {
 
     MapUI& centre = *maps.at(kCenterMap);
     HomeLevel* level = BuildLevelPanel(centre, *camera);
-    BuildDesignButtons(centre, *level);
+    DesignButton* design = BuildDesignButtons(centre, *level);
+    BuildClubDeasignHand(*design, *level, *camera, *scroller->moveScript);
     Child(centre.transform(), "HomeMascot", kMascotAt);
 
     auto* input = GameObject::Create("HomeInputManager")->AddComponent<HomeInputManager>();

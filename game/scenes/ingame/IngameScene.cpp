@@ -27,6 +27,7 @@
 #include "game/scenes/ingame/PaintingAssembly.h"
 #include "game/scenes/ingame/PickerStrips.h"
 #include "game/scenes/ingame/StepGuideBuilder.h"
+#include "game/scenes/ingame/TutorialAssembly.h"
 
 namespace Game::Scenes {
 
@@ -114,6 +115,8 @@ void BuildIngameScene(Engine::Scene&) {
     Engine::Canvas* navigation =
         IngameUILayout::AddCanvas("CanvasNavigation", kNavigationCanvasOrder);
     BuildIngameNavigation(*navigation, {controls});
+    BuildTutorialMask(*camera, false);
+    BuildDemonstrations();
 
     auto* driverObject = GameObject::Create("IngameManager");
     auto* driver = driverObject->AddComponent<IngameManager>();

@@ -25,6 +25,7 @@
 #include "game/data/GameStatic.h"
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/ui/ButtonStepGuide.h"
+#include "game/ingame/ui/GuidedDesign.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/ingame/IngameLayout.h"
 #include "tests/support/TestWorld.h"
@@ -67,7 +68,9 @@ std::optional<ScreenBox> ShownBoxOf(Engine::Transform& control) {
     std::optional<ScreenBox> shown;
     for (const Engine::Graphic* graphic :
          control.gameObject().GetComponentsInChildren<Engine::Graphic>()) {
-        if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a <= 0) continue;
+        // A mask's picture marks where others show and draws nothing itself.
+        if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a <= 0 || graphic->WritesMask())
+            continue;
         ScreenBox box = BoxOf(graphic->rectTransform());
         if (const auto clip = Engine::RectMask2D::ClipRectAt(graphic->gameObject())) {
             box = {std::max(box.left, clip->x), std::max(box.bottom, clip->y),
@@ -88,7 +91,7 @@ std::optional<ScreenBox> ShownBoxOf(Engine::Transform& control) {
 std::vector<std::pair<std::string, ScreenBox>> ShownControls() {
     std::vector<std::pair<std::string, ScreenBox>> shown;
     for (Engine::Canvas* canvas : Engine::FindObjectsOfType<Engine::Canvas>()) {
-        if (!canvas->IsRootCanvas()) continue;
+        if (!canvas->IsRootCanvas() || !canvas->IsActiveAndEnabled()) continue;
         for (Engine::Transform* control : canvas->transform().Children()) {
             if (control->gameObject().Name() == "Popups") continue;  // a dialog covers on purpose
             for (Engine::Transform* part : control->gameObject().Name() == "Navigation"
@@ -116,7 +119,8 @@ protected:
         world().Service<Engine::InputSystem>().SetScreen(kWidth, kHeight, 160);
         LFramework::RuntimeInitializeOnLoad();
         world().Service<Engine::AudioSystem>().Install(App::GameSoundBank());
-        for (int nail = 0; nail < 5; ++nail) DataMain::FinishNail(nail);
+        // A returning player: the guided design, its nails and hints are behind them.
+        PassTutorial();
         GameStatic::SetGameplayType(EGameplayType::Level);
         GameStatic::SetCurrentLevel(GetParam().level);
         Scenes::RegisterGameTemplates();
