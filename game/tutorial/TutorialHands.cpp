@@ -52,11 +52,13 @@ void Hand0::Start() {
 }
 
 void Hand0::AddListener() {
+    Messenger::AddListener<int>(GameEvent::SelectPattern, {this, &Hand0::OnSelectPattern});
     Messenger::AddListener<float>(GameEvent::SelectColor, {this, &Hand0::OnSelectColor});
     Messenger::AddListener<int>(GameEvent::SelectSticker, {this, &Hand0::OnSelectSticker});
 }
 
 void Hand0::RemoveListener() {
+    Messenger::RemoveListener<int>(GameEvent::SelectPattern, {this, &Hand0::OnSelectPattern});
     Messenger::RemoveListener<float>(GameEvent::SelectColor, {this, &Hand0::OnSelectColor});
     Messenger::RemoveListener<int>(GameEvent::SelectSticker, {this, &Hand0::OnSelectSticker});
 }
@@ -96,6 +98,10 @@ Engine::Routine Hand0::IEShowTab(ETutotialPosition position, Engine::Ref<Engine:
     if (DataMain::IsDoneTutorial(position) || !at) co_return;
     AnalyticsEvents::StartTutorial(position);
     Messenger::Broadcast(GameEvent::Tutorial, position, at->Position(), true);
+}
+
+void Hand0::OnSelectPattern(int) {
+    StartCoroutine(IEShowTab(P::OpenStickerPopup, buttonSticker));
 }
 
 void Hand0::OnSelectColor(float) {

@@ -2,7 +2,8 @@
 // The per-nail controllers of the guided design: each watches the painting of its nail
 // and, once the nail is painted far enough (the coverage test) and the finger has
 // lifted, moves the guide on: nail 0's shows the pattern tab, then the sticker tab after
-// a colour and the finish tab after a sticker; the others bring the next-step hand.
+// a pattern or a colour (the free design has no colour to choose) and the finish tab
+// after a sticker; the others bring the next-step hand.
 // IngameTutorial shows the one of the selected nail.
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
 
     void AddListener() override;
     void RemoveListener() override;
+    void OnSelectPattern(int patternID);
     void OnSelectColor(float colorID);
     void OnSelectSticker(int id);
 

@@ -123,10 +123,10 @@ TEST_F(IngameTutorialTest, NailZerosPaintingMovesTheGuideToThePatternTabOnce) {
               (Strings{"start Nail0", "complete DrawFingle", "start OpenPatternPopup"}));
 }
 
-TEST_F(IngameTutorialTest, NailZerosColourAndStickerPicksPointAtTheNextTabsAFrameLater) {
+TEST_F(IngameTutorialTest, NailZerosPatternAndStickerPicksPointAtTheNextTabsAFrameLater) {
     BuildTutorial();
     SelectAndWait(0);
-    Messenger::Broadcast(GameEvent::SelectColor, 0.3f);
+    Messenger::Broadcast(GameEvent::SelectPattern, 4);
     EXPECT_TRUE(Hints().empty()) << "one frame later";
     StepFrames(2);
     Messenger::Broadcast(GameEvent::SelectSticker, 2);
@@ -136,6 +136,10 @@ TEST_F(IngameTutorialTest, NailZerosColourAndStickerPicksPointAtTheNextTabsAFram
     Messenger::Broadcast(GameEvent::SelectSticker, 3);
     StepFrames(2);
     EXPECT_EQ(Hints().size(), 2u) << "a done hint does not come back";
+    // A colour, where the scene offers one, points at the sticker tab as a pattern does.
+    Messenger::Broadcast(GameEvent::SelectColor, 0.3f);
+    StepFrames(2);
+    EXPECT_EQ(Hints().back(), "Tutorial(OpenStickerPopup, show)");
 }
 
 TEST_F(IngameTutorialTest, FinishingNailZeroPutsItInTheFinishedList) {
