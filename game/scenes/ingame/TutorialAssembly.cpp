@@ -6,6 +6,7 @@
 #include "engine/ui/ImageMask.h"
 #include "engine/ui/PuppetGraphic.h"
 #include "game/ingame/ui/ButtonNext.h"
+#include "game/ingame/ui/UIScale.h"
 #include "game/ingame/ui/FDButtonChangeStep.h"
 #include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/MascotTemplate.h"
@@ -162,6 +163,14 @@ void BuildGuidedDesign(MaskUI& mask, const NailSetParts& hand,
         tutorial->hands.emplace_back(holder);
         return holder;
     };
+    // The paint tab, popped in for a nail, points at itself until the polish hint is done.
+    for (FDButtonChangeStep* t : steps.tabs) {
+        auto* pop = t ? dynamic_cast<UIScale*>(t->uiTween.Get()) : nullptr;
+        if (!pop || t->ingameState != EIngameState::Drawing) continue;
+        pop->afterIn.Subscribe([paint = Engine::Ref<FDButtonChangeStep>(t)] {
+            if (paint) paint->ShowTutoriaPaint();
+        });
+    }
     auto* hand0 = controller(0)->AddComponent<Hand0>();
     hand0->colorList = counters(0);
     hand0->buttonPattern = tab(EIngameState::Pattern);
