@@ -17,8 +17,8 @@ bool HomeHintComing() {
 
 std::optional<Engine::Vector2> HomeHint() {
     const ClubDeasignHand* hint = Engine::FindObjectOfType<ClubDeasignHand>();
-    if (!hint || !hint->IsPointing() || !hint->freeStyleButton) return std::nullopt;
-    return BotEyes::ScreenPointOf(hint->freeStyleButton->Position());
+    if (!hint || !hint->IsPointing()) return std::nullopt;
+    return BotEyes::ScreenPointOf(hint->hand->Position());
 }
 
 std::optional<Engine::Vector2> MaskHint() {

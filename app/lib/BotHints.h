@@ -10,7 +10,7 @@ namespace Game::App::BotHints {
 
 // The home screen keeps its design buttons away: its first hint is on its way.
 bool HomeHintComing();
-// The free-design button the home screen's hand taps at, while it does.
+// Where the home screen's hand taps at (the free-design button), while it does.
 std::optional<Engine::Vector2> HomeHint();
 // Where the focus mask's hand points, once its spotlight has closed.
 std::optional<Engine::Vector2> MaskHint();

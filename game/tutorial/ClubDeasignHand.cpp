@@ -39,8 +39,8 @@ void ClubDeasignHand::Play() {
     sequence2 = Engine::Sequence::Create();
     LFramework::LAudioManager::playSound(kSound);
     if (freeStyleButton)
-        sequence2.Append(
-            Engine::DOScale(*freeStyleButton, 1, kButtonPopSeconds).SetEase(Engine::Ease::OutBack));
+        sequence2.Append(Engine::DOScale(*freeStyleButton, buttonScale, kButtonPopSeconds)
+                             .SetEase(Engine::Ease::OutBack));
     sequence2.AppendCallback([this] {
         if (container) container->gameObject().SetActive(true);
     });
@@ -67,10 +67,13 @@ void ClubDeasignHand::PointAtTheButton() {
     if (moveScript) moveScript->SetEnabled(false);
     for (const Engine::Ref<Engine::BoxCollider2D>& other : {levelDeasign, collection, levelPanel})
         if (other) other->SetEnabled(false);
-    for (const Engine::Ref<Engine::Transform>& button : {levelButton, collectionButton, gift}) {
+    for (const Engine::Ref<Engine::Transform>& button : {levelButton, collectionButton}) {
         if (button)
-            Engine::DOScale(*button, 1, kOtherButtonsSeconds).SetEase(Engine::Ease::OutBack);
+            Engine::DOScale(*button, buttonScale, kOtherButtonsSeconds)
+                .SetEase(Engine::Ease::OutBack);
     }
+    if (gift)
+        Engine::DOScale(*gift, giftScale, kOtherButtonsSeconds).SetEase(Engine::Ease::OutBack);
     pointing = true;
 }
 

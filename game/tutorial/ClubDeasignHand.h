@@ -32,6 +32,8 @@ public:
     Engine::Ref<Engine::BoxCollider2D> levelPanel;
     Engine::Ref<Engine::Transform> levelButton, freeStyleButton, collectionButton, gift;
     Engine::Ref<Engine::SpriteRenderer> bg;
+    // The design buttons' and the gift's own sizes, which they come back to.
+    float buttonScale = 1, giftScale = 1;
 
     void AddListener() override {}
     void RemoveListener() override {}

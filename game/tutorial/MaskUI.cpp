@@ -96,7 +96,11 @@ void MaskUI::Open(bool hideHand) {
 void MaskUI::CloseOn(Engine::Vector3 screenPoint, float scale) {
     if (!scaleTrans) return;
     scaleTrans->SetPosition({screenPoint.x, screenPoint.y, 0});
-    if (hand) hand->SetPosition({screenPoint.x, screenPoint.y, 0});
+    if (hand) {
+        const float toScreen = canvas ? canvas->ScaleFactor() : 1;
+        hand->SetPosition(
+            {screenPoint.x + handOffset.x * toScreen, screenPoint.y + handOffset.y * toScreen, 0});
+    }
     sequence = Engine::Sequence::Create();
     sequence.Append(Engine::DOScale(*scaleTrans, scale, kCloseSeconds));
     sequence.AppendCallback([this] {

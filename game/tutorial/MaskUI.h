@@ -38,6 +38,9 @@ public:
     Engine::Ref<Engine::Camera> cam;
     Engine::Ref<Engine::Transform> hand;
     Engine::Ref<Engine::GameObject> bg;  // the veil of the opening, gone once a spotlight closed
+    // From the target to the hand's fingertip, in canvas units: the hand leaves the target
+    // in sight.
+    Engine::Vector2 handOffset{0, 0};
 
     void AddListener() override;
     void RemoveListener() override;

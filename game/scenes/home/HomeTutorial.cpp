@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/tween/DelayedCall.h"
+#include "framework/events/Messenger.h"
+#include "framework/events/MessengerBehaviour.h"
+#include "game/data/DataMain.h"
 #include "game/scenes/home/HomeLayout.h"
 
 namespace Game::Scenes {
@@ -17,9 +21,43 @@ constexpr int kHandOrder = kCoverOrder + 2;
 constexpr Engine::Color kCoverColor{0.1f, 0.04f, 0.14f, 1};
 // The 16-texel white picture stretched over more than the camera sees.
 constexpr float kCoverScale = 120;
-// The fingertip rests below and right of the button's middle, in the button's units.
-constexpr Engine::Vector3 kHandAt{0.9f, -1.1f, 0};
-constexpr float kHandScale = 0.55f;
+// The fingertip rests on the lower right of the button's board, in the button's units.
+constexpr Engine::Vector3 kHandOnButton{0.8f, 1.1f, 0};
+constexpr float kHandScale = 1.1f;
+
+// Starts the hint once the map has come to the design area, a moment after the map is
+// ready, as the home mascot comes in.
+class HomeHintCue : public MessengerBehaviour {
+public:
+    static constexpr float kAfterMapSeconds = 1.25f;
+
+    Engine::Ref<ClubDeasignHand> hint;
+
+    void AddListener() override {
+        LFramework::Messenger::AddListener<bool>(GameEvent::FirstHomeMove,
+                                                 {this, &HomeHintCue::OnFirstHomeMove});
+    }
+    void RemoveListener() override {
+        LFramework::Messenger::RemoveListener<bool>(GameEvent::FirstHomeMove,
+                                                    {this, &HomeHintCue::OnFirstHomeMove});
+    }
+    void OnFirstHomeMove(bool ready) {
+        if (!ready || DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton)) return;
+        delay.Kill();
+        delay = Engine::DelayedCall(kAfterMapSeconds, [this] {
+            if (hint) hint->Play();
+        });
+    }
+
+protected:
+    void OnDestroy() override {
+        delay.Kill();
+        MessengerBehaviour::OnDestroy();
+    }
+
+private:
+    Engine::Tween delay;
+};
 
 Engine::BoxCollider2D* ColliderOf(const Engine::Ref<GButton>& button) {
     return button ? button->GetComponent<Engine::BoxCollider2D>() : nullptr;
@@ -44,15 +82,19 @@ ClubDeasignHand* BuildClubDeasignHand(DesignButton& design, HomeLevel& level,
     hint->collectionButton = TransformOf(design.collectionButton);
     hint->gift = design.gift;
 
+    hint->buttonScale = kDesignButtonScale;
+    if (design.gift) hint->giftScale = design.gift->LocalScale().x;
+    // The hand is drawn over the lit button, with it.
+    Engine::Transform* holder = &go->transform();
     if (design.freeButton) {
         if (auto* picture = design.freeButton->GetComponent<Engine::SpriteRenderer>())
             picture->SetSortingOrder(kLitButtonOrder);
-        go->transform().SetPosition(design.freeButton->transform().Position());
+        holder = &design.freeButton->transform();
     }
-    auto* container = Engine::GameObject::Create("Container", &go->transform());
+    auto* container = Engine::GameObject::Create("HintContainer", holder);
     hint->container = &container->transform();
-    auto* hand = Engine::GameObject::Create("Hand", &container->transform());
-    hand->transform().SetLocalPosition(kHandAt);
+    auto* hand = Engine::GameObject::Create("HintHand", &container->transform());
+    hand->transform().SetLocalPosition(kHandOnButton);
     auto* picture = Engine::GameObject::Create("Picture", &hand->transform());
     picture->transform().SetLocalScale({kHandScale, kHandScale, 1});
     auto* handSprite = picture->AddComponent<Engine::SpriteRenderer>();
@@ -69,6 +111,7 @@ ClubDeasignHand* BuildClubDeasignHand(DesignButton& design, HomeLevel& level,
     bg->SetColor(kCoverColor);
     bg->SetSortingOrder(kCoverOrder);
     hint->bg = bg;
+    go->AddComponent<HomeHintCue>()->hint = hint;
     return hint;
 }
 

@@ -6,8 +6,8 @@
 #include "engine/ui/ImageMask.h"
 #include "engine/ui/PuppetGraphic.h"
 #include "game/ingame/ui/ButtonNext.h"
-#include "game/ingame/ui/UIScale.h"
 #include "game/ingame/ui/FDButtonChangeStep.h"
+#include "game/ingame/ui/UIScale.h"
 #include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/MascotTemplate.h"
 #include "game/tutorial/DrawTutorail.h"
@@ -29,12 +29,13 @@ constexpr std::string_view kTwistPuppetPath = "Art/puppets/twist.json";
 // The spotlight at scale 1, in canvas units: 3.5 frames a step tab or a picker cell.
 constexpr Vector2 kSpotlightSize{100, 100};
 constexpr Vector2 kHandSize{150, 191};
+// The pointing hand's fingertip on the lower right of what it points at.
+constexpr Vector2 kHandFromTarget{45, -50};
 constexpr Engine::Color kCover{0.12f, 0.05f, 0.16f, 0.62f};
 constexpr Engine::Color kVeil{0.12f, 0.05f, 0.16f, 0.35f};
-// Where the close-ups bring the nail being worked on, from the screen's centre, and the
-// strokes of the drawing demonstration over it: three lines from the cuticle to the tip.
-constexpr Vector2 kZoomedNailAt{-150, 180};
-constexpr float kStrokeX = 110, kStrokeFromY = -190, kStrokeToY = 190;
+// The strokes of the drawing demonstration over the zoomed nail: three lines from the
+// cuticle to the tip.
+constexpr float kStrokeX = 100, kStrokeFromY = -200, kStrokeToY = 170;
 // The turning and dragging hands: canvas units per unit of their motion, and the twist
 // puppet's scale inside its container (500 texels a side, shown about 320 units wide).
 constexpr float kDemonstrationUnit = 60;
@@ -58,8 +59,8 @@ Engine::Image* AddCover(Engine::RectTransform& parent, const std::string& name,
     return image;
 }
 
-DrawTutorail* BuildDrawing(Engine::RectTransform& root) {
-    Engine::RectTransform& holder = AddRect(root, "DrawTutorail", kCentre, {0, 0}, kZoomedNailAt);
+DrawTutorail* BuildDrawing(Engine::RectTransform& root, Vector2 zoomedNailAt) {
+    Engine::RectTransform& holder = AddRect(root, "DrawTutorail", kCentre, {0, 0}, zoomedNailAt);
     auto* drawing = holder.gameObject().AddComponent<DrawTutorail>();
     Engine::RectTransform& container = AddRect(holder, "Container", kCentre, {0, 0}, {0, 0});
     drawing->container = &container.gameObject();
@@ -74,8 +75,8 @@ DrawTutorail* BuildDrawing(Engine::RectTransform& root) {
     return drawing;
 }
 
-RotateTutorial* BuildTurning(Engine::RectTransform& root) {
-    Engine::RectTransform& holder = AddRect(root, "RotateTutorial", kCentre, {0, 0}, kZoomedNailAt);
+RotateTutorial* BuildTurning(Engine::RectTransform& root, Vector2 zoomedNailAt) {
+    Engine::RectTransform& holder = AddRect(root, "RotateTutorial", kCentre, {0, 0}, zoomedNailAt);
     holder.SetLocalScale({kDemonstrationUnit, kDemonstrationUnit, 1});
     auto* turning = holder.gameObject().AddComponent<RotateTutorial>();
     Engine::RectTransform& rotate = AddRect(holder, "ContainerRotate", kCentre, {0, 0}, {0, 0});
@@ -91,8 +92,8 @@ RotateTutorial* BuildTurning(Engine::RectTransform& root) {
     return turning;
 }
 
-void BuildPinching(Engine::RectTransform& root) {
-    Engine::RectTransform& holder = AddRect(root, "ScaleTutorial", kCentre, {0, 0}, kZoomedNailAt);
+void BuildPinching(Engine::RectTransform& root, Vector2 zoomedNailAt) {
+    Engine::RectTransform& holder = AddRect(root, "ScaleTutorial", kCentre, {0, 0}, zoomedNailAt);
     auto* pinching = holder.gameObject().AddComponent<ScaleTutorial>();
     Engine::RectTransform& container = AddRect(holder, "Container", kCentre, {0, 0}, {0, 0});
     // Two fingers apart: the thumb below left, the finger above right.
@@ -126,15 +127,16 @@ MaskUI* BuildTutorialMask(Engine::Camera& camera, bool openingVeil) {
     Engine::RectTransform& ring = AddRect(spot, "Ring", kCentre, kSpotlightSize, {0, 0});
     AddPicture(ring, "Picture", "ui/spotlight-ring", kSpotlightSize);
     mask->hand = &AddPicture(root, "Hand", "ui/hand-point", kHandSize)->transform();
+    mask->handOffset = kHandFromTarget;
     return mask;
 }
 
-void BuildDemonstrations() {
+void BuildDemonstrations(Vector2 zoomedNailAt) {
     Engine::Canvas* canvas = AddCanvas("CanvasDemonstration", kDemonstrationCanvasOrder);
     Engine::RectTransform& root = AddStretched(canvas->rectTransform(), "Demonstrations");
-    BuildDrawing(root);
-    BuildTurning(root);
-    BuildPinching(root);
+    BuildDrawing(root, zoomedNailAt);
+    BuildTurning(root, zoomedNailAt);
+    BuildPinching(root, zoomedNailAt);
 }
 
 void BuildGuidedDesign(MaskUI& mask, const NailSetParts& hand,

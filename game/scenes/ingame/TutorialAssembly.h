@@ -18,7 +18,9 @@ inline constexpr int kDemonstrationCanvasOrder = 20;
 // The mask and the demonstrations, for either scene. With `openingVeil` (the guided
 // design) the screen is veiled from the start until the first hint points.
 MaskUI* BuildTutorialMask(Engine::Camera& camera, bool openingVeil);
-void BuildDemonstrations();
+// `zoomedNailAt`: where the scene's close-ups bring the nail being worked on, in canvas
+// units from the screen's centre.
+void BuildDemonstrations(Engine::Vector2 zoomedNailAt);
 // The free design's next-step hint and controllers, for the nails of `hand`.
 void BuildGuidedDesign(MaskUI& mask, const NailSetParts& hand, const FreeDesignStepControls& steps);
 

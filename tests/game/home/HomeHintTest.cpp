@@ -5,6 +5,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "game/home/DesignButton.h"
+#include "game/scenes/home/HomeLayout.h"
 #include "game/tutorial/ClubDeasignHand.h"
 #include "tests/game/home/HomeScene.h"
 
@@ -14,39 +15,42 @@ using Game::ClubDeasignHand;
 
 class HomeHintTest : public Testing::HomeSceneTest {
 protected:
-    // A new player's first home screen, once the glide to the design area is over.
+    // A new player's first home screen: the glide to the design area has begun.
     void OpenFirstHome() {
         OpenHome();
-        StepSeconds(2.5f);
         hint = Engine::FindObjectOfType<ClubDeasignHand>();
         design = Engine::FindObjectOfType<Game::DesignButton>();
         ASSERT_TRUE(hint && design);
     }
-    // What the home mascot does once it has come in.
-    void PlayHint() {
-        hint->Play();
-        StepSeconds(ClubDeasignHand::kButtonPopSeconds + ClubDeasignHand::kShowPauseSeconds +
-                    0.1f);
+    // The hint comes once the map has reached the design area.
+    void WaitForTheHint() {
+        for (int frame = 0; frame < 600 && !hint->IsPointing(); ++frame) StepFrames(1);
+        ASSERT_TRUE(hint->IsPointing());
+        StepSeconds(0.2f);
     }
 
     ClubDeasignHand* hint = nullptr;
     Game::DesignButton* design = nullptr;
 };
 
-TEST_F(HomeHintTest, BeforeItPlaysTheDesignButtonsAreAwayAndNothingIsDarkened) {
+TEST_F(HomeHintTest, WhileTheMapGlidesTheDesignButtonsAreAwayAndNothingIsDarkened) {
     OpenFirstHome();
+    StepSeconds(1);
     EXPECT_FALSE(hint->IsPointing());
     EXPECT_FALSE(hint->bg->gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(design->freeButton->transform().LocalScale().x, 0);
 }
 
-TEST_F(HomeHintTest, ItDarkensTheMapPointsAtTheFreeDesignButtonAndHoldsTheRestStill) {
+TEST_F(HomeHintTest, ThenItDarkensTheMapPointsAtTheFreeDesignButtonAndHoldsTheRestStill) {
     OpenFirstHome();
-    PlayHint();
+    WaitForTheHint();
     EXPECT_TRUE(hint->IsPointing());
     EXPECT_FLOAT_EQ(hint->bg->GetColor().a, ClubDeasignHand::kCoverAlpha);
-    EXPECT_FLOAT_EQ(design->freeButton->transform().LocalScale().x, 1);
-    EXPECT_FLOAT_EQ(design->levelButton->transform().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(design->freeButton->transform().LocalScale().x, hint->buttonScale);
+    EXPECT_FLOAT_EQ(design->levelButton->transform().LocalScale().x, hint->buttonScale);
+    EXPECT_FLOAT_EQ(design->collectionButton->transform().LocalScale().x, hint->buttonScale);
+    EXPECT_NEAR(hint->buttonScale, Game::Scenes::HomeLayout::kDesignButtonScale, 1e-6f)
+        << "back to their own size";
     EXPECT_FALSE(hint->moveScript->Enabled());
     EXPECT_FALSE(hint->levelDeasign->Enabled());
     EXPECT_FALSE(hint->collection->Enabled());

@@ -25,7 +25,7 @@ protected:
     DemonstrationsTest() {
         world().Service<Engine::RenderService>().SetScreenSize(1080, 1920);
         world().Service<Engine::InputSystem>().SetScreen(1080, 1920, 160);
-        Game::Scenes::BuildDemonstrations();
+        Game::Scenes::BuildDemonstrations({0, 0});
         StepFrames(1);
         drawing = Engine::FindObjectOfType<DrawTutorail>();
         turning = Engine::FindObjectOfType<RotateTutorial>();
