@@ -1,9 +1,11 @@
 #include "app/lib/Bot.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/lib/BotEyes.h"
+#include "app/lib/BotHints.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -32,6 +34,12 @@ constexpr float kStripSettleSeconds = 8;
 constexpr float kDialogSeconds = 0.6f;
 // The capture of a free design, from the picture until its controls are back.
 constexpr float kCaptureSeconds = 2;
+// Seconds with nothing pointed at before the bot goes on by itself, as a player would.
+constexpr float kHintlessSeconds = 2.5f;
+// After a tap on a hint, while what it opens comes in.
+constexpr float kAfterHintSeconds = 0.4f;
+// The whole guided design, from the home screen's hint to the first picture.
+constexpr float kFirstDesignPatienceSeconds = 240;
 
 bool NailStepDone(const Nail& nail) {
     return nail.CurrentStepState() == ENailStepState::Done;
@@ -70,6 +78,7 @@ Engine::Routine Bot::IEPlay() {
     co_await IEAnswerFirstStart();
     co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after loading"),
                        kLoadingPatienceSeconds);
+    if (!Failed() && BotHints::HomeHintComing()) co_await IEFollowFirstDesign();
     for (int played = 0; played < levels_ && !Failed(); ++played) {
         co_await IEGoOnFromHome();
         if (Failed()) break;
@@ -172,13 +181,14 @@ Engine::Routine Bot::IEPaint(Nail& nail) {
     co_await IEStrokePolish(nail);
 }
 
-Engine::Routine Bot::IEStrokePolish(Nail& nail) {
+Engine::Routine Bot::IEStrokePolish(Nail& nail, std::function<bool()> goOn) {
     const BrushManager* brushes = Engine::FindObjectOfType<BrushManager>();
     const BrushInfor* brush = brushes ? brushes->CurrentBrush() : nullptr;
     const float width = brush && brush->paintDecal ? brush->paintDecal->Size() : 0.5f;
     // Rows across the polish layer, bottom to top, each pass between the last's rows.
-    for (int pass = 0; pass < kTries && !Failed() &&
-                       IngameManager::Instance()->IngameState() == EIngameState::Drawing;
+    for (int pass = 0;
+         pass < kTries && !Failed() &&
+         IngameManager::Instance()->IngameState() == EIngameState::Drawing && (!goOn || goOn());
          ++pass) {
         const std::vector<Engine::Vector2> path =
             BotEyes::PolishRows(nail, width * kRowSpacing, pass % 2 == 0 ? 0.0f : 0.5f);
@@ -252,6 +262,7 @@ Engine::Routine Bot::IEPlayFreeDesign(EDesignType design) {
     co_await IEAnswerFirstStart();
     co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after loading"),
                        kLoadingPatienceSeconds);
+    if (!Failed() && BotHints::HomeHintComing()) co_await IEFollowFirstDesign();
     if (!Failed()) {
         if (const auto button = BotEyes::HomeFreeDesignButton())
             co_await finger_.Tap(*button);
@@ -310,6 +321,74 @@ Engine::Routine Bot::IEPlayFreeDesign(EDesignType design) {
     if (!Failed())
         co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after the design"));
     Engine::World::Current().Quit();
+}
+
+Engine::Routine Bot::IEFollowFirstDesign() {
+    co_await IEWaitFor([] { return BotHints::HomeHint().has_value(); },
+                       std::string("the home screen's first hint"));
+    if (Failed()) co_return;
+    Engine::Log::Message("bot: the guided first design");
+    co_await finger_.Tap(*BotHints::HomeHint());
+    co_await IEWaitFor([] { return BotEyes::LevelReady() && !IsLevelMode(); },
+                       std::string("the guided design to open"));
+    // The nails the player has taken up, and those painted without a demonstration.
+    std::vector<int> decorated, painted;
+    const float start = Engine::Time::UnscaledTime();
+    float lastHint = start;
+    while (!Failed() && !BotEyes::HomeReady()) {
+        const float now = Engine::Time::UnscaledTime();
+        if (now - start > kFirstDesignPatienceSeconds) {
+            Fail("the guided design did not end with its picture");
+            co_return;
+        }
+        IngameManager* driver = IngameManager::Instance();
+        Nail* nail = driver ? driver->CurrentNail() : nullptr;
+        if (nail && BotEyes::ZoomedOnto(*nail) &&
+            std::find(decorated.begin(), decorated.end(), nail->ID()) == decorated.end())
+            decorated.push_back(nail->ID());
+        if (BotEyes::OpenDialogClose() && !BotEyes::GridShown()) {
+            // A dialog over the design (the rating question, say) is answered first; the
+            // step's grids are where the hints point.
+            co_await IECloseDialogs();
+        } else if (const std::optional<Engine::Vector2> hint = BotHints::MaskHint()) {
+            co_await finger_.Tap(*hint);
+            co_await Engine::WaitForSecondsRealtime{kAfterHintSeconds};
+            lastHint = Engine::Time::UnscaledTime();
+        } else if (BotHints::DrawingShown() && nail && BotEyes::ZoomedOnto(*nail)) {
+            co_await IEStrokePolish(*nail, BotHints::DrawingShown);
+            lastHint = Engine::Time::UnscaledTime();
+        } else if (now - lastHint > kHintlessSeconds && BotEyes::CoverOpen()) {
+            co_await IEGoOnUnguided(decorated, painted);
+            lastHint = Engine::Time::UnscaledTime();
+        } else {
+            co_await Engine::NextFrame{};
+        }
+    }
+}
+
+Engine::Routine Bot::IEGoOnUnguided(std::vector<int>& decorated, std::vector<int>& painted) {
+    IngameManager* driver = IngameManager::Instance();
+    if (!driver || !driver->UsedSet()) co_return;
+    Nail* nail = driver->CurrentNail();
+    if (nail && BotEyes::ZoomedOnto(*nail)) {
+        if (driver->IngameState() == EIngameState::Drawing &&
+            std::find(painted.begin(), painted.end(), nail->ID()) == painted.end()) {
+            painted.push_back(nail->ID());
+            // Until a hint points on.
+            co_await IEStrokePolish(*nail, [] { return !BotHints::MaskHint(); });
+        } else {
+            co_await IETapNamed(std::string("BackToHand"));
+        }
+        co_return;
+    }
+    if (!BotEyes::OverviewReady()) co_return;
+    for (int id = 0; id < TotalNail::kNailCount; ++id) {
+        if (std::find(decorated.begin(), decorated.end(), id) != decorated.end()) continue;
+        if (Nail* next = driver->UsedSet()->NailAt(id)) {
+            co_await IETapWorld(next->transform().Position());
+            co_return;
+        }
+    }
 }
 
 Engine::Routine Bot::IEGoOnFromHome() {

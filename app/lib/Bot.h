@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/lib/BotFinger.h"
 #include "engine/core/Component.h"
@@ -74,9 +75,18 @@ private:
     // Taps the strip's cell with the target's item, scrolling the strip until it shows.
     Engine::Routine IEPick(EIngameState step, bool colourStrip, const NailLevelInfor& target);
     Engine::Routine IEPaint(Nail& nail);
-    // Passes of polish strokes over the nail while it is in its painting step.
-    Engine::Routine IEStrokePolish(Nail& nail);
+    // Passes of polish strokes over the nail while it is in its painting step (and while
+    // `goOn` holds, when given).
+    Engine::Routine IEStrokePolish(Nail& nail, std::function<bool()> goOn = {});
     Engine::Routine IEPlayFreeDesign(EDesignType design);
+    // A new player's first game: the home screen's hint, then the guided design, tapping
+    // wherever a hint points and painting while the drawing is demonstrated, until the
+    // first picture has brought the player home.
+    Engine::Routine IEFollowFirstDesign();
+    // What a player does when nothing is pointed at: paints the nail in front of them if
+    // they have not painted it yet, goes back to the hand, or takes up a nail they have
+    // not decorated yet.
+    Engine::Routine IEGoOnUnguided(std::vector<int>& decorated, std::vector<int>& painted);
     // Opens the step's grid from its tab and taps a slot of its first row.
     Engine::Routine IEPickFromGrid(EIngameState step);
     // Taps the object of that name, failing the run when none is shown.

@@ -1,12 +1,16 @@
-// The game binary, headless, played by its bot through levels 0 to 2 from a fresh data
-// folder, starting on the home screen after the loading screen and opening each level
-// from the home panel: the run ends well, the saved progress has reached level 3 and lists the
-// three pictures, which exist, and the analytics log holds each level's events (the home panel's
-// "play_game" first) in the order they are sent. Back on the home screen built from that save, the
-// panel offers level 3 and every board cell shows its item unlocked exactly when the save owns it;
-// the bot's mascot choice is saved and sent, and the collection lists the three pictures.
+// The game binary, headless, played by its bot from a fresh data folder, starting on the
+// home screen after the loading screen: a new player's guided first design, following its
+// hints, then levels 0 to 2, each opened from the home panel. The run ends well, the saved
+// progress has the guided design's nails finished and its hints done, has reached level 3
+// and lists the four pictures, which exist; the analytics log holds each hint's
+// "start_tutorial" before its "complete_tutorial" and each level's events (the home
+// panel's "play_game" first) in the order they are sent. Back on the home screen built
+// from that save, the panel offers level 3 and every board cell shows its item unlocked
+// exactly when the save owns it; the bot's mascot choice is saved and sent, and the
+// collection lists the pictures; a second start shows no hint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -72,11 +76,41 @@ protected:
         return nlohmann::json::from_cbor(bytes, true, false);
     }
 
-    // The driver's own events of the run, as "name level id" lines.
-    std::vector<std::string> LevelEvents() const {
+    // The analytics events from the home panel's first "play_game" on: the levels'.
+    std::vector<nlohmann::ordered_json> FromTheFirstLevel() const {
+        std::vector<nlohmann::ordered_json> events;
+        for (auto& line : Testing::ReadJsonLines(Data() / "analytics.jsonl")) {
+            if (!line.contains("name")) continue;
+            if (events.empty() && line["name"] != "play_game") continue;
+            events.push_back(std::move(line));
+        }
+        return events;
+    }
+
+    // The hints started and completed, as "start Position" and "complete Position" lines.
+    std::vector<std::string> TutorialEvents() const {
         std::vector<std::string> lines;
         for (const auto& line : Testing::ReadJsonLines(Data() / "analytics.jsonl")) {
             if (!line.contains("name")) continue;
+            const std::string name = line["name"];
+            if (name != "start_tutorial" && name != "complete_tutorial") continue;
+            lines.push_back(name.substr(0, name.find('_')) + " " +
+                            line["parameters"]["position"].get<std::string>());
+        }
+        return lines;
+    }
+
+    std::optional<int> StartAgain() {
+        Testing::ChildProcess app(
+            {GLAMORIA_APP_BINARY, "--headless", "--frames", "1500", "--data-dir", "data"}, {},
+            (folder.Path() / "again.log").string(), folder.Path().string());
+        return app.Wait(300s);
+    }
+
+    // The driver's own events of the levels, as "name level id" lines.
+    std::vector<std::string> LevelEvents() const {
+        std::vector<std::string> lines;
+        for (const auto& line : FromTheFirstLevel()) {
             const std::string name = line["name"];
             const auto& p = line["parameters"];
             if (name == "play_game" || name == "play_game_type")
@@ -93,8 +127,7 @@ protected:
     // The polish picks between each nail's selection and its finish.
     std::vector<int> PolishPicksPerNail() const {
         std::vector<int> picks;
-        for (const auto& line : Testing::ReadJsonLines(Data() / "analytics.jsonl")) {
-            if (!line.contains("name")) continue;
+        for (const auto& line : FromTheFirstLevel()) {
             if (line["name"] == "select_nail") picks.push_back(0);
             if (line["name"] == "select_paint" && !picks.empty()) ++picks.back();
         }
@@ -126,13 +159,41 @@ protected:
     Testing::TempFolder folder;
 };
 
-TEST_F(BotEndToEndTest, TheBotFinishesLevelsZeroToTwoAndTheGameKeepsTheirTrace) {
+TEST_F(BotEndToEndTest, ANewPlayerIsGuidedThroughAFirstDesignThenPlaysLevelsZeroToTwo) {
     ASSERT_EQ(PlayThreeLevels(), 0) << Output();
+    EXPECT_NE(Output().find("bot: the guided first design"), std::string::npos) << Output();
 
-    SCOPED_TRACE("the saved progress has reached level 3 and lists three pictures");
+    SCOPED_TRACE("the guided design: its five nails finished, the hints it passed done");
     const nlohmann::json progress = SavedProgress();
+    std::vector<int> finished = progress["finishTotalNail"].get<std::vector<int>>();
+    std::sort(finished.begin(), finished.end());
+    EXPECT_EQ(finished, (std::vector<int>{0, 1, 2, 3, 4}));
+    // HomeDeasignButton, IngameClickFingle0, DrawFingle, IngameClickPaint, Pattern, Color (the
+    // level's colour strip, met in level 0), Sticker, Finish, IngameClickFingle1, Icon (done
+    // on every start), Capture, OpenPaintPopup, OpenPatternPopup, OpenStickerPopup.
+    const std::vector<int> passed{0, 1, 2, 7, 8, 9, 10, 11, 12, 26, 27, 40, 41, 42};
+    std::vector<int> done;
+    for (const auto& flag : progress["tutorialInfors"]) done.push_back(flag[0].get<int>());
+    std::sort(done.begin(), done.end());
+    EXPECT_EQ(done, passed);
+
+    SCOPED_TRACE("every hint is started before it is completed");
+    const std::vector<std::string> hints = TutorialEvents();
+    // Each of those but the two marked without a word (IngameClickFingle0, Icon), and the
+    // next-step hint of nail 1 and the nails' own.
+    EXPECT_GE(hints.size(), 2 * (passed.size() - 2));
+    EXPECT_EQ(std::count(hints.begin(), hints.end(), "complete Capture"), 1);
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        if (hints[i].rfind("complete ", 0) != 0) continue;
+        const std::string start = "start " + hints[i].substr(std::string("complete ").size());
+        EXPECT_NE(std::find(hints.begin(), hints.begin() + static_cast<std::ptrdiff_t>(i), start),
+                  hints.begin() + static_cast<std::ptrdiff_t>(i))
+            << hints[i] << " without an earlier " << start;
+    }
+
+    SCOPED_TRACE("the saved progress has reached level 3 and lists four pictures");
     EXPECT_EQ(progress["currentLevel"], 3);
-    ASSERT_EQ(progress["screenshotList"].size(), 3u) << progress.dump();
+    ASSERT_EQ(progress["screenshotList"].size(), 4u) << progress.dump();
     for (const auto& picture : progress["screenshotList"]) {
         const std::filesystem::path path = picture.get<std::string>();
         EXPECT_TRUE(path.is_relative()) << path << ": stored within the pictures folder";
@@ -195,6 +256,12 @@ TEST_F(BotEndToEndTest, TheBotFinishesLevelsZeroToTwoAndTheGameKeepsTheirTrace) 
     }
     EXPECT_GT(unlocked, 0);
     EXPECT_GT(locked, 0);
+
+    SCOPED_TRACE("a second start shows no hint again");
+    ASSERT_EQ(StartAgain(), 0) << Read(folder.Path() / "again.log");
+    EXPECT_EQ(TutorialEvents(), hints);
+    EXPECT_NE(Read(folder.Path() / "again.log").find("remote values"), std::string::npos)
+        << "the second start ran";
 }
 
 }  // namespace
@@ -204,13 +271,15 @@ namespace {
 TEST_F(BotEndToEndTest, TheBotCapturesAFreeDesignOnAFootAndTheGameKeepsItsPicksAndPicture) {
     ASSERT_EQ(PlayFreeDesign("foot"), 0) << Output();
 
-    SCOPED_TRACE("the picture is written and listed in the progress");
+    SCOPED_TRACE("the pictures of the guided first design and of this one are listed");
     const nlohmann::json progress = SavedProgress();
-    ASSERT_EQ(progress["screenshotList"].size(), 1u) << progress.dump();
-    const std::filesystem::path path = progress["screenshotList"][0].get<std::string>();
-    EXPECT_TRUE(std::filesystem::is_regular_file(Data() / "pictures" / path)) << path;
+    ASSERT_EQ(progress["screenshotList"].size(), 2u) << progress.dump();
+    for (const auto& picture : progress["screenshotList"]) {
+        const std::filesystem::path path = picture.get<std::string>();
+        EXPECT_TRUE(std::filesystem::is_regular_file(Data() / "pictures" / path)) << path;
+    }
 
-    SCOPED_TRACE("the picks of the three grids, with level -1");
+    SCOPED_TRACE("the picks of the three grids, with level -1, in each design");
     std::vector<std::string> picks;
     for (const auto& line : Testing::ReadJsonLines(Data() / "analytics.jsonl")) {
         if (!line.contains("name")) continue;
@@ -220,13 +289,16 @@ TEST_F(BotEndToEndTest, TheBotCapturesAFreeDesignOnAFootAndTheGameKeepsItsPicksA
         if (name == "select_paint" || name == "select_pattern" || name == "select_sticker")
             picks.push_back(name + " " + line["parameters"]["level"].get<std::string>());
     }
-    EXPECT_EQ(picks, (std::vector<std::string>{"play_game_type FreeDesign", "select_paint -1",
-                                               "select_pattern -1", "select_sticker -1"}));
+    const std::vector<std::string> design{"play_game_type FreeDesign", "select_paint -1",
+                                          "select_pattern -1", "select_sticker -1"};
+    std::vector<std::string> both = design;
+    both.insert(both.end(), design.begin(), design.end());
+    EXPECT_EQ(picks, both);
 }
 
 TEST_F(BotEndToEndTest, TheBotCapturesAFreeDesignOnAHand) {
     ASSERT_EQ(PlayFreeDesign("hand"), 0) << Output();
-    EXPECT_EQ(SavedProgress()["screenshotList"].size(), 1u);
+    EXPECT_EQ(SavedProgress()["screenshotList"].size(), 2u) << "the guided design's and this";
     EXPECT_NE(Output().find("bot: free design on a hand"), std::string::npos) << Output();
 }
 

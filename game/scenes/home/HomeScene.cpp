@@ -37,6 +37,7 @@
 #include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/home/HomeLayout.h"
 #include "game/scenes/home/HomeMapBuilder.h"
+#include "game/scenes/home/HomeTutorial.h"
 #include "game/scenes/ingame/FreeDesignPopups.h"
 #include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/MascotTemplate.h"
@@ -407,8 +408,13 @@ void BuildHomeScene(Engine::Scene&) {
 
     MapUI& centre = *maps.at(kCenterMap);
     HomeLevel* level = BuildLevelPanel(centre, *camera);
-    BuildDesignButtons(centre, *level);
+    DesignButton* design = BuildDesignButtons(centre, *level);
+    ClubDeasignHand* hint = BuildClubDeasignHand(*design, *level, *camera, *scroller->moveScript);
     HomeMascot* mascot = BuildHomeMascot(centre);
+    // A new player's hint at the free-design button follows the mascot's arrival.
+    mascot->clubDeasignHand = [hint = Engine::Ref<ClubDeasignHand>(hint)] {
+        if (hint && !DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton)) hint->Play();
+    };
 
     auto* input = GameObject::Create("HomeInputManager")->AddComponent<HomeInputManager>();
     input->cam = camera;

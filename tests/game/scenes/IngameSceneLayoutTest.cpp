@@ -35,6 +35,7 @@
 #include "game/ingame/ui/ButtonStepGuide.h"
 #include "game/ingame/ui/FDButtonChangeStep.h"
 #include "game/ingame/ui/IngameHandBGManager.h"
+#include "game/ingame/ui/GuidedDesign.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/ingame/IngameLayout.h"
 #include "tests/support/GameWorld.h"
@@ -57,7 +58,9 @@ std::optional<ScreenBox> ShownBoxOf(Engine::Transform& control) {
     std::optional<ScreenBox> shown;
     for (const Engine::Graphic* graphic :
          control.gameObject().GetComponentsInChildren<Engine::Graphic>()) {
-        if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a <= 0) continue;
+        // A mask's picture marks where others show and draws nothing itself.
+        if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a <= 0 || graphic->WritesMask())
+            continue;
         const ScreenBox box = Testing::ClippedBoxOf(*graphic);
         if (!box.OnScreen(kWidth, kHeight) || box.Empty()) continue;
         if (shown) {
@@ -74,7 +77,8 @@ std::optional<ScreenBox> ShownBoxOf(Engine::Transform& control) {
 std::vector<std::pair<std::string, ScreenBox>> ShownControls() {
     std::vector<std::pair<std::string, ScreenBox>> shown;
     for (Engine::Canvas* canvas : Engine::FindObjectsOfType<Engine::Canvas>()) {
-        if (!canvas->IsRootCanvas() || canvas->gameObject().GetComponent<Engine::AdView>())
+        if (!canvas->IsRootCanvas() || !canvas->IsActiveAndEnabled() ||
+            canvas->gameObject().GetComponent<Engine::AdView>())
             continue;
         for (Engine::Transform* control : canvas->transform().Children()) {
             if (control->gameObject().Name() == "Popups") continue;  // a dialog covers on purpose
@@ -102,6 +106,8 @@ class IngameSceneLayoutTest : public Testing::GameWorld,
 protected:
     IngameSceneLayoutTest() : GameWorld(kWidth, kHeight) {
         StartGame();
+        // A returning player: the guided design, its nails and hints are behind them.
+        PassTutorial();
         GameStatic::SetDesignType(GetParam().designType);
         if (GetParam().Free()) {
             OpenFreeDesign(GetParam().designType);
