@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "framework/scenes/ESceneName.h"
 #include "game/popups/PopupAgeTemplate.h"
+#include "game/popups/PopupBonusTemplate.h"
 #include "game/popups/PopupGPDRCCPATemplate.h"
 #include "game/popups/PopupInternetTemplate.h"
 #include "game/popups/PopupMessageTemplates.h"
@@ -36,6 +37,7 @@ void RegisterGameTemplates() {
     RegisterPopupSettingTemplate();
     RegisterPopupGPDRCCPATemplate();
     RegisterPopupMessageTemplates();
+    RegisterPopupBonusTemplate();
 }
 
 }  // namespace Game::Scenes

@@ -1,15 +1,19 @@
 // The game binary, headless, played by its bot through levels 0 to 2 from a fresh data
 // folder, starting on the home screen after the loading screen and opening each level
-// from the home panel: the run ends well, the saved progress has reached level 3 and lists the three
-// pictures, which exist, and the analytics log holds each level's events (the home
-// panel's "play_game" first) in the order they are sent.
+// from the home panel: the run ends well, the saved progress has reached level 3 and lists the
+// three pictures, which exist, the analytics log holds each level's events (the home panel's
+// "play_game" first) in the order they are sent, and every gift of the three levels is
+// owned: the free ones flew in after each level, the bonus ones after the bot watched
+// the bonus offer's rewarded ad.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +82,29 @@ protected:
         return picks;
     }
 
+    // The saved owned items, as "Type id".
+    std::set<std::string> OwnedItems() const {
+        static constexpr std::array<const char*, 3> kTypes{"Pattern", "Sticker", "Paint"};
+        std::set<std::string> owned;
+        for (const auto& item : SavedProgress()["collectionItemData"]) {
+            const auto& type = item["itemType"];
+            owned.insert((type.is_string() ? type.get<std::string>()
+                                           : std::string(kTypes.at(type.get<std::size_t>()))) +
+                         " " + std::to_string(item["id"].get<int>()));
+        }
+        return owned;
+    }
+    // The gifts of a level's record, as "Type id".
+    static std::vector<std::string> LevelGifts(int level) {
+        std::ifstream in(std::filesystem::path(GLAMORIA_SOURCE_ASSETS) / "Levels" /
+                         std::to_string(level) / "Level.json");
+        std::vector<std::string> gifts;
+        for (const auto& gift : nlohmann::json::parse(in)["levelGiftInfors"])
+            gifts.push_back(gift["itemType"].get<std::string>() + " " +
+                            std::to_string(gift["id"].get<int>()));
+        return gifts;
+    }
+
     Testing::TempFolder folder;
 };
 
@@ -113,6 +140,11 @@ TEST_F(BotEndToEndTest, TheBotFinishesLevelsZeroToTwoAndTheGameKeepsTheirTrace) 
     const std::vector<int> picks = PolishPicksPerNail();
     ASSERT_EQ(picks.size(), 15u);
     for (int count : picks) EXPECT_GE(count, 1);
+
+    SCOPED_TRACE("every gift of the three levels is owned, the bonus ones too");
+    const std::set<std::string> owned = OwnedItems();
+    for (int level = 0; level < 3; ++level)
+        for (const std::string& gift : LevelGifts(level)) EXPECT_TRUE(owned.contains(gift)) << gift;
 }
 
 }  // namespace
