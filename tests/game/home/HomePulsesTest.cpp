@@ -68,20 +68,23 @@ TEST_F(HomeAnimationTest, ASelfHidingObjectCountsRealTimeAndHidingItCancels) {
 class LevelPanelPulseTest : public Testing::HomeSceneTest {};
 
 TEST_F(LevelPanelPulseTest, ThePanelPulsesWhenPlayableAndItsGiftWhileTheLevelWaits) {
-    constexpr int kLeft = 4;
+    constexpr int kLeft = 10;
     PassGuidedDesign();
     const auto& levels = LevelDataSO::Main()->LevelList();
     int waiting = 0;
     while (levels[static_cast<std::size_t>(waiting)]->TotalSecondToUnlock() <= kLeft) ++waiting;
     DataMain::SetCurrentLevel(waiting);
-    // Finished so long ago that a few seconds of the wait are left (the wall clock
-    // runs on while the scene loads).
+    // Finished so long ago that some seconds of the wait are left.
     const int wait = levels[static_cast<std::size_t>(waiting)]->TotalSecondToUnlock();
     DataMain::SetLastFinishLevelTime(UtcNow() - std::chrono::seconds(wait - kLeft));
-    OpenHome();
+    world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Home));
+    StepFrames(3);
+    ASSERT_TRUE(Panel().levelTimer->LockByTime());
     EXPECT_TRUE(Panel().autoScaleFree->Playing());
     EXPECT_FALSE(Panel().autoScaleLevel->Playing());
-    StepSeconds(kLeft);
+    for (int frame = 0; frame < 60 * (kLeft + 1) && Panel().levelTimer->LockByTime(); ++frame)
+        StepFrames(1);
+    ASSERT_FALSE(Panel().levelTimer->LockByTime());
     EXPECT_FALSE(Panel().autoScaleFree->Playing());
     EXPECT_TRUE(Panel().autoScaleLevel->Playing());
 

@@ -299,6 +299,7 @@ TEST_F(RewardFlyInTest, TwoBonusItemsSitAtTheTopAndTheBottom) {
     EXPECT_NEAR(entries[1]->LocalPosition().x, 0, 1e-3f);
     EXPECT_NEAR(entries[1]->LocalPosition().y, -PopupBonus::kRingRadius, 1e-3f);
     EXPECT_TRUE(InputLocked()) << "the map waits behind the offer";
+    EXPECT_EQ(ads->Placement(), PopupBonus::kPlacement) << "the rewarded offer is reported";
 }
 
 // Closing the offer without the ad, by its close button or by the back key.
