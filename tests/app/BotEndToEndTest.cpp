@@ -86,7 +86,8 @@ protected:
     std::set<std::string> OwnedItems() const {
         static constexpr std::array<const char*, 3> kTypes{"Pattern", "Sticker", "Paint"};
         std::set<std::string> owned;
-        for (const auto& item : SavedProgress()["collectionItemData"]) {
+        const nlohmann::json progress = SavedProgress();
+        for (const auto& item : progress["collectionItemData"]) {
             const auto& type = item["itemType"];
             owned.insert((type.is_string() ? type.get<std::string>()
                                            : std::string(kTypes.at(type.get<std::size_t>()))) +
