@@ -99,8 +99,9 @@ protected:
     static std::vector<std::string> LevelGifts(int level) {
         std::ifstream in(std::filesystem::path(GLAMORIA_SOURCE_ASSETS) / "Levels" /
                          std::to_string(level) / "Level.json");
+        const nlohmann::json record = nlohmann::json::parse(in);
         std::vector<std::string> gifts;
-        for (const auto& gift : nlohmann::json::parse(in)["levelGiftInfors"])
+        for (const auto& gift : record["levelGiftInfors"])
             gifts.push_back(gift["itemType"].get<std::string>() + " " +
                             std::to_string(gift["id"].get<int>()));
         return gifts;
