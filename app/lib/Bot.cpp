@@ -40,6 +40,8 @@ constexpr float kHintlessSeconds = 2.5f;
 constexpr float kAfterHintSeconds = 0.4f;
 // The whole guided design, from the home screen's hint to the first picture.
 constexpr float kFirstDesignPatienceSeconds = 240;
+// The bonus dialog's button that claims its items through a rewarded ad.
+constexpr std::string_view kClaimButton = "Claim";
 
 bool NailStepDone(const Nail& nail) {
     return nail.CurrentStepState() == ENailStepState::Done;
@@ -87,7 +89,7 @@ Engine::Routine Bot::IEPlay() {
         Engine::Log::Message("bot: level {}", GameStatic::CurrentLevel());
         co_await IEPlayLevel();
         if (Failed()) break;
-        co_await IECloseAds();
+        co_await IEAfterLevel();
         co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after the level"));
         if (Failed()) break;
         ++report_->levelsCompleted;
@@ -462,13 +464,18 @@ Engine::Routine Bot::IEAnswerFirstStart() {
     }
 }
 
-Engine::Routine Bot::IECloseAds() {
+Engine::Routine Bot::IEAfterLevel() {
     // An interstitial may come up as the level ends, a moment before the home screen.
-    for (float waited = 0; waited < kPatienceSeconds && !BotEyes::HomeReady();
+    for (float waited = 0; waited < kPresentationPatienceSeconds && !BotEyes::HomeReady();
          waited += Engine::Time::UnscaledDeltaTime()) {
         if (BotEyes::AdCloseButton()) {
             co_await Engine::WaitForSecondsRealtime{kAdWatchSeconds};
             if (const auto close = BotEyes::AdCloseButton()) co_await finger_.Tap(*close);
+        } else if (BotEyes::OpenDialogButton(kClaimButton)) {
+            co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
+            if (const auto claim = BotEyes::OpenDialogButton(kClaimButton))
+                co_await finger_.Tap(*claim);
+            co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
         }
         co_await Engine::NextFrame{};
     }

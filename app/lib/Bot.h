@@ -57,6 +57,9 @@ public:
     static constexpr float kLoadingPatienceSeconds = 40;
     // Longer than the local ad network's countdown.
     static constexpr float kAdWatchSeconds = 6;
+    // Back home after a level: the gift box, the items' flights and the bonus offer
+    // with its ad and its own flights.
+    static constexpr float kPresentationPatienceSeconds = 120;
 
     Bot(int levels, std::shared_ptr<BotReport> report,
         std::optional<EDesignType> freeDesign = std::nullopt)
@@ -98,8 +101,10 @@ private:
     // Taps the named button of the open dialog once the dialog takes taps.
     Engine::Routine IETapDialogButton(const char* name);
     Engine::Routine IESkipTheWait();
-    // Closes the full-screen ads that come up until the home screen is back.
-    Engine::Routine IECloseAds();
+    // Back home after a level, until the home screen takes taps again: closes the
+    // full-screen ads that come up, waits out the reward presentation and claims the
+    // bonus items through the rewarded ad the bonus dialog offers.
+    Engine::Routine IEAfterLevel();
     // Agrees to the consent screen and confirms the age asked on a first start.
     Engine::Routine IEAnswerFirstStart();
     // Waits until `ready` holds; fails the run with `what` after `seconds`.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
 #include "game/data/ContentFile.h"
 #include "game/data/ContentReads.h"
 
@@ -153,6 +154,34 @@ Engine::MaterialPtr SpriteFactorySO::CreateColorMaterial(const Engine::Sprite& m
                          paintType != EPaintType::Glossy ? GradientColor() : SolidColor());
     material->SetFloat(Engine::kColorID, colorID);
     return material;
+}
+
+Engine::SpritePtr SpriteFactorySO::FillSprite(EPaintType paintType) {
+    switch (paintType) {
+        case EPaintType::Gradient:
+            return GradientSprite();
+        case EPaintType::Glitter:
+            return GlitterSprite();
+        case EPaintType::Glossy:
+            break;
+    }
+    return SolidSprite();
+}
+
+Engine::MaterialPtr SpriteFactorySO::CreatePatternMaterial(const Engine::Sprite* mask) {
+    const Engine::MaterialPtr shared = PatternMaterial();
+    if (!shared) return nullptr;
+    Engine::MaterialPtr own = Engine::Material::Copy(*shared);
+    own->SetTexture(Engine::kMaskTex, mask ? mask->texture() : nullptr);
+    own->SetTexture(Engine::kColorTex, SolidColor());
+    return own;
+}
+
+void SpriteFactorySO::ShowPolishIcon(Engine::Image& image, const Engine::Sprite& bottle,
+                                     EPaintType paintType, float colorID) {
+    const Engine::SpritePtr fill = FillSprite(paintType);
+    if (fill) image.SetMaterial(CreateColorMaterial(*fill, bottle, paintType, colorID));
+    image.SetSprite(fill);
 }
 
 Engine::MaterialPtr SpriteFactorySO::CreateMaskMaterial(const Engine::Sprite& main,

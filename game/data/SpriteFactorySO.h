@@ -24,6 +24,10 @@
 #include "game/data/HandBGInfor.h"
 #include "game/data/MaterialAsset.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Game {
 
 class SpriteFactorySO : public LFramework::SingletonAsset<SpriteFactorySO> {
@@ -65,6 +69,15 @@ public:
     static Engine::MaterialPtr CreateColorMaterial(const Engine::Sprite& main,
                                                    const Engine::Sprite& mask, EPaintType paintType,
                                                    float colorID);
+    // The fill picture of a polish icon of that kind (solid, gradient or glitter).
+    static Engine::SpritePtr FillSprite(EPaintType paintType);
+    // A polish icon on `image`: the kind's fill picture, clipped to `bottle` and
+    // coloured as the polish (CreateColorMaterial).
+    static void ShowPolishIcon(Engine::Image& image, const Engine::Sprite& bottle,
+                               EPaintType paintType, float colorID);
+    // A copy of PatternMaterial clipped to `mask` ("_MaskTex"), coloured from the solid
+    // table: a pattern shown on a nail of that shape; none without a pattern material.
+    static Engine::MaterialPtr CreatePatternMaterial(const Engine::Sprite* mask);
     // A finished polish of that kind on a paintable material: "_MainTex" the kind's
     // default texture, "_ColorTex" its colour table (gradient for Gradient and Glitter,
     // solid for Glossy), "_ColorID" colorID.

@@ -60,8 +60,21 @@ void HomeLevel::ConstructSelf() {
     if (skeletonGift) {
         skeletonGift->SetSkin(level.GiftSkin());
         skeletonGift->gameObject().SetActive(true);
+        if (giftDrop) giftDrop->PlayAnim(nullptr);
     }
-    if (levelTimer) levelTimer->Construct(level.TotalSecondToUnlock(), nullptr);
+    Engine::Ref<HomeLevel> self(this);
+    if (levelTimer) {
+        levelTimer->Construct(level.TotalSecondToUnlock(), [self] {
+            if (self) self->OnCounterDone();
+        });
+    }
+    const bool waiting = levelTimer && levelTimer->LockByTime();
+    if (AutoScale* pulse = waiting ? autoScaleFree.Get() : autoScaleLevel.Get()) pulse->PlayAnim();
+}
+
+void HomeLevel::OnCounterDone() {
+    if (autoScaleLevel) autoScaleLevel->PlayAnim();
+    if (autoScaleFree) autoScaleFree->Stop();
 }
 
 void HomeLevel::PlayLevelMode() {

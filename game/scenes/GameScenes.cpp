@@ -6,6 +6,7 @@
 #include "framework/scenes/ESceneName.h"
 #include "game/popups/PopupAgeTemplate.h"
 #include "game/popups/PopupCollectionTemplate.h"
+#include "game/popups/PopupBonusTemplate.h"
 #include "game/popups/PopupGPDRCCPATemplate.h"
 #include "game/popups/PopupInternetTemplate.h"
 #include "game/popups/PopupMascotTemplate.h"
@@ -43,6 +44,7 @@ void RegisterGameTemplates() {
     RegisterPopupCollectionTemplate();
     RegisterPopupMascotTemplate();
     RegisterFreeDesignTemplates();
+    RegisterPopupBonusTemplate();
 }
 
 }  // namespace Game::Scenes

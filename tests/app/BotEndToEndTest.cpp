@@ -7,10 +7,13 @@
 // panel's "play_game" first) in the order they are sent. Back on the home screen built
 // from that save, the panel offers level 3 and every board cell shows its item unlocked
 // exactly when the save owns it; the bot's mascot choice is saved and sent, and the
-// collection lists the pictures; a second start shows no hint.
+// collection lists the pictures; every gift of the three levels is owned (the free ones
+// flew in after each level, the bonus ones after the bot watched the bonus offer's
+// rewarded ad); a second start shows no hint.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +159,31 @@ protected:
         return false;
     }
 
+    // The saved owned items, as "Type id".
+    std::set<std::string> OwnedItems() const {
+        static constexpr std::array<const char*, 3> kTypes{"Pattern", "Sticker", "Paint"};
+        std::set<std::string> owned;
+        const nlohmann::json progress = SavedProgress();
+        for (const auto& item : progress["collectionItemData"]) {
+            const auto& type = item["itemType"];
+            owned.insert((type.is_string() ? type.get<std::string>()
+                                           : std::string(kTypes.at(type.get<std::size_t>()))) +
+                         " " + std::to_string(item["id"].get<int>()));
+        }
+        return owned;
+    }
+    // The gifts of a level's record, as "Type id".
+    static std::vector<std::string> LevelGifts(int level) {
+        std::ifstream in(std::filesystem::path(GLAMORIA_SOURCE_ASSETS) / "Levels" /
+                         std::to_string(level) / "Level.json");
+        const nlohmann::json record = nlohmann::json::parse(in);
+        std::vector<std::string> gifts;
+        for (const auto& gift : record["levelGiftInfors"])
+            gifts.push_back(gift["itemType"].get<std::string>() + " " +
+                            std::to_string(gift["id"].get<int>()));
+        return gifts;
+    }
+
     Testing::TempFolder folder;
 };
 
@@ -232,6 +260,12 @@ TEST_F(BotEndToEndTest, ANewPlayerIsGuidedThroughAFirstDesignThenPlaysLevelsZero
     const std::vector<int> picks = PolishPicksPerNail();
     ASSERT_EQ(picks.size(), 15u);
     for (int count : picks) EXPECT_GE(count, 1);
+
+    SCOPED_TRACE("every gift of the three levels is owned, the bonus ones too");
+    const std::set<std::string> ownedGifts = OwnedItems();
+    for (int level = 0; level < 3; ++level)
+        for (const std::string& gift : LevelGifts(level))
+            EXPECT_TRUE(ownedGifts.contains(gift)) << gift;
 
     SCOPED_TRACE("back home, the panel offers level 3 and the boards show what is owned");
     OpenHome();

@@ -17,24 +17,26 @@
 
 namespace Testing {
 
-class GameWorld : public TestWorld {
+// On TestWorld, or on a fixture built on it that sets services up first (the ad network's, say).
+template <class Base = TestWorld>
+class GameWorldOn : public Base {
 protected:
-    explicit GameWorld(int width = 540, int height = 960, float dpi = 160)
+    explicit GameWorldOn(int width = 540, int height = 960, float dpi = 160)
         : width_(width), height_(height), dpi_(dpi) {
         SetScreen();
     }
 
     void StartGame() {
         LFramework::RuntimeInitializeOnLoad();
-        world().Service<Engine::AudioSystem>().Install(Game::App::GameSoundBank());
+        this->world().Service<Engine::AudioSystem>().Install(Game::App::GameSoundBank());
         Game::Scenes::RegisterGameTemplates();
-        Game::Scenes::RegisterGameScenes(world().scenes());
+        Game::Scenes::RegisterGameScenes(this->world().scenes());
     }
 
     // The game quits and starts again on the same data folder and screen. `input` drives
     // the world before: a test that taps afterwards makes a finger of its own.
     void RestartGame() {
-        Restart();
+        this->Restart();
         SetScreen();
         StartGame();
     }
@@ -49,8 +51,8 @@ protected:
         FinishGuidedNails();
         Game::GameStatic::SetGameplayType(Game::EGameplayType::Level);
         Game::GameStatic::SetCurrentLevel(level);
-        world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
-        StepSeconds(seconds);
+        this->world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
+        this->StepSeconds(seconds);
     }
 
     // Loads the free-design scene for a hand or a foot and lets it run for `seconds`.
@@ -58,18 +60,20 @@ protected:
         FinishGuidedNails();
         Game::GameStatic::SetGameplayType(Game::EGameplayType::FreeDesign);
         Game::GameStatic::SetDesignType(design);
-        world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame2));
-        StepSeconds(seconds);
+        this->world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame2));
+        this->StepSeconds(seconds);
     }
 
 private:
     void SetScreen() {
-        world().Service<Engine::RenderService>().SetScreenSize(width_, height_);
-        world().Service<Engine::InputSystem>().SetScreen(width_, height_, dpi_);
+        this->world().Service<Engine::RenderService>().SetScreenSize(width_, height_);
+        this->world().Service<Engine::InputSystem>().SetScreen(width_, height_, dpi_);
     }
 
     int width_, height_;
     float dpi_;
 };
+
+using GameWorld = GameWorldOn<>;
 
 }  // namespace Testing

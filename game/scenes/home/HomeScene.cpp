@@ -39,6 +39,7 @@
 #include "game/scenes/home/HomeMapBuilder.h"
 #include "game/scenes/home/HomeTutorial.h"
 #include "game/scenes/ingame/FreeDesignPopups.h"
+#include "game/scenes/home/HomeRewardBuilder.h"
 #include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/MascotTemplate.h"
 
@@ -62,6 +63,9 @@ constexpr Vector3 kNailsAt{-1.05f, -0.05f, 0};
 constexpr Vector3 kGiftAt{2.35f, -1.35f, 0};
 constexpr float kGiftScale = 0.48f;
 constexpr Vector2 kPanelArt{7.2f, 4.6f};
+// The panel swells a little while its level can be played, its gift more while it waits.
+constexpr float kPanelPulse = 1.04f;
+constexpr float kGiftPulse = 1.15f;
 
 GameObject* Child(Engine::Transform& parent, const std::string& name, Vector3 at, float scale = 1) {
     GameObject* go = GameObject::Create(name, &parent);
@@ -155,6 +159,13 @@ UINail* BuildPreview(Engine::Transform& panel, EDesignType design) {
         preview->listUINailItem.emplace_back(item);
     }
     return preview;
+}
+
+AutoScale* AddPulse(GameObject& go, float scale) {
+    auto* pulse = go.AddComponent<AutoScale>();
+    pulse->trans = &go.transform();
+    pulse->scaleTo = {scale, scale};
+    return pulse;
 }
 
 // A world button on `go`, which carries its layout scale; what swells when it is pressed
@@ -261,6 +272,11 @@ HomeLevel* BuildLevelPanel(MapUI& centre, Engine::Camera& camera) {
     gift->Initialize(true);
     gift->gameObject().GetComponent<Engine::SortingGroup>()->SetSortingOrder(kPanelOrder + 52);
     level->skeletonGift = gift;
+    auto* drop = gift->gameObject().AddComponent<GiftAnim>();
+    drop->skeletonAnimation = gift;
+    level->giftDrop = drop;
+    level->autoScaleLevel = AddPulse(*content, kPanelPulse);
+    level->autoScaleFree = AddPulse(gift->gameObject(), kGiftPulse);
 
     GameObject* full = Child(panel, "Full", {0, 0, 0});
     AddSprite(full->transform(), "Panel", "home/level-full", {0, 0, 0}, 1, kPanelOrder);
@@ -408,6 +424,7 @@ void BuildHomeScene(Engine::Scene&) {
 
     MapUI& centre = *maps.at(kCenterMap);
     HomeLevel* level = BuildLevelPanel(centre, *camera);
+    BuildHomeReward(*camera, *scroller, *mapsManager);
     DesignButton* design = BuildDesignButtons(centre, *level);
     ClubDeasignHand* hint = BuildClubDeasignHand(*design, *level, *camera, *scroller->moveScript);
     HomeMascot* mascot = BuildHomeMascot(centre);
