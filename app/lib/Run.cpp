@@ -132,7 +132,10 @@ int Run(const Options& options) {
     if (options.bot) {
         bot = std::make_shared<BotReport>();
         Engine::GameObject* player = Engine::GameObject::Create("Bot");
-        player->AddComponent<Bot>(options.levels, bot);
+        std::optional<EDesignType> design;
+        if (!options.freeDesign.empty())
+            design = options.freeDesign == "foot" ? EDesignType::ToeNail : EDesignType::Nail;
+        player->AddComponent<Bot>(options.levels, bot, design);
         Engine::DontDestroyOnLoad(player);
     }
 
@@ -144,7 +147,13 @@ int Run(const Options& options) {
     }
     if (!options.screenshotFile.empty() && WriteScreenshot(world, options.screenshotFile) != 0)
         return 1;
-    if (bot && (!bot->failure.empty() || bot->levelsCompleted < options.levels)) {
+    if (bot && !options.freeDesign.empty() && (!bot->failure.empty() || !bot->designCaptured)) {
+        std::fprintf(stderr, "glamoria: the bot's free design was not captured%s%s\n",
+                     bot->failure.empty() ? "" : ": ", bot->failure.c_str());
+        return 3;
+    }
+    if (bot && options.freeDesign.empty() &&
+        (!bot->failure.empty() || bot->levelsCompleted < options.levels)) {
         std::fprintf(stderr, "glamoria: the bot finished %d of %d levels%s%s\n",
                      bot->levelsCompleted, options.levels, bot->failure.empty() ? "" : ": ",
                      bot->failure.c_str());
