@@ -40,9 +40,12 @@ const Engine::Shader* ReadShader(const Engine::ContentNode& node) {
 
 }  // namespace
 
-std::vector<Engine::SpritePtr> SpriteFactorySO::IngameBackgrounds() {
-    return Current() ? SpritesNamed(Current()->ingameBackgrounds)
-                     : std::vector<Engine::SpritePtr>{};
+int SpriteFactorySO::IngameBackgroundCount() {
+    return Current() ? static_cast<int>(Current()->ingameBackgrounds.size()) : 0;
+}
+Engine::SpritePtr SpriteFactorySO::IngameBackground(int id) {
+    if (id < 0 || id >= IngameBackgroundCount()) return nullptr;
+    return SpriteNamed(Current()->ingameBackgrounds[static_cast<size_t>(id)]);
 }
 Engine::MaterialPtr SpriteFactorySO::DefaultMaterial() {
     return Current() ? MaterialOf(Current()->defaultMaterial) : nullptr;

@@ -35,7 +35,10 @@ public:
     static constexpr std::string_view kFullTypeName = "Game.SpriteFactorySO";
 
     // The accessors reach the loaded asset; while it cannot be loaded they give none.
-    static std::vector<Engine::SpritePtr> IngameBackgrounds();
+    // The level's backgrounds: how many there are, and one of them (none outside
+    // 0 .. count - 1); only the one asked for is decoded.
+    static int IngameBackgroundCount();
+    static Engine::SpritePtr IngameBackground(int id);
     static Engine::MaterialPtr DefaultMaterial();
     static Engine::TexturePtr TextureSolid();
     static Engine::TexturePtr TextureGradient();

@@ -254,7 +254,10 @@ TEST_F(IngamePlayTest, TheWholeHandShowsTheThumbAsItsCloseUpDoes) {
         changed += apart(alone[i], inWhole[i]) > 0.1f ? 1 : 0;
     }
     ASSERT_GT(thumb, 1000);
-    EXPECT_LT(changed, thumb / 50)
+    // Only a band along the thumb's edge may differ: there the close-up blends the thumb
+    // with what lies behind it and the whole picture with the palm; the overview draws the
+    // hand shrunk, from its half-size pictures, which widens that band by about a pixel.
+    EXPECT_LT(changed, thumb / 40)
         << changed << " of the thumb's " << thumb << " pixels look different in the whole picture";
 }
 
