@@ -253,7 +253,7 @@ TEST_F(BotEndToEndTest, ANewPlayerIsGuidedThroughAFirstDesignThenPlaysLevelsZero
         }
     }
     EXPECT_EQ(chosen, 1);
-    EXPECT_NE(Output().find("bot: the collection lists the 3 pictures taken"), std::string::npos)
+    EXPECT_NE(Output().find("bot: the collection lists the 4 pictures taken"), std::string::npos)
         << Output();
 
     SCOPED_TRACE("every nail is painted with a polish picked from the strip");

@@ -27,10 +27,11 @@ protected:
     }
 
     void StartGame() {
+        Engine::World& world = this->world();
         LFramework::RuntimeInitializeOnLoad();
-        this->world().Service<Engine::AudioSystem>().Install(Game::App::GameSoundBank());
+        world.Service<Engine::AudioSystem>().Install(Game::App::GameSoundBank());
         Game::Scenes::RegisterGameTemplates();
-        Game::Scenes::RegisterGameScenes(this->world().scenes());
+        Game::Scenes::RegisterGameScenes(world.scenes());
     }
 
     // The game quits and starts again on the same data folder and screen. `input` drives
@@ -66,8 +67,9 @@ protected:
 
 private:
     void SetScreen() {
-        this->world().Service<Engine::RenderService>().SetScreenSize(width_, height_);
-        this->world().Service<Engine::InputSystem>().SetScreen(width_, height_, dpi_);
+        Engine::World& world = this->world();
+        world.Service<Engine::RenderService>().SetScreenSize(width_, height_);
+        world.Service<Engine::InputSystem>().SetScreen(width_, height_, dpi_);
     }
 
     int width_, height_;

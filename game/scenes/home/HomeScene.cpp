@@ -18,6 +18,7 @@
 #include "framework/popups/PopupHelper.h"
 #include "framework/popups/PopupRootSetter.h"
 #include "game/data/AuthoredContent.h"
+#include "game/data/DataMain.h"
 #include "game/data/GameConfigSO.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/SpriteFactorySO.h"
@@ -37,9 +38,9 @@
 #include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/home/HomeLayout.h"
 #include "game/scenes/home/HomeMapBuilder.h"
+#include "game/scenes/home/HomeRewardBuilder.h"
 #include "game/scenes/home/HomeTutorial.h"
 #include "game/scenes/ingame/FreeDesignPopups.h"
-#include "game/scenes/home/HomeRewardBuilder.h"
 #include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/MascotTemplate.h"
 

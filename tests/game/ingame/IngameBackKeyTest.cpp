@@ -16,7 +16,7 @@ using namespace Game;
 
 class IngameBackKeyTest : public Testing::GameWorld {
 protected:
-    IngameBackKeyTest() : GameWorld(540, 960, 200) {
+    IngameBackKeyTest() : Testing::GameWorld(540, 960, 200) {
         StartGame();
         DataMain::SetshowRate(true);
         OpenLevel(0, 2);

@@ -75,7 +75,7 @@ float Contrast(Engine::Color a, Engine::Color b) {
 
 class SystemPopupsInPlayTest : public Testing::GameWorld {
 protected:
-    SystemPopupsInPlayTest() : GameWorld(kWidth, kHeight) {
+    SystemPopupsInPlayTest() : Testing::GameWorld(kWidth, kHeight) {
         world().Service<Engine::Network>().SetBackend(
             std::make_unique<Testing::SwitchedNetwork>(network));
         StartGame();

@@ -54,7 +54,7 @@ Engine::Vector2 ScreenCentre(const Engine::Transform& transform) {
 
 class IngamePlayTest : public Testing::GameWorld {
 protected:
-    IngamePlayTest() : GameWorld(kWidth, kHeight) { StartGame(); }
+    IngamePlayTest() : Testing::GameWorld(kWidth, kHeight) { StartGame(); }
 
     void Load(int level) {
         OpenLevel(level);

@@ -34,8 +34,8 @@
 #include "game/ingame/ui/ButtonSkin.h"
 #include "game/ingame/ui/ButtonStepGuide.h"
 #include "game/ingame/ui/FDButtonChangeStep.h"
-#include "game/ingame/ui/IngameHandBGManager.h"
 #include "game/ingame/ui/GuidedDesign.h"
+#include "game/ingame/ui/IngameHandBGManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/ingame/IngameLayout.h"
 #include "tests/support/GameWorld.h"
@@ -104,7 +104,7 @@ struct Layout {
 class IngameSceneLayoutTest : public Testing::GameWorld,
                               public ::testing::WithParamInterface<Layout> {
 protected:
-    IngameSceneLayoutTest() : GameWorld(kWidth, kHeight) {
+    IngameSceneLayoutTest() : Testing::GameWorld(kWidth, kHeight) {
         StartGame();
         // A returning player: the guided design, its nails and hints are behind them.
         PassTutorial();
@@ -379,11 +379,11 @@ TEST_P(IngameSceneLayoutTest, EachLookButtonAnswersATapWhileTheBannerIsUp) {
     EXPECT_EQ(shownSkin(), skins[2].Main()) << "the panel's own skin step";
 
     auto* background = Engine::FindObjectOfType<ButtonBG>();
-    const std::vector<Engine::SpritePtr> backgrounds = SpriteFactorySO::IngameBackgrounds();
     tap("ButtonBG");
     ASSERT_EQ(background->id, 1);
     for (IngameBGManager* backdrop : Engine::FindObjectsOfType<IngameBGManager>())
-        EXPECT_EQ(backdrop->bg->sprite(), backgrounds[1]) << "the scene shows the next background";
+        EXPECT_EQ(backdrop->bg->sprite(), SpriteFactorySO::IngameBackground(1))
+            << "the scene shows the next background";
 }
 
 // The free design's step tabs open their pickers as dialogs while the banner stays up.

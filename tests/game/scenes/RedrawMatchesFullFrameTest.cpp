@@ -28,7 +28,7 @@ class RedrawMatchesFullFrameTest : public Testing::GameWorld,
                                    public ::testing::WithParamInterface<int> {
 protected:
     RedrawMatchesFullFrameTest()
-        : GameWorld(kWidth, kHeight), full(kWidth, kHeight, "Full redraw") {
+        : Testing::GameWorld(kWidth, kHeight), full(kWidth, kHeight, "Full redraw") {
         auto& render = world().Service<Engine::RenderService>();
         render.SetThreadCount(GetParam());
         render.SetRenderEveryFrame(true);
