@@ -1,19 +1,16 @@
 #pragma once
 // The headless game of the home scene benchmarks: a phone screen of the given size, the
 // renderer on `threads` threads, a fresh data folder of its own, and a player past the
-// guided first design whose first start's questions are answered. TimeFrames times one
-// frame per iteration (after the untimed `prepare`) and reports the mean frame against the 16.7 ms
-// budget of 60 frames a second (budget_ratio) and the slowest frame (worst_ratio).
+// guided first design whose first start's questions are answered.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "app/lib/GameSounds.h"
+#include "bench/FrameTiming.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
@@ -27,9 +24,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace Bench {
-
-inline constexpr double kBudgetSeconds = 1.0 / 60;
-inline constexpr float kFrameSeconds = 1.0f / 60;
 
 class HomeGame {
 public:
@@ -64,23 +58,5 @@ private:
     Engine::World world_;
     Engine::HeadlessPlatform platform_;
 };
-
-template <class Prepare, class Frame>
-void TimeFrames(benchmark::State& state, Prepare&& prepare, Frame&& frame) {
-    using Clock = std::chrono::steady_clock;
-    double seconds = 0, worst = 0;
-    for (auto _ : state) {
-        prepare();
-        const auto start = Clock::now();
-        frame();
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += took;
-        worst = std::max(worst, took);
-        state.SetIterationTime(took);
-    }
-    state.counters["budget_ratio"] =
-        benchmark::Counter(seconds / static_cast<double>(state.iterations()) / kBudgetSeconds);
-    state.counters["worst_ratio"] = benchmark::Counter(worst / kBudgetSeconds);
-}
 
 }  // namespace Bench

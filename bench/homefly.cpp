@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/FrameTiming.h"
 #include "bench/HomeGame.h"
 #include "game/data/DataFactorySO2.h"
 #include "game/data/GameStatic.h"
@@ -61,27 +62,20 @@ void BM_HomeFlyInFrame(benchmark::State& state) {
         state.SkipWithError("not enough items to win: is the content built?");
         return;
     }
+    // After kTimedFrames frames the presentation starts again from a new return home,
+    // untimed.
     int frames = 0;
     Bench::TimeFrames(
-        state,
+        state, [&] { game->Step(); },
         [&] {
-            if (++frames <= kTimedFrames) return;
-            frames = 1;
+            if (++frames < kTimedFrames) return;
+            frames = 0;
             game.reset();
             game = BackFromALevel(state);
-        },
-        [&] { game->Step(); });
+        });
 }
 
-BENCHMARK(BM_HomeFlyInFrame)
-    ->ArgNames({"w", "h", "threads"})
-    ->Args({1080, 1920, 1})
-    ->Args({1080, 1920, 2})
-    ->Args({540, 960, 1})
-    ->Args({540, 960, 2})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(BM_HomeFlyInFrame)->Apply(Bench::AtPhoneSizes);
 
 }  // namespace
 
