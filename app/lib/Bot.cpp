@@ -349,7 +349,7 @@ Engine::Routine Bot::IEFollowFirstDesign() {
             std::find(decorated.begin(), decorated.end(), nail->ID()) == decorated.end())
             decorated.push_back(nail->ID());
         if (BotEyes::OpenDialogClose() && !BotEyes::GridShown()) {
-            // A dialog over the design (the rating question, say) is answered first; the
+            // A dialog over the design (the no-internet notice, say) is answered first; the
             // step's grids are where the hints point.
             co_await IECloseDialogs();
         } else if (const std::optional<Engine::Vector2> hint = BotHints::MaskHint()) {

@@ -22,6 +22,7 @@
 #include "game/ingame/EnumText.h"
 #include "game/ingame/LevelMode.h"
 #include "game/ingame/seams/PaintCapUISeam.h"
+#include "game/ingame/ui/GuidedDesign.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/FirebaseRemoteData.h"
@@ -377,9 +378,11 @@ Engine::Routine IngameManager::DelayFishishNail(int id) {
     ShowInterstitial();
 }
 
-// The rating question comes once per installation, at the first nail ever finished.
+// The rating question comes once per installation, at the first nail finished after the
+// guided design: a dialog under the guide's mask would be dark, and the guide is the
+// player's first minutes.
 void IngameManager::ShowRatePrompt() {
-    if (DataMain::ShowRate()) return;
+    if (DataMain::ShowRate() || IsGuidedDesignRunning()) return;
     if (!FirebaseRemoteData::Current().show_rate_off_country) {
         if (const Engine::Template* popup = TemplateFactorySO::PopupRate())
             LFramework::PopupHelper::Create(*popup);

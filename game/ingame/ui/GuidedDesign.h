@@ -2,11 +2,18 @@
 // Whether the guided first design is behind the player: every one of its five nails is
 // in the finished-nail list.
 #include "game/data/DataMain.h"
+#include "game/ingame/LevelMode.h"
 
 namespace Game {
 
 inline bool IsTutorialOver() {
     return DataMain::FinishTotalNail().size() > 4;
+}
+
+// The guided design is on the screen: a free design before the player's first picture,
+// which ends it.
+inline bool IsGuidedDesignRunning() {
+    return !IsLevelMode() && !DataMain::IsDoneTutorial(ETutotialPosition::Capture);
 }
 
 // Puts the whole guided design behind the player: its hints from the home screen's to
