@@ -1,5 +1,6 @@
 #include "tools/content/Commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <functional>
@@ -12,11 +13,9 @@
 
 #include "engine/anim/PuppetJson.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/ParseJson.h"
 #include "engine/render/Png.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
-#include "engine/storage/WholeFile.h"
 #include "game/data/ContentCheck.h"
 #include "tools/bake/Manifest.h"
 #include "tools/content/ContentWorkspace.h"
@@ -138,21 +137,35 @@ Game::CollectionBoardDataSO& BoardNumbered(Game::AuthoredContent& content, int m
     throw UsageError(fmt::format("map {} has no board {}", map, id));
 }
 
-// The puppets are baked with the pictures, so they are checked in the bake the tool
-// reads, as the game reads them.
-void CheckBakedPuppets(const std::filesystem::path& art, Game::ContentProblems& problems) {
+// The puppets the game plays are baked by copying their sources, which the art manifests
+// under the assets' art folder name: they are checked there, so a problem names the file
+// and field a maintainer edits.
+void CheckPuppetSources(const fs::path& assets, Game::ContentProblems& problems) {
+    const fs::path art = assets / "art";
+    if (!fs::is_directory(art)) {
+        problems.Add("art: no art folder, where the puppets' sources are");
+        return;
+    }
+    Bake::ArtSet set;
+    try {
+        set = Bake::LoadArt(art);
+    } catch (const std::exception& e) {
+        problems.Add(fmt::format("art/{}", e.what()));
+        return;
+    }
     for (const std::string_view resource : {Game::kMascotPuppetPath, Game::kGiftBoxPuppetPath}) {
-        const Engine::ReadResult read = Engine::WholeFile::Read(
-            art / std::filesystem::path(resource).lexically_relative("Art"));
-        if (!read.Ok()) {
-            problems.Add(fmt::format("{}: {}", resource, read.error));
+        const std::string name = fs::path(resource).stem().string();
+        const auto source = std::find_if(set.puppets.begin(), set.puppets.end(),
+                                         [&](const Bake::PuppetSpec& p) { return p.name == name; });
+        if (source == set.puppets.end()) {
+            problems.Add(fmt::format("art: no art manifest lists {}.puppet.json, which bakes to {}",
+                                     name, resource));
             continue;
         }
-        const Engine::JsonResult json = Engine::ParseJson(read.Text(), resource);
-        const Engine::PuppetLoadResult puppet = json.Ok()
-                                                    ? Engine::ParsePuppet(json.value, resource)
-                                                    : Engine::PuppetLoadResult{nullptr, json.error};
-        if (!puppet.Ok()) problems.Add(puppet.error);
+        const std::string file = (fs::path("art") / source->origin).generic_string();
+        if (const Engine::PuppetLoadResult puppet = Engine::ParsePuppet(source->document, file);
+            !puppet.Ok())
+            problems.Add(puppet.error);
     }
 }
 
@@ -161,7 +174,7 @@ int Validate(const Context& context, const Arguments& args) {
     ContentWorkspace workspace(context.folders);
     Game::ContentProblems problems = workspace.LoadProblems();
     Game::CheckContent(workspace.Content(), problems);
-    CheckBakedPuppets(context.folders.art, problems);
+    CheckPuppetSources(context.folders.assets, problems);
     for (const std::string& line : problems.Lines()) context.err << line << "\n";
     if (!problems.Empty()) {
         context.err << fmt::format("glamoria-content: {} problem{}\n", problems.Lines().size(),

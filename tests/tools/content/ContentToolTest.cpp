@@ -41,18 +41,32 @@ TEST_F(ContentToolTest, TheShippedContentIsSound) {
     EXPECT_THAT(out.str(), HasSubstr("the content is sound: 60 levels"));
 }
 
-TEST_F(ContentToolTest, ABrokenBakedPuppetIsAProblem) {
-    Testing::TempFolder art;
-    const auto baked = Testing::ShippedFolders().art / "puppets";
-    art.Put("puppets/giftbox.json", Read(baked / "giftbox.json"));
-    std::string mascot = Read(baked / "mascot.json");
-    mascot.replace(mascot.find("\"skins\""), 7, "\"skinz\"");
-    art.Put("puppets/mascot.json", mascot);
-    out.str({});
-    err.str({});
-    EXPECT_EQ(Tools::Content::RunCommand({"--art", art.Path().string(), "validate"}, out, err), 1);
-    EXPECT_THAT(err.str(), HasSubstr("Art/puppets/mascot.json: skin")) << err.str();
-    EXPECT_THAT(err.str(), Not(HasSubstr("Art/puppets/giftbox.json")));
+TEST_F(ContentToolTest, APuppetIsCheckedAtTheSourceFileAndFieldItIsBakedFrom) {
+    Testing::TempFolder assets;
+    Testing::CopyShippedJson(assets.Path());
+    std::filesystem::copy(std::filesystem::path(GLAMORIA_SOURCE_ASSETS) / "art",
+                          assets.Path() / "art", std::filesystem::copy_options::recursive);
+    const auto mascot = assets.Path() / "art/characters/mascot.puppet.json";
+    ASSERT_EQ(Run({"validate"}, assets.Path()), 0) << err.str();
+
+    std::string text = Read(mascot);
+    text.replace(text.find("\"parent\": \"root\""), 16, "\"parent\": \"roof\"");
+    assets.Put("art/characters/mascot.puppet.json", text);
+    EXPECT_EQ(Run({"validate"}, assets.Path()), 1);
+    EXPECT_THAT(err.str(),
+                HasSubstr("art/characters/mascot.puppet.json: bones[1].parent: 'roof' is not a "
+                          "bone listed before"));
+    EXPECT_THAT(err.str(), Not(HasSubstr("Art/puppets/")));
+    EXPECT_THAT(err.str(), Not(HasSubstr("giftbox")));
+
+    SCOPED_TRACE("a manifest that no longer lists the mascot");
+    const auto manifest = assets.Path() / "art/characters/characters.art.json";
+    text = Read(manifest);
+    text.erase(text.find("\"mascot.puppet.json\","), 21);
+    assets.Put("art/characters/characters.art.json", text);
+    EXPECT_EQ(Run({"validate"}, assets.Path()), 1);
+    EXPECT_THAT(err.str(), HasSubstr("art: no art manifest lists mascot.puppet.json, which "
+                                     "bakes to Art/puppets/mascot.json"));
 }
 
 TEST_F(ContentToolTest, EditsWriteBackOnlyWhatChangedAndSaySo) {
