@@ -303,6 +303,17 @@ void CheckMaps(const AuthoredContent& content, ContentProblems& problems) {
 void CheckSprites(const SpriteFactorySO& sprites, ContentProblems& problems) {
     FileProblems file(problems, SpriteFactorySO::ResourcePath());
     for (const std::string& name : sprites.PictureNames()) CheckPicture(file, "pictures", name);
+    // The locked items of each board picture are drawn with its entry.
+    const int have = sprites.BoardMaterialCount(), need = SpriteFactorySO::kBoardPictureCount;
+    if (have < need) {
+        const std::string first = SpriteFactorySO::BoardPicture(have + 1);
+        const std::string missing =
+            have + 1 == need
+                ? fmt::format("\"{}\" has", first)
+                : fmt::format("\"{}\" to \"{}\" have", first, SpriteFactorySO::BoardPicture(need));
+        file.Add("boardMaterials", "{} entr{} for the {} board pictures: {} no material", have,
+                 have == 1 ? "y" : "ies", need, missing);
+    }
     for (const MaterialAssetPtr& material : sprites.Materials()) CheckMaterial(problems, *material);
 }
 

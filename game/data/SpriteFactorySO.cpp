@@ -126,6 +126,9 @@ std::vector<Engine::MaterialPtr> SpriteFactorySO::BoardMaterials() {
     }
     return materials;
 }
+std::string SpriteFactorySO::BoardPicture(int number) {
+    return "board/bg/" + std::to_string(number);
+}
 Engine::Color SpriteFactorySO::White40() {
     return Current() ? Current()->white40 : Engine::Color::White();
 }

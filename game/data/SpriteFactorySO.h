@@ -64,6 +64,10 @@ public:
     static Engine::MaterialPtr PaintableMaterial();
     static Engine::MaterialPtr PatternMaterial();
     static std::vector<Engine::MaterialPtr> BoardMaterials();
+    // The home map's boards show the board pictures "board/bg/1" to "board/bg/6" in turn;
+    // the locked items on board picture n are drawn with entry n - 1 of BoardMaterials.
+    static constexpr int kBoardPictureCount = 6;
+    static std::string BoardPicture(int number);
     static Engine::Color White40();
 
     // A new polish-icon material: the maskable shader, "_MainTex" the texture of
@@ -118,6 +122,7 @@ public:
     int NailMaskCount() const { return static_cast<int>(maskNailTextures.size()); }
     int ToeNailMaskCount() const { return static_cast<int>(maskToeNailTextures.size()); }
     int BackgroundCount() const { return static_cast<int>(ingameBackgrounds.size()); }
+    int BoardMaterialCount() const { return static_cast<int>(boardMaterials.size()); }
 
     static std::unique_ptr<SpriteFactorySO> Load(const nlohmann::json& document);
     // Reads the asset and loads the material files it names.

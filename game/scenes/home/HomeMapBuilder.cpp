@@ -32,7 +32,6 @@ using namespace HomeLayout;
 constexpr std::array<std::string_view, 5> kMapPictures = {
     "bg/map/polish-bay", "bg/map/pattern-garden", "bg/map/home-square", "bg/map/candy-land",
     "bg/map/sticker-sky"};
-constexpr int kBoardPictures = 6;
 // A board's picture is 8.8 x 10.4 units; its cells fill the area below its header.
 constexpr Vector2 kBoardArt{8.8f, 10.4f};
 constexpr Vector2 kGridArea{7.4f, 7.9f};
@@ -173,8 +172,9 @@ BoardUI* BuildBoard(Engine::Transform& map, const CollectionBoardPtr& definition
     auto* board = go->AddComponent<BoardUI>();
     board->itemType = definition->ItemType();
     board->collectionBoardDataSO = definition;
-    board->bgRenderer = AddSprite(go->transform(), "Background",
-                                  "board/bg/" + std::to_string(picture), {0, 0, 0}, 1, kBoardOrder);
+    board->bgRenderer =
+        AddSprite(go->transform(), "Background", SpriteFactorySO::BoardPicture(picture), {0, 0, 0},
+                  1, kBoardOrder);
 
     const std::size_t items = definition->ListItemID().size();
     const int columns = ColumnsFor(items);
@@ -228,8 +228,9 @@ std::vector<MapUI*> BuildHomeMaps(Engine::Transform& root) {
             for (std::size_t b = 0; b < boards.size(); ++b) {
                 if (!boards[b]) continue;
                 const float x = -kMapWidth / 2 + spacing * (static_cast<float>(b) + 0.5f);
-                map->listBoardUI.emplace_back(BuildBoard(go->transform(), boards[b], x, scale,
-                                                         boardPicture % kBoardPictures + 1));
+                map->listBoardUI.emplace_back(
+                    BuildBoard(go->transform(), boards[b], x, scale,
+                               boardPicture % SpriteFactorySO::kBoardPictureCount + 1));
                 ++boardPicture;
             }
         }

@@ -89,6 +89,14 @@ TEST_F(BadContentTest, EachKindOfBadContentIsReportedByFileAndField) {
          [](BadContentTest& t) { t.sprites["maskableShader"] = "Nail/None"; },
          "SingletonAssets/Game.SpriteFactorySO.json: maskableShader: no shader is called "
          "\"Nail/None\""},
+        {"board pictures without their material",
+         [](BadContentTest& t) { t.sprites["boardMaterials"].erase(2); },
+         "SingletonAssets/Game.SpriteFactorySO.json: boardMaterials: 5 entries for the 6 board "
+         "pictures: \"board/bg/6\" has no material"},
+        {"a board picture without its material",
+         [](BadContentTest& t) { t.sprites["boardMaterials"] = {"Materials/Icon"}; },
+         "SingletonAssets/Game.SpriteFactorySO.json: boardMaterials: 1 entry for the 6 board "
+         "pictures: \"board/bg/2\" to \"board/bg/6\" have no material"},
         {"a material that names no shader",
          [](BadContentTest& t) { t.polishMaterial["shader"] = ""; },
          "Levels/0/0_polish.json: shader: names no shader"},

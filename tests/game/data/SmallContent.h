@@ -110,7 +110,9 @@ protected:
                    {"footBG", {{{"main", "foot/main"}, {"items", nlohmann::json::array()}}}},
                    {"paintableMaterial", "Materials/Icon"},
                    {"patternMaterial", "Materials/Icon"},
-                   {"boardMaterials", {"Materials/Icon"}},
+                   {"boardMaterials",
+                    nlohmann::json::array({"Materials/Icon", "Materials/Icon", "Materials/Icon",
+                                           "Materials/Icon", "Materials/Icon", "Materials/Icon"})},
                    {"white40", "#ffffff66"}};
         Write();
     }

@@ -69,6 +69,21 @@ TEST_F(ContentToolTest, APuppetIsCheckedAtTheSourceFileAndFieldItIsBakedFrom) {
                                      "bakes to Art/puppets/mascot.json"));
 }
 
+TEST_F(ContentToolTest, BoardPicturesWithoutTheirMaterialAreReportedAtTheField) {
+    Testing::TempFolder assets;
+    Testing::CopyShippedJson(assets.Path());
+    const auto sprites = assets.Path() / "SingletonAssets/Game.SpriteFactorySO.json";
+    std::string text = Read(sprites);
+    const std::string last = ",\n    \"Materials/BoardIconLocked6\"";
+    ASSERT_NE(text.find(last), std::string::npos);
+    text.erase(text.find(last), last.size());
+    assets.Put("SingletonAssets/Game.SpriteFactorySO.json", text);
+    EXPECT_EQ(Run({"validate"}, assets.Path()), 1);
+    EXPECT_THAT(err.str(), HasSubstr("SingletonAssets/Game.SpriteFactorySO.json: boardMaterials: "
+                                     "5 entries for the 6 board pictures: \"board/bg/6\" has "
+                                     "no material"));
+}
+
 TEST_F(ContentToolTest, EditsWriteBackOnlyWhatChangedAndSaySo) {
     Testing::TempFolder assets;
     Testing::CopyShippedJson(assets.Path());
