@@ -120,10 +120,4 @@ Engine::Vector2 MaskUI::SpotlightScreenPosition() const {
     return {at.x, at.y};
 }
 
-void MaskUI::SkipIngamePaint() {
-    if (DataMain::IsDoneTutorial(P::IngameClickPaint)) return;
-    Messenger::Broadcast(GameEvent::Tutorial, P::IngameClickPaint, Engine::Vector3(0), false);
-    DataMain::SetDoneTutorial(P::IngameClickPaint);
-}
-
 }  // namespace Game

@@ -49,8 +49,6 @@ public:
     // Closes the spotlight on an interface point and shows the hand there.
     void ShowHandAt(Engine::Vector3 position);
     void HideCanvas();
-    // The paint popup closed without a pick: the polish hint ends (done) unless it is done.
-    void SkipIngamePaint();
 
     bool IsShown() const { return canvas && canvas->Enabled(); }
     // The hand is up: the spotlight has closed on its target.

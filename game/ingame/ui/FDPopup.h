@@ -3,7 +3,8 @@
 // whose cells are rows of `slotsPerRow` item slots, ⌈records ÷ slots per row⌉ rows of
 // kCellSize canvas units. When the popup starts it becomes its list's data source, builds
 // its list from the driver's offer, and adds its tutorial starter to its show
-// notification. A pick closes the popup at once.
+// notification. A pick closes the popup at once; closed without one, the popup takes its
+// hint away with it.
 #include <cstddef>
 #include <vector>
 
@@ -71,7 +72,10 @@ protected:
         BasePopup::Start();
         if (scroller) scroller->SetDataSource(static_cast<Derived*>(this));
         Construct();
-        if (popupBehaviour) popupBehaviour->OnShow.Add({this, &FDPopup::ShowTutorialClick});
+        if (popupBehaviour) {
+            popupBehaviour->OnShow.Add({this, &FDPopup::ShowTutorialClick});
+            popupBehaviour->OnClose.Add({this, &FDPopup::HideTutorialClick});
+        }
     }
 
     // The grid's tutorial position.
@@ -85,6 +89,16 @@ protected:
         if (DataMain::IsDoneTutorial(position)) return;
         AnalyticsEvents::StartTutorial(position);
         LFramework::Messenger::Broadcast(GameEvent::Tutorial, position, SecondSlotPosition(), true);
+        hintShown_ = true;
+    }
+
+    // Closed without a pick: the hint at the slot goes with the grid (it is not done, and
+    // comes again when the grid opens again).
+    void HideTutorialClick() {
+        const ETutotialPosition position = TutorialPosition();
+        if (!hintShown_ || picked_ || DataMain::IsDoneTutorial(position)) return;
+        LFramework::Messenger::Broadcast(GameEvent::Tutorial, position, transform().Position(),
+                                         false);
     }
 
     // Unless the grid's position is done: its hint hidden, done, "complete_tutorial".
@@ -110,7 +124,9 @@ protected:
     static void EnterStep(EIngameState state) {
         if (IngameManager* driver = IngameManager::Instance()) driver->ChangeStateByButton(state);
     }
+    // A pick closes the grid.
     void CloseAtOnce() {
+        picked_ = true;
         if (popupBehaviour) popupBehaviour->ForceClose();
     }
 
@@ -118,6 +134,9 @@ protected:
     Engine::Ref<DataIntent> _dataIntent;
 
 private:
+    bool hintShown_ = false;
+    bool picked_ = false;
+
     void Construct() {
         const IngameManager* driver = IngameManager::Instance();
         _dataIntent = driver ? driver->DataIntent() : nullptr;

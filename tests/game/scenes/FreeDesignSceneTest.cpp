@@ -4,7 +4,8 @@
 // a pick broadcasts, reports with level -1 and closes the grid at once; the home screen's
 // free-design button opens the hand-or-foot dialog, which leads into the scene (or to the
 // no-internet notice) or closes, and the scene's home button leads back; a player still
-// in the guided design goes straight into it.
+// in the guided design goes straight into it, and a grid of the guided design closed
+// without a pick takes its hint with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/ingame/FreeDesignPopups.h"
 #include "game/services/HandleFireBase.h"
+#include "game/tutorial/MaskUI.h"
 #include "tests/engine/services/JsonLines.h"
 #include "tests/support/InputDriver.h"
 #include "tests/support/TestWorld.h"
@@ -388,6 +390,44 @@ TEST_F(FreeDesignSceneTest, APlayerInTheGuidedDesignGoesStraightIntoItWithoutThe
     ASSERT_NE(IngameManager::Instance(), nullptr);
     EXPECT_EQ(IngameManager::Instance()->UsedSet()->DesignType(), EDesignType::Nail);
     EXPECT_TRUE(Analytics("play_game").empty());
+}
+
+// A grid the guided design points into, closed without a pick by its button or the back
+// key, takes its hint with it: the mask no longer points at a slot that is gone. The hint
+// is not done and comes again when the grid opens again.
+TEST_F(FreeDesignSceneTest, AGridClosedWithoutAPickTakesItsHintAwayUntilItOpensAgain) {
+    OpenScene(EDesignType::Nail, false);
+    TapNail(0);
+    const auto* mask = Engine::FindObjectOfType<MaskUI>(true);
+    ASSERT_NE(mask, nullptr);
+    const auto closeTwice = [&]<class TPopup>(EIngameState state, ETutotialPosition position) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(NameOf(position)) +
+                         (byKey ? " by the back key" : " by Close"));
+            OpenGrid<TPopup>(state);
+            StepSeconds(0.3f);
+            EXPECT_TRUE(mask->IsPointing());
+            if (byKey)
+                input.PressKey(Engine::KeyCode::Escape);
+            else
+                TapNamed("Close");
+            StepSeconds(0.6f);
+            EXPECT_EQ(Engine::FindObjectOfType<TPopup>(), nullptr);
+            EXPECT_FALSE(mask->IsShown());
+            EXPECT_FALSE(DataMain::IsDoneTutorial(position));
+        }
+    };
+    closeTwice.operator()<PopupPaint>(EIngameState::Drawing, ETutotialPosition::IngameClickPaint);
+    closeTwice.operator()<PopupPattern>(EIngameState::Pattern, ETutotialPosition::Pattern);
+    closeTwice.operator()<PopupSticker>(EIngameState::Sticker, ETutotialPosition::Sticker);
+
+    SCOPED_TRACE("a pick ends the hint");
+    PopupPaint& grid = OpenGrid<PopupPaint>(EIngameState::Drawing);
+    StepSeconds(0.3f);
+    const auto* row = dynamic_cast<FDPaintCellView*>(grid.scroller->GetCellViewAtDataIndex(0));
+    ASSERT_NE(row, nullptr);
+    TapSlot(*row->rows[1]);
+    EXPECT_TRUE(DataMain::IsDoneTutorial(ETutotialPosition::IngameClickPaint));
 }
 
 }  // namespace

@@ -145,14 +145,6 @@ TEST_F(MaskUITest, ANailHintPointsWhereTheCameraShowsTheNail) {
     EXPECT_NEAR(mask->SpotlightScreenPosition().y, screen.y, 0.01f);
 }
 
-TEST_F(MaskUITest, ClosingThePaintPopupWithoutAPickEndsThePolishHint) {
-    Build();
-    Show(P::IngameClickPaint);
-    mask->SkipIngamePaint();
-    EXPECT_FALSE(mask->IsShown());
-    EXPECT_TRUE(DataMain::IsDoneTutorial(P::IngameClickPaint));
-}
-
 // ---- the next-step hint ----
 
 class NextStepTutorialTest : public MaskUITest {
