@@ -1,13 +1,13 @@
 #pragma once
-// The headless game of the home scene benchmarks: a phone screen of the given size, the
-// renderer on `threads` threads, a fresh data folder of its own, and a player past the
-// guided first design whose first start's questions are answered.
-#include <benchmark/benchmark.h>
-
+// The benchmarks' headless game: a phone screen of the given size at a phone's density,
+// the renderer on `threads` threads, the game's sounds, scenes and templates, and a
+// player past the guided first design who has answered the first-start questions, in a
+// fresh data folder named after the benchmark and the process (removed afterwards).
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/lib/GameSounds.h"
 #include "bench/FrameTiming.h"
@@ -27,13 +27,15 @@ namespace Bench {
 
 class HomeGame {
 public:
-    HomeGame(int width, int height, int threads)
-        : platform_(width, height, kFrameSeconds, static_cast<float>(width) / 1080.0f * 400.0f) {
+    // 1080 x 1920 at 400 dots per inch is a 5.5-inch phone.
+    static float PhoneDpi(int width) { return static_cast<float>(width) / 1080.0f * 400.0f; }
+
+    HomeGame(const std::string& name, int width, int height, int threads)
+        : data_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))),
+          platform_(width, height, kFrameSeconds, PhoneDpi(width)) {
         Engine::StaticState::ResetAll();
-        const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                           ("glamoria-homegame-" + std::to_string(getpid()));
-        std::filesystem::remove_all(data);
-        Engine::DataFolder::SetPath(data);
+        std::filesystem::remove_all(data_);
+        Engine::DataFolder::SetPath(data_);
         platform_.Attach(world_);
         LFramework::RuntimeInitializeOnLoad();
         world_.Service<Engine::AudioSystem>().Install(Game::App::GameSoundBank());
@@ -45,6 +47,12 @@ public:
         Game::Scenes::RegisterGameTemplates();
         Game::Scenes::RegisterGameScenes(world_.scenes());
     }
+    ~HomeGame() {
+        std::error_code ignored;
+        std::filesystem::remove_all(data_, ignored);
+    }
+    HomeGame(const HomeGame&) = delete;
+    HomeGame& operator=(const HomeGame&) = delete;
 
     void Load(LFramework::ESceneName scene) { world_.scenes().LoadScene(static_cast<int>(scene)); }
     void Step() { world_.Step(kFrameSeconds); }
@@ -55,6 +63,7 @@ public:
     Engine::World& World() { return world_; }
 
 private:
+    std::filesystem::path data_;
     Engine::World world_;
     Engine::HeadlessPlatform platform_;
 };

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/ReturningPlayer.h"
+#include "bench/HomeGame.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -26,7 +26,6 @@
 #include "game/home/HomeGameManager.h"
 #include "game/popups/PopupCollection.h"
 #include "game/popups/PopupCollectionTemplate.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 namespace {
 
@@ -34,18 +33,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1080, kHeight = 1920;
 constexpr int kPictures = 50;
-constexpr float kFrameSeconds = 1.0f / 60;
 
 class Home {
 public:
-    Home() : platform_(kWidth, kHeight, kFrameSeconds, 400) {
-        data_ = Bench::StartReturningPlayer(world_, platform_, "glamoria-gallery", 1);
-        world_.scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Home));
-        Steps(120);
-    }
-    ~Home() {
-        std::error_code ignored;
-        std::filesystem::remove_all(data_, ignored);
+    Home() {
+        game_.Load(LFramework::ESceneName::Home);
+        game_.Steps(120);
     }
 
     bool Shown() const {
@@ -55,10 +48,10 @@ public:
 
     // Frames of the home screen as pictures, the map dragged on a little before each.
     void TakePictures() {
-        auto& input = world_.Service<::Engine::InputSystem>();
+        auto& input = game_.World().Service<::Engine::InputSystem>();
         input.Queue(::Engine::MouseButtonEvent{::Engine::MouseButton::Left, true, {800, 1700}});
         Steps(1);
-        auto& render = world_.Service<::Engine::RenderService>();
+        auto& render = game_.World().Service<::Engine::RenderService>();
         std::filesystem::create_directories(::Engine::DataFolder::PicturesPath());
         for (int i = 0; i < kPictures; ++i) {
             input.Queue(::Engine::MouseMoveEvent{{800.0f - static_cast<float>(i) * 10, 1700}});
@@ -95,13 +88,9 @@ public:
     }
 
 private:
-    void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) world_.Step(kFrameSeconds);
-    }
+    void Steps(int frames) { game_.Steps(frames); }
 
-    std::filesystem::path data_;
-    ::Engine::World world_;
-    ::Engine::HeadlessPlatform platform_;
+    Bench::HomeGame game_{"glamoria-gallery", kWidth, kHeight, 1};
     std::vector<std::filesystem::path> files_;
 };
 

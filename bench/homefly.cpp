@@ -44,9 +44,9 @@ GameStatic::ItemList ItemsToWin() {
 
 // A fresh home scene, back from a level, at the frame where the gift box opens.
 std::unique_ptr<Bench::HomeGame> BackFromALevel(const benchmark::State& state) {
-    auto game = std::make_unique<Bench::HomeGame>(static_cast<int>(state.range(0)),
-                                                  static_cast<int>(state.range(1)),
-                                                  static_cast<int>(state.range(2)));
+    auto game = std::make_unique<Bench::HomeGame>(
+        "glamoria-homefly", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+        static_cast<int>(state.range(2)));
     game->Load(LFramework::ESceneName::Home);
     game->Steps(2);
     GameStatic::SetIsCompleteLevel(true);

@@ -25,45 +25,26 @@
 #include <string>
 #include <vector>
 
-#include "app/lib/GameSounds.h"
 #include "bench/FrameTiming.h"
-#include "bench/ReturningPlayer.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/StaticState.h"
-#include "engine/core/World.h"
+#include "bench/HomeGame.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/RenderService.h"
-#include "engine/storage/DataFolder.h"
-#include "framework/lifecycle/RuntimeInitialize.h"
 #include "framework/scenes/ESceneName.h"
-#include "game/data/DataMain.h"
 #include "game/home/HomeGameManager.h"
-#include "game/popups/FirstStartChoices.h"
-#include "game/scenes/GameScenes.h"
-#include "platform/headless/HeadlessPlatform.h"
 #include "tests/platform/ChildProcess.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-using Bench::kFrameSeconds;
-// A phone's density at either size (1080 x 1920 at 400 dots per inch is 5.5 inches).
-float PhoneDpi(int width) {
-    return static_cast<float>(width) / 1080.0f * 400.0f;
-}
-
 class Game {
 public:
     Game(int width, int height, int threads)
-        : width_(width), platform_(width, height, kFrameSeconds, PhoneDpi(width)) {
-        Bench::StartReturningPlayer(world_, platform_, "glamoria-homeframe", threads);
-    }
+        : width_(width), game_("glamoria-homeframe", width, height, threads) {}
 
     void Load(LFramework::ESceneName scene, int frames) {
-        world_.scenes().LoadScene(static_cast<int>(scene));
-        Steps(frames);
-        world_.Service<::Engine::RenderService>().SetRenderEveryFrame(true);
+        game_.Load(scene);
+        game_.Steps(frames);
+        game_.RenderEveryFrame();
     }
     bool HomeShown() const {
         const auto* home = ::Game::HomeGameManager::Instance();
@@ -79,23 +60,19 @@ public:
         Queue(::Engine::MouseMoveEvent{Finger()});
         Step();
     }
-    void Step() { world_.Step(kFrameSeconds); }
+    void Step() { game_.Step(); }
 
 private:
     ::Engine::Vector2 Finger() const {
         const float w = static_cast<float>(width_);
         return {w * (0.5f + 0.3f * std::sin(phase_)), w * 0.9f};
     }
-    void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) Step();
-    }
     void Queue(const ::Engine::InputEvent& event) {
-        world_.Service<::Engine::InputSystem>().Queue(event);
+        game_.World().Service<::Engine::InputSystem>().Queue(event);
     }
 
     int width_;
-    ::Engine::World world_;
-    ::Engine::HeadlessPlatform platform_;
+    Bench::HomeGame game_;
     float phase_ = 0;
 };
 
