@@ -2,8 +2,8 @@
 // bot) plays it: a tap on the overview selects exactly the nail nearest the finger, also
 // where the toes' targets overlap; a click within one frame lays no polish; the picked
 // pattern colour shows on the nail and on the finished nail; the brush tip and cap show
-// the polish picked; and the whole hand shows the thumb as its close-up does, so the two
-// cross-fade without a change of what lies over what.
+// the polish picked; and the whole hand and foot show the thumb and the big toe as their
+// close-ups do, so the two cross-fade without a change of what lies over what.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,9 +225,12 @@ TEST_P(IngameTapTest, EveryTapOnTheOverviewSelectsTheOneNailNearestTheFinger) {
 // The close-up of a nail shows its finger alone; the zoom-out fades the whole picture in
 // over it. The thumb's nail lies on the thumb, so the whole hand shows the thumb as the
 // close-up does, over the palm: nothing of the thumb changes while they cross-fade.
-TEST_F(IngamePlayTest, TheWholeHandShowsTheThumbAsItsCloseUpDoes) {
-    Load(3);
-    ASSERT_EQ(driver->UsedSet()->DesignType(), EDesignType::Nail);
+// Halfway through the zoom onto a nail, the whole hand or foot fades out as the single
+// finger or toe fades in: where the two pictures disagree, the player sees both at once.
+// While they fade, the thumb and the big toe look in the whole picture as their close-ups
+// do.
+TEST_P(IngameTapTest, TheWholeSetShowsTheFirstFingerAsItsCloseUpDoes) {
+    Load(GetParam().level);
     auto* skin = dynamic_cast<HandBG*>(driver->UsedSet()->bgManager.Get());
     ASSERT_NE(skin, nullptr);
     Engine::SpriteRenderer& whole = *skin->mainRenderer;
@@ -240,25 +243,39 @@ TEST_F(IngamePlayTest, TheWholeHandShowsTheThumbAsItsCloseUpDoes) {
         const auto pixels = render.Framebuffer().color().Pixels();
         return std::vector<Engine::Pixel32>(pixels.begin(), pixels.end());
     };
-    const std::vector<Engine::Pixel32> neither = frameWith(0, 0);
-    const std::vector<Engine::Pixel32> alone = frameWith(0, 1);
-    const std::vector<Engine::Pixel32> inWhole = frameWith(1, 0);
     const auto apart = [](Engine::Pixel32 a, Engine::Pixel32 b) {
         const Engine::Color x = Engine::StraightColor(a), y = Engine::StraightColor(b);
         return std::max({std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
     };
-    int thumb = 0, changed = 0;
-    for (std::size_t i = 0; i < alone.size(); ++i) {
-        if (apart(alone[i], neither[i]) < 0.2f) continue;  // not the thumb's own
-        ++thumb;
-        changed += apart(alone[i], inWhole[i]) > 0.1f ? 1 : 0;
+    const auto compare = [&] {
+        const Engine::Color wholeWas = whole.GetColor(), firstWas = first.GetColor();
+        const std::vector<Engine::Pixel32> neither = frameWith(0, 0);
+        const std::vector<Engine::Pixel32> alone = frameWith(0, 1);
+        const std::vector<Engine::Pixel32> inWhole = frameWith(1, 0);
+        whole.SetColor(wholeWas);
+        first.SetColor(firstWas);
+        int finger = 0, changed = 0;
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            if (apart(alone[i], neither[i]) < 0.2f) continue;  // not the finger's own
+            ++finger;
+            changed += apart(alone[i], inWhole[i]) > 0.1f ? 1 : 0;
+        }
+        ASSERT_GT(finger, 1000);
+        // Only a band along the finger's edge may differ: there the close-up blends it
+        // with what lies behind it and the whole picture with the palm or the sole.
+        EXPECT_LT(changed, finger / 40) << changed << " of the first finger's " << finger
+                                        << " pixels look different in the whole picture";
+    };
+    input.Tap(Eyes::ScreenPointOf(TargetCentre(NailAt(0))));
+    ASSERT_EQ(driver->CurrentNail(), &NailAt(0));
+    {
+        SCOPED_TRACE("as the fade starts, halfway through the zoom");
+        StepSeconds(GameConfigSO::MoveToFingleTime() / 2);
+        compare();
     }
-    ASSERT_GT(thumb, 1000);
-    // Only a band along the thumb's edge may differ: there the close-up blends the thumb
-    // with what lies behind it and the whole picture with the palm; the overview draws the
-    // hand shrunk, from its half-size pictures, which widens that band by about a pixel.
-    EXPECT_LT(changed, thumb / 40)
-        << changed << " of the thumb's " << thumb << " pixels look different in the whole picture";
+    SCOPED_TRACE("as it ends");
+    StepSeconds(HandBG::kFadeSeconds);
+    compare();
 }
 
 INSTANTIATE_TEST_SUITE_P(HandAndFoot, IngameTapTest,
