@@ -112,6 +112,14 @@ protected:
     void TapFreeDesignButton();
     // Taps the shown object of that name.
     void TapNamed(std::string_view name);
+    // Closes the open dialog by the back key or its close button, and lets it go.
+    void CloseDialog(bool byKey) {
+        if (byKey)
+            input.PressKey(Engine::KeyCode::Escape);
+        else
+            TapNamed("Close");
+        StepSeconds(0.6f);
+    }
 
     void TapNail(int id) {
         const Engine::Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(
@@ -369,11 +377,7 @@ TEST_F(FreeDesignSceneTest, TheHandOrFootDialogClosesByItsButtonAndTheBackKeyAnd
         SCOPED_TRACE(byKey ? "the back key" : "the close button");
         TapFreeDesignButton();
         ASSERT_NE(Engine::FindObjectOfType<PopupFreeDesign>(), nullptr);
-        if (byKey)
-            input.PressKey(Engine::KeyCode::Escape);
-        else
-            TapNamed("Close");
-        StepSeconds(0.6f);
+        CloseDialog(byKey);
         EXPECT_EQ(Engine::FindObjectOfType<PopupFreeDesign>(), nullptr);
         EXPECT_EQ(LFramework::PopupBehaviour::PopupCount(), 0);
         EXPECT_NE(HomeGameManager::Instance(), nullptr) << "still at home";
@@ -407,11 +411,7 @@ TEST_F(FreeDesignSceneTest, AGridClosedWithoutAPickTakesItsHintAwayUntilItOpensA
             OpenGrid<TPopup>(state);
             StepSeconds(0.3f);
             EXPECT_TRUE(mask->IsPointing());
-            if (byKey)
-                input.PressKey(Engine::KeyCode::Escape);
-            else
-                TapNamed("Close");
-            StepSeconds(0.6f);
+            CloseDialog(byKey);
             EXPECT_EQ(Engine::FindObjectOfType<TPopup>(), nullptr);
             EXPECT_FALSE(mask->IsShown());
             EXPECT_FALSE(DataMain::IsDoneTutorial(position));
