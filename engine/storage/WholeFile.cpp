@@ -21,13 +21,20 @@ namespace {
 
 WholeFile::WriteFault gWriteFault;
 const StaticState::Registration kReset{[] { gWriteFault = nullptr; }};
+// Set by the platform for the whole process, so not part of the reset between tests.
+WholeFile::Persist gPersist;
+
+WriteResult Persisted(WriteResult result) {
+    if (gPersist) gPersist();
+    return result;
+}
 
 std::string LastError() {
     return std::strerror(errno);
 }
 
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -47,13 +54,13 @@ class FileDescriptor {
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_;
 };
 
 // The temporary file beside a target; removed again unless it has replaced the target.
 class TempFile {
-  public:
+public:
     explicit TempFile(const fs::path& target) : fd_(-1) {
         // The process id keeps two running games apart; the attempt number steps over
         // a leftover of a crashed process that had the same id.
@@ -84,7 +91,7 @@ class TempFile {
     FileDescriptor& Descriptor() { return fd_; }
     void Keep() { path_.clear(); }
 
-  private:
+private:
     FileDescriptor fd_;
     fs::path path_;
     std::string error_;
@@ -177,7 +184,7 @@ WriteResult WholeFile::Write(const fs::path& path, std::span<const std::uint8_t>
     if (std::string error = Replace(path, bytes); !error.empty()) {
         return WriteResult::Failed(fmt::format("cannot write {}: {}", path, error));
     }
-    return WriteResult::Done();
+    return Persisted(WriteResult::Done());
 }
 
 WriteResult WholeFile::Write(const fs::path& path, std::string_view text) {
@@ -192,11 +199,15 @@ WriteResult WholeFile::Delete(const fs::path& path) {
     if (std::string error = SyncFolder(FolderOf(path)); !error.empty()) {
         return WriteResult::Failed(fmt::format("cannot delete {}: {}", path, error));
     }
-    return WriteResult::Done();
+    return Persisted(WriteResult::Done());
 }
 
 void WholeFile::SetWriteFault(WriteFault fault) {
     gWriteFault = std::move(fault);
+}
+
+void WholeFile::SetPersist(Persist persist) {
+    gPersist = std::move(persist);
 }
 
 }  // namespace Engine

@@ -16,7 +16,7 @@
 namespace Engine {
 
 class WholeFile {
-  public:
+public:
     static ReadResult Read(const std::filesystem::path& path);
 
     // Creates missing folders on the way.
@@ -32,6 +32,11 @@ class WholeFile {
     // target. A non-empty answer fails the write with that message.
     using WriteFault = std::function<std::string(const std::filesystem::path& tempFile)>;
     static void SetWriteFault(WriteFault fault);
+
+    // Where files live in memory until copied to lasting storage (the browser's file
+    // system), the platform copies them here: after every write or removal that succeeded.
+    using Persist = std::function<void()>;
+    static void SetPersist(Persist persist);
 };
 
 }  // namespace Engine
