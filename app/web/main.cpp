@@ -12,8 +12,13 @@
 
 #include "app/lib/BotEyes.h"
 #include "app/lib/Session.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/data/DataMain.h"
+#include "game/data/GameStatic.h"
+#include "game/ingame/IngameManager.h"
+#include "game/ingame/Nail.h"
+#include "game/ingame/TotalNail.h"
 #include "platform/web/WebPlatform.h"
 
 namespace {
@@ -32,6 +37,13 @@ struct Page {
     int stepsTimed = 0;
 };
 Page gPage;
+
+// The nail whose place and zoom the state reports (the second: a level opens on the first).
+constexpr int kWatchedNail = 1;
+
+nlohmann::json CanvasPoint(Engine::Vector2 screen) {
+    return {screen.x, static_cast<float>(gPage.screenHeight) - screen.y};
+}
 
 void Frame() {
     Game::App::Session& session = *gPage.session;
@@ -81,10 +93,11 @@ EMSCRIPTEN_KEEPALIVE int glamoria_start(double seed, float fixedSeconds, int fra
 }
 
 // Where the game stands, as JSON: frames stepped, the screen shown ("home", "level" or
-// "other"), the saved level, the home screen's play button in canvas pixels (top-left
-// origin), the bot's levels and failure, the exit code once the session ended (-1
-// before), and the last and mean milliseconds of a frame's step and of its copy to the
-// canvas.
+// "other"), the saved and the current level, whether the level shows its overview, the
+// home screen's play button and the watched nail in canvas pixels (top-left origin),
+// whether the level has zoomed onto that nail, the bot's levels and failure, the exit code once the
+// session ended (-1 before), and the last and mean milliseconds of a frame's step and of its copy
+// to the canvas.
 EMSCRIPTEN_KEEPALIVE const char* glamoria_state() {
     static std::string text;
     nlohmann::json state{{"started", gPage.session != nullptr}, {"exitCode", gPage.exitCode}};
@@ -93,8 +106,16 @@ EMSCRIPTEN_KEEPALIVE const char* glamoria_state() {
         state["frames"] = gPage.session->loop().FramesStepped();
         state["screen"] = BotEyes::HomeReady() ? "home" : BotEyes::LevelReady() ? "level" : "other";
         state["savedLevel"] = Game::DataMain::CurrentLevel();
+        state["level"] = Game::GameStatic::CurrentLevel();
+        state["overview"] = BotEyes::OverviewReady();
+        const Game::IngameManager* driver = Game::IngameManager::Instance();
+        if (const Game::Nail* nail =
+                driver && driver->UsedSet() ? driver->UsedSet()->NailAt(kWatchedNail) : nullptr) {
+            state["nail"] = CanvasPoint(BotEyes::ScreenPointOf(nail->transform().Position()));
+            state["zoomedOnNail"] = BotEyes::ZoomedOnto(*nail);
+        }
         if (const auto play = BotEyes::HomePlayButton()) {
-            state["homeButton"] = {play->x, static_cast<float>(gPage.screenHeight) - play->y};
+            state["homeButton"] = CanvasPoint(*play);
         }
         if (const BotReport* bot = gPage.session->bot()) {
             state["botLevels"] = bot->levelsCompleted;

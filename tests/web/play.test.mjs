@@ -1,7 +1,7 @@
 // The browser build in Debian's Chromium, driven through puppeteer-core: a frame of the
 // page against the native headless render of the same frame, a level played by the bot,
-// the progress found again after a reload, and the home screen's button tapped with the
-// browser's own pointer events. Skips, saying why, only where no Chromium is installed.
+// the progress found again after a reload, and the next level played on with the
+// browser's own mouse. Skips, saying why, only where no Chromium is installed.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -146,19 +146,28 @@ test('the bot plays the first level and the progress is there after a reload', {
   assert.equal(played.botLevels, 1);
   assert.equal(played.exitCode, 0);
   assert.equal(played.savedLevel, 1);
+  const { TaskDuration } = await tab.metrics();
+  console.log(`the page's main thread was busy ${TaskDuration.toFixed(1)} s for the level`);
   // Every save has reached the browser's lasting storage before the page goes away.
   await tab.waitForFunction(() => Module.glamoria.storage.idle());
 
-  // The page again, now without the bot: a player coming back.
+  // The page again, now without the bot: a player coming back finds the next level.
   await tab.goto(base + `?seed=1&dt=${kStep}`);
-  const home = await waitFor(tab, 'the home screen after the reload', (s) => s.screen === 'home');
-  const homeAt = await tab.evaluate(() => performance.now());
+  let back = await waitFor(tab, 'the game after the reload', (s) => s.screen === 'level' || s.screen === 'home');
   console.log(`after the reload: first frame at ${
-    (await tab.evaluate(() => Module.glamoria.firstFrameAt())).toFixed(0)} ms, home at ${homeAt.toFixed(0)} ms`);
-  assert.equal(home.savedLevel, 1);
-  assert.ok(home.homeButton, 'the home screen shows a button into the next level');
-  await tap(tab, home.homeButton);
-  await waitFor(tab, 'the next level after a tap on the home screen', (s) => s.screen === 'level');
+    (await tab.evaluate(() => Module.glamoria.firstFrameAt())).toFixed(0)} ms, ${back.screen} ready at ${
+    (await tab.evaluate(() => performance.now())).toFixed(0)} ms`);
+  assert.equal(back.savedLevel, 1);
+  if (back.screen === 'home') {
+    assert.ok(back.homeButton, 'the home screen shows a button into the next level');
+    await tap(tab, back.homeButton);
+  }
+  back = await waitFor(tab, 'the next level\'s overview', (s) => s.screen === 'level' && s.overview);
+  assert.equal(back.level, 1);
+  // The browser's own mouse on a nail zooms the level onto it.
+  assert.equal(back.zoomedOnNail, false);
+  await tap(tab, back.nail);
+  await waitFor(tab, 'the zoom onto the tapped nail', (s) => s.zoomedOnNail, 30);
   assert.deepEqual(tab.problems, []);
 });
 
