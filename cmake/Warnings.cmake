@@ -15,10 +15,19 @@ if(GLAMORIA_SANITIZE)
 endif()
 target_include_directories(glamoria_flags INTERFACE ${PROJECT_SOURCE_DIR})
 
+# The standard, JSON and formatting headers that most of our units parse: each target
+# compiles them once (the build's largest cost after code generation is parsing them).
+function(glamoria_precompile_common target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>
+    <nlohmann/json.hpp> <fmt/format.h>)
+endfunction()
+
 # Adds a library made of every .cpp below DIR (one idea per file, so new files need
 # no build edit).
 function(glamoria_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC glamoria_flags)
+  glamoria_precompile_common(${name})
 endfunction()
