@@ -1,0 +1,182 @@
+// The browser build in Debian's Chromium, driven through puppeteer-core: a frame of the
+// page against the native headless render of the same frame, a level played by the bot,
+// the progress found again after a reload, and the next level played on with the
+// browser's own mouse. Skips, saying why, only where no Chromium is installed.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../../platform/web/serve.mjs';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const page = process.env.GLAMORIA_WEB_BUILD || join(repo, 'build/web');
+const native = process.env.GLAMORIA_NATIVE_BINARY || join(repo, 'build/release/app/glamoria');
+const kStep = 1 / 60;
+// The frame compared with the native render: the first level, two seconds in.
+const kComparedFrame = 120;
+
+function findChromium() {
+  if (process.env.GLAMORIA_CHROMIUM) return process.env.GLAMORIA_CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      if (existsSync(join(folder, name))) return join(folder, name);
+    }
+  }
+  return null;
+}
+
+const chromium = findChromium();
+const skip = chromium ? false : 'no Chromium here (install Debian\'s chromium, or set GLAMORIA_CHROMIUM)';
+let server, browser, base, scratch;
+
+before(async () => {
+  if (skip) return;
+  assert.ok(existsSync(join(page, 'glamoria.html')), `no browser build in ${page}`);
+  server = await serve(page);
+  base = `http://127.0.0.1:${server.address().port}/`;
+  scratch = mkdtempSync(join(tmpdir(), 'glamoria-web-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+  // Chromium refuses to start as root with its sandbox on.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
+                                     userDataDir: join(scratch, 'profile') });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  if (scratch) rmSync(scratch, { recursive: true, force: true });
+});
+
+async function open(context, query) {
+  const tab = await context.newPage();
+  const problems = [];
+  tab.on('pageerror', (error) => problems.push(String(error)));
+  await tab.setViewport({ width: 540, height: 960, deviceScaleFactor: 1 });
+  await tab.goto(base + query);
+  tab.problems = problems;
+  return tab;
+}
+
+const state = (tab) => tab.evaluate(() => (window.Module && Module.glamoria
+                                           ? Module.glamoria.state() : { started: false }));
+
+async function waitFor(tab, what, ready, seconds = 120) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const now = await state(tab);
+    if (ready(now)) return now;
+    assert.deepEqual(tab.problems, [], `the page failed while waiting for ${what}`);
+    assert.ok(Date.now() < deadline, `waited ${seconds} s for ${what}; the game says ${JSON.stringify(now)}`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
+// How far two PNG pictures of the same size are apart, worked out in the page.
+function compare(tab, first, second) {
+  return tab.evaluate(async (a, b) => {
+    const pixels = async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height) {
+      return { sizes: [x.width, x.height, y.width, y.height] };
+    }
+    let total = 0, off = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(x.data[i + c] - y.data[i + c]);
+        total += d;
+        worst = Math.max(worst, d);
+      }
+      if (worst > 24) ++off;
+    }
+    const count = x.width * x.height;
+    return { meanDifference: total / (count * 3), offFraction: off / count };
+  }, first.toString('base64'), second.toString('base64'));
+}
+
+test('a frame in the page matches the native headless render of it', { skip }, async () => {
+  const data = join(scratch, 'native-data');
+  const png = join(scratch, 'native.png');
+  execFileSync(native, ['--headless', '--seed', '1', '--dt', String(kStep), '--frames',
+                        String(kComparedFrame), '--data-dir', data, '--screenshot', png],
+               { stdio: ['ignore', 'ignore', 'pipe'] });
+  // A fresh profile of its own: the page starts from no saved data, as the native run did.
+  const context = await browser.createBrowserContext();
+  const tab = await open(context, `?seed=1&dt=${kStep}&frames=${kComparedFrame}`);
+  const ended = await waitFor(tab, 'the frames to run', (s) => s.exitCode >= 0);
+  assert.equal(ended.exitCode, 0);
+  assert.equal(ended.frames, kComparedFrame);
+  const shot = await (await tab.$('canvas')).screenshot();
+  const apart = await compare(tab, shot, readFileSync(png));
+  console.log(`page against native frame ${kComparedFrame}: ${JSON.stringify(apart)}`);
+  // The same pixels but where a glyph's edge is drawn by the browser's font rasteriser.
+  assert.ok(apart.meanDifference < 0.5, JSON.stringify(apart));
+  assert.ok(apart.offFraction < 0.005, JSON.stringify(apart));
+  await context.close();
+});
+
+test('the bot plays the first level and the progress is there after a reload', { skip }, async () => {
+  const context = browser.defaultBrowserContext();
+  const tab = await open(context, `?seed=1&dt=${kStep}&bot=1`);
+  const started = await waitFor(tab, 'the first level or the home screen',
+                                (s) => s.screen === 'level' || s.screen === 'home');
+  const firstFrame = await tab.evaluate(() => Module.glamoria.firstFrameAt());
+  console.log(`first frame at ${firstFrame.toFixed(0)} ms; ${started.screen} ready at ${
+    (await tab.evaluate(() => performance.now())).toFixed(0)} ms`);
+  if (started.screen === 'home') await tap(tab, started.homeButton);
+  await waitFor(tab, 'the level', (s) => s.screen === 'level');
+  await tab.evaluate(() => Module._glamoria_reset_timing());
+  const played = await waitFor(tab, 'the bot to finish the level', (s) => s.exitCode >= 0, 300);
+  console.log(`level frames in the page: ${played.meanStepMs.toFixed(2)} ms a step on average, ${
+    played.presentMs.toFixed(2)} ms to copy a frame to the canvas`);
+  assert.equal(played.botFailure, '');
+  assert.equal(played.botLevels, 1);
+  assert.equal(played.exitCode, 0);
+  assert.equal(played.savedLevel, 1);
+  const { TaskDuration } = await tab.metrics();
+  console.log(`the page's main thread was busy ${TaskDuration.toFixed(1)} s for the level`);
+  // Every save has reached the browser's lasting storage before the page goes away.
+  await tab.waitForFunction(() => Module.glamoria.storage.idle());
+
+  // The page again, now without the bot: a player coming back finds the next level.
+  await tab.goto(base + `?seed=1&dt=${kStep}`);
+  let back = await waitFor(tab, 'the game after the reload', (s) => s.screen === 'level' || s.screen === 'home');
+  console.log(`after the reload: first frame at ${
+    (await tab.evaluate(() => Module.glamoria.firstFrameAt())).toFixed(0)} ms, ${back.screen} ready at ${
+    (await tab.evaluate(() => performance.now())).toFixed(0)} ms`);
+  assert.equal(back.savedLevel, 1);
+  if (back.screen === 'home') {
+    assert.ok(back.homeButton, 'the home screen shows a button into the next level');
+    await tap(tab, back.homeButton);
+  }
+  back = await waitFor(tab, 'the next level\'s overview', (s) => s.screen === 'level' && s.overview);
+  assert.equal(back.level, 1);
+  // The browser's own mouse on a nail zooms the level onto it.
+  assert.equal(back.zoomedOnNail, false);
+  await tap(tab, back.nail);
+  await waitFor(tab, 'the zoom onto the tapped nail', (s) => s.zoomedOnNail, 30);
+  assert.deepEqual(tab.problems, []);
+});
+
+// A press and release of the browser's own mouse on a canvas point, a few frames apart
+// as a finger's are.
+async function tap(tab, [x, y]) {
+  const box = await (await tab.$('canvas')).boundingBox();
+  await tab.mouse.move(box.x + x * box.width / 540, box.y + y * box.height / 960);
+  await tab.mouse.down();
+  await new Promise((done) => setTimeout(done, 100));
+  await tab.mouse.up();
+}
