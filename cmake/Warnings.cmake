@@ -9,8 +9,10 @@ if(GLAMORIA_WERROR)
   target_compile_options(glamoria_flags INTERFACE -Werror)
 endif()
 if(GLAMORIA_SANITIZE)
+  # Line tables are all a sanitizer report needs, and cost far less to build than full
+  # debug information.
   target_compile_options(glamoria_flags INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
   target_link_options(glamoria_flags INTERFACE -fsanitize=address,undefined)
 endif()
 if(GLAMORIA_FUZZ)

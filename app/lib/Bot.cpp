@@ -61,20 +61,18 @@ Engine::Routine Bot::IETapWorld(Engine::Vector3 world) {
 }
 
 Engine::Routine Bot::IEPlay() {
+    co_await IEAnswerFirstStart();
+    co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after loading"),
+                       kLoadingPatienceSeconds);
     for (int played = 0; played < levels_ && !Failed(); ++played) {
-        // The start opens the reached level, or the home screen when every level is done.
-        co_await IEWaitFor([] { return BotEyes::LevelReady() || BotEyes::HomeReady(); },
-                           std::string("the level to open"));
+        co_await IEGoOnFromHome();
         if (Failed()) break;
-        if (!BotEyes::LevelReady()) {
-            co_await IEGoOnFromHome();
-            if (Failed()) break;
-            co_await IEWaitFor(BotEyes::LevelReady, std::string("the level to open"));
-            if (Failed()) break;
-        }
+        co_await IEWaitFor(BotEyes::LevelReady, std::string("the level to open"));
+        if (Failed()) break;
         Engine::Log::Message("bot: level {}", GameStatic::CurrentLevel());
         co_await IEPlayLevel();
         if (Failed()) break;
+        co_await IECloseAds();
         co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after the level"));
         if (Failed()) break;
         ++report_->levelsCompleted;
@@ -209,12 +207,58 @@ Engine::Routine Bot::IEPlaceDecal(Nail& nail, EIngameState step) {
 }
 
 Engine::Routine Bot::IEGoOnFromHome() {
+    if (BotEyes::HomeLevelWaiting()) co_await IESkipTheWait();
+    if (Failed()) co_return;
     const std::optional<Engine::Vector2> play = BotEyes::HomePlayButton();
     if (!play) {
-        Fail("the home screen shows no button into the next level");
+        Fail("the home screen shows no level to play");
         co_return;
     }
     co_await finger_.Tap(*play);
+}
+
+Engine::Routine Bot::IEAnswerFirstStart() {
+    // A first start asks for consent and the player's age over the loading screen.
+    for (float waited = 0; waited < kLoadingPatienceSeconds && !BotEyes::HomeReady();
+         waited += Engine::Time::UnscaledDeltaTime()) {
+        for (const char* answer : {"Agree", "Confirm"}) {
+            if (!BotEyes::OpenDialogButton(answer)) continue;
+            co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
+            if (const auto button = BotEyes::OpenDialogButton(answer))
+                co_await finger_.Tap(*button);
+            co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine Bot::IECloseAds() {
+    // An interstitial may come up as the level ends, a moment before the home screen.
+    for (float waited = 0; waited < kPatienceSeconds && !BotEyes::HomeReady();
+         waited += Engine::Time::UnscaledDeltaTime()) {
+        if (BotEyes::AdCloseButton()) {
+            co_await Engine::WaitForSecondsRealtime{kAdWatchSeconds};
+            if (const auto close = BotEyes::AdCloseButton()) co_await finger_.Tap(*close);
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine Bot::IESkipTheWait() {
+    const std::optional<Engine::Vector2> skip = BotEyes::HomeSkipButton();
+    if (!skip) {
+        Fail("the waiting level shows no skip button");
+        co_return;
+    }
+    co_await finger_.Tap(*skip);
+    // The ad runs its countdown before it can be closed; the wait ends when it pays.
+    co_await IEWaitFor([] { return BotEyes::AdCloseButton().has_value(); },
+                       std::string("the ad that skips the wait"));
+    if (Failed()) co_return;
+    co_await Engine::WaitForSecondsRealtime{kAdWatchSeconds};
+    if (const auto close = BotEyes::AdCloseButton()) co_await finger_.Tap(*close);
+    co_await IEWaitFor([] { return !BotEyes::HomeLevelWaiting() && BotEyes::HomeReady(); },
+                       std::string("the wait to end after the ad"));
 }
 
 }  // namespace Game::App

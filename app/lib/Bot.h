@@ -4,9 +4,10 @@
 // selected nail it reads the target from the level (as the guide shows it), picks the
 // cell of the strip that shows it, strokes the polish over the nail, and drags, pinches (wheel) and
 // twists (right-drag) the sticker and the icon onto their target placements, until the nail is
-// finished. After the level's picture it waits for the home screen and, while levels
-// are left to play, taps its button into the next level (as it does when the start
-// lands at home); then it ends the run.
+// finished. It starts where a player starts, on the home screen after the loading
+// screen: it taps the level panel (first skipping a level's waiting time through the
+// rewarded ad), plays the level, waits to be back home, and goes on while levels are
+// left to play; then it ends the run.
 //
 // A step that does not move on within its patience ends the run with a failure saying
 // where the bot got stuck.
@@ -39,6 +40,10 @@ public:
     static constexpr float kPatienceSeconds = 30;
     // Tries at one step of a nail (a stroke pass, a pick, a placement) before giving up.
     static constexpr int kTries = 4;
+    // The start and loading screens take some 13 s before the home screen.
+    static constexpr float kLoadingPatienceSeconds = 40;
+    // Longer than the local ad network's countdown.
+    static constexpr float kAdWatchSeconds = 6;
 
     Bot(int levels, std::shared_ptr<BotReport> report)
         : levels_(levels), report_(std::move(report)) {}
@@ -59,6 +64,11 @@ private:
     Engine::Routine IEPickPattern(const NailLevelInfor& target);
     Engine::Routine IEPlaceDecal(Nail& nail, EIngameState step);
     Engine::Routine IEGoOnFromHome();
+    Engine::Routine IESkipTheWait();
+    // Closes the full-screen ads that come up until the home screen is back.
+    Engine::Routine IECloseAds();
+    // Agrees to the consent screen and confirms the age asked on a first start.
+    Engine::Routine IEAnswerFirstStart();
     // Waits until `ready` holds; fails the run with `what` after `seconds`.
     Engine::Routine IEWaitFor(std::function<bool()> ready, std::string what,
                               float seconds = kPatienceSeconds);

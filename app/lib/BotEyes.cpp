@@ -14,7 +14,11 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "framework/popups/PopupBehaviour.h"
 #include "framework/scenes/SceneTransition.h"
+#include "game/home/HomeGameManager.h"
+#include "game/home/HomeInputManager.h"
+#include "game/home/HomeLevel.h"
 #include "game/ingame/HandEventManager.h"
 #include "game/ingame/IconsUI.h"
 #include "game/ingame/IngameManager.h"
@@ -31,7 +35,6 @@
 #include "game/ingame/ui/StickerCellView.h"
 #include "game/ingame/ui/StickerScrollerManager.h"
 #include "game/popups/BasePopup.h"
-#include "game/scenes/home/HomeStandIn.h"
 
 namespace Game::App::BotEyes {
 
@@ -191,25 +194,54 @@ bool ZoomedOnto(const Nail& nail) {
     return nail.gameObject().ActiveInHierarchy();
 }
 
-std::optional<Engine::Vector2> OpenDialogClose() {
-    for (const BasePopup* dialog : Engine::FindObjectsOfType<BasePopup>()) {
+std::optional<Engine::Vector2> OpenDialogButton(std::string_view name) {
+    for (const LFramework::PopupBehaviour* dialog :
+         Engine::FindObjectsOfType<LFramework::PopupBehaviour>()) {
         for (const Engine::Button* button :
              dialog->gameObject().GetComponentsInChildren<Engine::Button>()) {
-            if (button->gameObject().Name() == "Close")
+            if (button->gameObject().Name() == name)
                 return CentreOf(static_cast<const Engine::RectTransform&>(button->transform()));
         }
     }
     return std::nullopt;
 }
 
+std::optional<Engine::Vector2> OpenDialogClose() {
+    return OpenDialogButton("Close");
+}
+
 bool HomeReady() {
-    return Engine::FindObjectOfType<Scenes::HomeStandIn>() && CoverOpen();
+    const HomeGameManager* home = Engine::FindObjectOfType<HomeGameManager>();
+    const HomeInputManager* input = Engine::FindObjectOfType<HomeInputManager>();
+    return home && home->Uncovered() && input && !input->IsLocked() && CoverOpen();
 }
 
 std::optional<Engine::Vector2> HomePlayButton() {
-    Engine::GameObject* button = Find("ButtonPlayLevel");
-    if (!button) return std::nullopt;
-    return CentreOf(static_cast<const Engine::RectTransform&>(button->transform()));
+    const HomeLevel* panel = Engine::FindObjectOfType<HomeLevel>();
+    if (!panel || !panel->HasLevel() || !panel->btnSelf || !panel->btnSelf->Enabled())
+        return std::nullopt;
+    return ScreenPointOf(panel->transform().Position());
+}
+
+bool HomeLevelWaiting() {
+    const HomeLevel* panel = Engine::FindObjectOfType<HomeLevel>();
+    return panel && panel->levelTimer && panel->levelTimer->LockByTime();
+}
+
+std::optional<Engine::Vector2> HomeSkipButton() {
+    const HomeLevel* panel = Engine::FindObjectOfType<HomeLevel>();
+    if (!panel || !panel->levelTimer || !panel->levelTimer->skipButton) return std::nullopt;
+    return CentreOf(static_cast<const Engine::RectTransform&>(*panel->levelTimer->skipButton));
+}
+
+std::optional<Engine::Vector2> AdCloseButton() {
+    Engine::GameObject* overlay = Find("AdOverlay");
+    if (!overlay) return std::nullopt;
+    for (const Engine::Image* image : overlay->GetComponentsInChildren<Engine::Image>()) {
+        if (image->gameObject().Name() == "Close")
+            return CentreOf(static_cast<const Engine::RectTransform&>(image->transform()));
+    }
+    return std::nullopt;
 }
 
 bool StripShown(EIngameState step) {

@@ -4,6 +4,7 @@
 // the item of the level's target stands (the one the guide shows), the rows that cover a nail with
 // polish, and the moves that bring a decal onto its target placement.
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,11 +22,19 @@ bool LevelReady();
 bool OverviewReady();
 // The set has zoomed onto `nail` and shows it alone.
 bool ZoomedOnto(const Nail& nail);
+// The button of that name on a dialog that is open, if one is.
+std::optional<Engine::Vector2> OpenDialogButton(std::string_view name);
 // The close button of a dialog that is open, if one is.
 std::optional<Engine::Vector2> OpenDialogClose();
-// The home screen runs and its cover has opened.
+// The home screen runs, its cover has opened and it takes taps.
 bool HomeReady();
+// The home panel of the next level, while there is one to play.
 std::optional<Engine::Vector2> HomePlayButton();
+// The next level still waits out its time, and the button that skips the wait by an ad.
+bool HomeLevelWaiting();
+std::optional<Engine::Vector2> HomeSkipButton();
+// The close button of a full-screen ad on the screen.
+std::optional<Engine::Vector2> AdCloseButton();
 
 // The strip of that step is on the screen.
 bool StripShown(EIngameState step);

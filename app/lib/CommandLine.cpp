@@ -43,6 +43,8 @@ std::string UsageText() {
            "  --dt S               seconds per frame (headless default 1/60; a window\n"
            "                       measures real time unless this is given)\n"
            "  --window WxH         window size in pixels (default 540x960)\n"
+           "  --dpi N              headless: the screen's dots per inch (default 200, a\n"
+           "                       phone; 2560x1600 at 300 is a 10-inch tablet)\n"
            "  --frames N           stop after N frames\n"
            "  --script FILE        play the actions of a JSON Lines script\n"
            "  --bot                let the bot play\n"
@@ -102,6 +104,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 result.error = fmt::format("--dt: '{}' is not a number of seconds from {} to {}", v,
                                            kShortestFrame, kLongestFrame);
             o.dt = dt;
+        } else if (arg == "--dpi") {
+            if (!value(v)) break;
+            float dpi = 0;
+            if (!ParseNumber(v, dpi) || !(dpi > 0))
+                result.error = fmt::format("--dpi: '{}' is not a positive number", v);
+            o.dpi = dpi;
         } else if (arg == "--frames") {
             if (!value(v)) break;
             if (!ParseNumber(v, o.frames) || o.frames < 0)

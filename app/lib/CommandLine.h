@@ -22,6 +22,8 @@ struct Options {
     std::optional<float> dt;
     int windowWidth = 540;
     int windowHeight = 960;
+    // Dots per inch of the headless screen (a window reports the display's own).
+    float dpi = 200;
     int frames = -1;  // -1: run until quit
     bool bot = false;
     int levels = 1;  // levels the bot plays

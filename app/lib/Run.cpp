@@ -16,7 +16,8 @@ constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 std::unique_ptr<Engine::Platform> MakePlatform(const Options& options) {
     if (options.headless) {
         return std::make_unique<Engine::HeadlessPlatform>(
-            options.windowWidth, options.windowHeight, options.dt.value_or(kHeadlessFrameSeconds));
+            options.windowWidth, options.windowHeight, options.dt.value_or(kHeadlessFrameSeconds),
+            options.dpi);
     }
     std::string error;
     auto window = Engine::SdlWindowPlatform::Open(

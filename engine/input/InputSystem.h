@@ -58,6 +58,9 @@ public:
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
     float ScreenDpi() const { return screenDpi_; }
+    // Whether the screen may dim and sleep while the game runs (the platform applies it).
+    bool ScreenMaySleep() const { return screenMaySleep_; }
+    void SetScreenMaySleep(bool maySleep) { screenMaySleep_ = maySleep; }
 
     // Touches in the order their fingers went down; ended ones stay for their last frame.
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -96,7 +99,8 @@ private:
 
     int screenWidth_ = 540;
     int screenHeight_ = 960;
-    float screenDpi_ = 160;
+    float screenDpi_ = 200;  // a 540 x 960 screen at 200 dots per inch is a 5.5-inch phone
+    bool screenMaySleep_ = true;
 
     std::vector<Touch> touches_;
     PointerState pointer_;

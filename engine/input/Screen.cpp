@@ -6,7 +6,7 @@
 namespace Engine {
 
 namespace {
-const InputSystem& State() {
+InputSystem& State() {
     return World::Current().Service<InputSystem>();
 }
 }  // namespace
@@ -19,6 +19,12 @@ int Screen::Height() {
 }
 float Screen::Dpi() {
     return State().ScreenDpi();
+}
+void Screen::SetSleepTimeout(int timeout) {
+    State().SetScreenMaySleep(timeout != NeverSleep);
+}
+bool Screen::MaySleep() {
+    return State().ScreenMaySleep();
 }
 
 }  // namespace Engine

@@ -123,6 +123,25 @@ Engine::Color SpriteFactorySO::White40() {
     return Current() ? Current()->white40 : Engine::Color::White();
 }
 
+void SpriteFactorySO::ApplyFinishedPolish(Engine::Material& material, EPaintType paintType,
+                                          float colorID) {
+    material.SetFloat(Engine::kColorID, colorID);
+    switch (paintType) {
+        case EPaintType::Glitter:
+            material.SetMainTexture(TextureGlitterDefault());
+            material.SetTexture(Engine::kColorTex, GradientColor());
+            break;
+        case EPaintType::Gradient:
+            material.SetMainTexture(TextureGradientDefault());
+            material.SetTexture(Engine::kColorTex, GradientColor());
+            break;
+        case EPaintType::Glossy:
+            material.SetMainTexture(TextureSolidDefault());
+            material.SetTexture(Engine::kColorTex, SolidColor());
+            break;
+    }
+}
+
 Engine::MaterialPtr SpriteFactorySO::CreateColorMaterial(const Engine::Sprite& main,
                                                          const Engine::Sprite& mask,
                                                          EPaintType paintType, float colorID) {

@@ -63,6 +63,11 @@ public:
     static Engine::MaterialPtr CreateColorMaterial(const Engine::Sprite& main,
                                                    const Engine::Sprite& mask, EPaintType paintType,
                                                    float colorID);
+    // A finished polish of that kind on a paintable material: "_MainTex" the kind's
+    // default texture, "_ColorTex" its colour table (gradient for Gradient and Glitter,
+    // solid for Glossy), "_ColorID" colorID.
+    static void ApplyFinishedPolish(Engine::Material& material, EPaintType paintType,
+                                    float colorID);
     // A new material of the maskable shader with "_MainTex" the texture of `main` and
     // "_MaskTex" the texture of `mask`.
     static Engine::MaterialPtr CreateMaskMaterial(const Engine::Sprite& main,

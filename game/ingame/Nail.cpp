@@ -5,15 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/render/Shader.h"
-#include "engine/services/NetworkReachability.h"
 #include "framework/audio/LAudioManager.h"
 #include "framework/events/Messenger.h"
-#include "framework/popups/PopupHelper.h"
 #include "game/data/DataFactorySO2.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
 #include "game/data/SpriteFactorySO.h"
-#include "game/data/TemplateFactorySO.h"
 #include "game/ingame/DataIntent.h"
 #include "game/ingame/EBrushType.h"
 #include "game/ingame/EnumText.h"
@@ -22,6 +19,7 @@
 #include "game/ingame/LevelMode.h"
 #include "game/ingame/seams/ComboControllerSeam.h"
 #include "game/ingame/seams/PaintCapUISeam.h"
+#include "game/popups/PopupInternet.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace Game {
@@ -32,18 +30,6 @@ using LFramework::Messenger;
 namespace {
 
 constexpr Engine::Vector3 kZero{0, 0, 0};
-
-// The device reports some network reachability (the no-internet notice's own test).
-bool HaveInternet() {
-    return Engine::Network::InternetReachability() != Engine::NetworkReachability::NotReachable;
-}
-
-void OpenInternetNotice() {
-    if (const Engine::Template* popup = TemplateFactorySO::PopupInternet())
-        LFramework::PopupHelper::Create(*popup);
-    else
-        Engine::Log::Warning("no PopupInternet template to tell that the network is missing");
-}
 
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -461,8 +447,8 @@ void Nail::ShowPreview(const NailLevelInfor& target) {
 
 void Nail::OnClick() {
     const bool level = IsLevelMode();
-    if (!HaveInternet()) {
-        OpenInternetNotice();
+    if (!PopupInternet::HaveInternet()) {
+        PopupInternet::Open(nullptr);
     } else {
         GameStatic::SetSelectNail(true);
         LAudioManager::playSound(LAudioManager::nail_in);

@@ -34,8 +34,8 @@ Engine::GameObject* AddRect(Engine::GameObject& parent, const std::string& name,
 
 }  // namespace
 
-LFramework::PopupBehaviour* BuildDialog(const std::string& name, std::string_view art,
-                                        Engine::Vector2 size, const std::string& title) {
+Engine::GameObject* BuildFrame(const std::string& name, std::string_view art, Engine::Vector2 size,
+                               const std::string& title) {
     auto* root = Engine::GameObject::Create<Engine::RectTransform>(name);
     root->SetLayer(Engine::kUILayer);
     Rect(*root).SetSizeDelta(size);
@@ -50,7 +50,7 @@ LFramework::PopupBehaviour* BuildDialog(const std::string& name, std::string_vie
     AddText(header->gameObject(), "Title", title, kTitleSize, {size.x * 0.75f, kHeaderHeight},
             {0, 0})
         ->SetFont(Engine::FontLibrary::Current().DefaultFont(Engine::FontWeight::Bold));
-    return root->AddComponent<LFramework::PopupBehaviour>();
+    return root;
 }
 
 Engine::Image* AddPicture(Engine::GameObject& parent, const std::string& name,
@@ -80,8 +80,9 @@ Engine::Button* AddButton(Engine::GameObject& parent, const std::string& name,
 }
 
 Engine::Button* AddLabelledButton(Engine::GameObject& parent, const std::string& name,
-                                  std::string label, Engine::Vector2 size, Engine::Vector2 at) {
-    Engine::Button* button = AddButton(parent, name, "ui/pill/mint", size, at);
+                                  std::string label, Engine::Vector2 size, Engine::Vector2 at,
+                                  std::string_view pill) {
+    Engine::Button* button = AddButton(parent, name, pill, size, at);
     button->GetComponent<Engine::Image>()->SetType(Engine::Image::Type::Sliced);
     // The label sits on the pill's face, above its darker lower rim.
     AddText(button->gameObject(), "Label", std::move(label), kButtonLabelSize,

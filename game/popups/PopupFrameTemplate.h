@@ -21,9 +21,15 @@ namespace Game::PopupFrameTemplate {
 inline constexpr Engine::Color kInk{0x5a / 255.0f, 0x3d / 255.0f, 0x7a / 255.0f, 1};
 
 // The dialog root of `size` with its frame and header (the header across the top edge,
-// carrying `title`).
-LFramework::PopupBehaviour* BuildDialog(const std::string& name, std::string_view art,
-                                        Engine::Vector2 size, const std::string& title);
+// carrying `title`): its transitions and pictures, before its dialog component.
+Engine::GameObject* BuildFrame(const std::string& name, std::string_view art, Engine::Vector2 size,
+                               const std::string& title);
+// The whole root, its dialog component of kind Behaviour (a PopupBehaviour).
+template <class Behaviour = LFramework::PopupBehaviour>
+Behaviour* BuildDialog(const std::string& name, std::string_view art, Engine::Vector2 size,
+                       const std::string& title) {
+    return BuildFrame(name, art, size, title)->AddComponent<Behaviour>();
+}
 
 Engine::Image* AddPicture(Engine::GameObject& parent, const std::string& name,
                           std::string_view sprite, Engine::Vector2 size, Engine::Vector2 at);
@@ -32,9 +38,11 @@ Engine::Text* AddText(Engine::GameObject& parent, const std::string& name, std::
 // A picture that answers clicks.
 Engine::Button* AddButton(Engine::GameObject& parent, const std::string& name,
                           std::string_view sprite, Engine::Vector2 size, Engine::Vector2 at);
-// A mint pill carrying `label` in bold ink: a dialog's action in words.
+// A pill (mint unless `pill` names another) carrying `label` in bold ink: a dialog's
+// action in words.
 Engine::Button* AddLabelledButton(Engine::GameObject& parent, const std::string& name,
-                                  std::string label, Engine::Vector2 size, Engine::Vector2 at);
+                                  std::string label, Engine::Vector2 size, Engine::Vector2 at,
+                                  std::string_view pill = "ui/pill/mint");
 // The round close button in the dialog's top-right corner (the caller wires its click).
 Engine::Button* AddCloseButton(LFramework::PopupBehaviour& dialog);
 

@@ -2,11 +2,24 @@
 
 #include "engine/device/Device.h"
 #include "engine/services/NetworkReachability.h"
+#include "framework/popups/PopupHelper.h"
+#include "game/data/TemplateFactorySO.h"
 
 namespace Game {
 
 bool PopupInternet::HaveInternet() {
     return Engine::Network::InternetReachability() != Engine::NetworkReachability::NotReachable;
+}
+
+void PopupInternet::Open(std::function<void()> onClose) {
+    const Engine::Template* popup = TemplateFactorySO::PopupInternet();
+    if (!popup) {
+        Engine::Log::Warning("no PopupInternet template to tell that the network is missing");
+        if (onClose) onClose();
+        return;
+    }
+    if (auto* opened = LFramework::PopupHelper::Create<PopupInternet>(*popup))
+        opened->SetOnClose(std::move(onClose));
 }
 
 void PopupInternet::Start() {

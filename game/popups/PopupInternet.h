@@ -30,6 +30,9 @@ public:
 
     // The device reports some network it can reach.
     static bool HaveInternet();
+    // Opens the dialog from the game's template; `onClose` (may be empty) runs after it is
+    // gone. With no template the game goes on at once, as if it had closed.
+    static void Open(std::function<void()> onClose);
 
     void SetOnClose(std::function<void()> action) { onClose = std::move(action); }
     const std::function<void()>& OnClose() const { return onClose; }

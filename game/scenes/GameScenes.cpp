@@ -5,12 +5,15 @@
 #include "engine/core/SceneManager.h"
 #include "framework/scenes/ESceneName.h"
 #include "game/popups/PopupAgeTemplate.h"
+#include "game/popups/PopupGPDRCCPATemplate.h"
 #include "game/popups/PopupInternetTemplate.h"
+#include "game/popups/PopupMessageTemplates.h"
 #include "game/popups/PopupRateTemplate.h"
 #include "game/popups/PopupSettingTemplate.h"
-#include "game/scenes/boot/BootStandIn.h"
-#include "game/scenes/home/HomeStandIn.h"
+#include "game/scenes/boot/IdleScene.h"
+#include "game/scenes/home/HomeScene.h"
 #include "game/scenes/ingame/IngameScene.h"
+#include "game/scenes/loading/LoadingScene.h"
 
 namespace Game::Scenes {
 
@@ -20,8 +23,9 @@ void RegisterGameScenes(Engine::SceneManager& scenes) {
         const int number = static_cast<int>(index);
         if (!scenes.IsRegistered(number)) scenes.Register(number, std::string(name), builder);
     };
-    add(ESceneName::Idle, kIdleSceneName, BuildBootStandIn);
-    add(ESceneName::Home, kHomeSceneName, BuildHomeStandIn);
+    add(ESceneName::Idle, kIdleSceneName, BuildIdleScene);
+    add(ESceneName::Loading, kLoadingSceneName, BuildLoadingScene);
+    add(ESceneName::Home, kHomeSceneName, BuildHomeScene);
     add(ESceneName::Ingame, kIngameSceneName, BuildIngameScene);
 }
 
@@ -30,6 +34,8 @@ void RegisterGameTemplates() {
     RegisterPopupInternetTemplate();
     RegisterPopupAgeTemplate();
     RegisterPopupSettingTemplate();
+    RegisterPopupGPDRCCPATemplate();
+    RegisterPopupMessageTemplates();
 }
 
 }  // namespace Game::Scenes

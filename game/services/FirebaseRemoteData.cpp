@@ -13,7 +13,18 @@ namespace {
 struct State {
     std::optional<FirebaseRemoteData> current;
     std::function<AdUnitIds()> adUnitIdSource;
+    // The values in force took their unit ids from the facade.
+    bool unitIdsTaken = false;
 };
+
+// A unit id nothing has given yet takes the facade's.
+void TakeUnitIds(FirebaseRemoteData& values, AdUnitIds ids) {
+    for (auto [field, id] : {std::pair{&FirebaseRemoteData::open_ad_id, &ids.open_ad_id},
+                             std::pair{&FirebaseRemoteData::native_ad_id, &ids.native_ad_id},
+                             std::pair{&FirebaseRemoteData::mrec_ad_id, &ids.mrec_ad_id}}) {
+        if ((values.*field).empty()) values.*field = std::move(*id);
+    }
+}
 
 State& TheState() {
     static State state;
@@ -40,9 +51,17 @@ const std::array<R::Key, 12> R::kKeys = {{
 }};
 
 FirebaseRemoteData& FirebaseRemoteData::Current() {
-    std::optional<FirebaseRemoteData>& current = TheState().current;
-    if (!current) current = BeforeAnyFetch();
-    return *current;
+    State& state = TheState();
+    if (!state.current) {
+        state.current = BeforeAnyFetch();
+        state.unitIdsTaken = static_cast<bool>(state.adUnitIdSource);
+    } else if (!state.unitIdsTaken && state.adUnitIdSource) {
+        // Made before the ad facade was there: the facade's ids still count as the values
+        // before any fetch.
+        TakeUnitIds(*state.current, state.adUnitIdSource());
+        state.unitIdsTaken = true;
+    }
+    return *state.current;
 }
 
 Engine::RemoteDefaults FirebaseRemoteData::RegisteredDefaults() {
@@ -82,10 +101,7 @@ FirebaseRemoteData FirebaseRemoteData::BeforeAnyFetch() {
         Engine::Log::Warning("remote values: no ad facade to take the ad unit ids from");
         return values;
     }
-    AdUnitIds ids = source();
-    values.open_ad_id = std::move(ids.open_ad_id);
-    values.native_ad_id = std::move(ids.native_ad_id);
-    values.mrec_ad_id = std::move(ids.mrec_ad_id);
+    TakeUnitIds(values, source());
     return values;
 }
 

@@ -6,16 +6,14 @@
 
 namespace Engine {
 
-namespace {
-// The density of a phone-sized screen, for code that converts by dots per inch.
-constexpr float kHeadlessDpi = 160;
-}  // namespace
-
-HeadlessPlatform::HeadlessPlatform(int screenWidth, int screenHeight, float frameSeconds)
-    : screenWidth_(screenWidth), screenHeight_(screenHeight), frameSeconds_(frameSeconds) {}
+HeadlessPlatform::HeadlessPlatform(int screenWidth, int screenHeight, float frameSeconds, float dpi)
+    : screenWidth_(screenWidth),
+      screenHeight_(screenHeight),
+      frameSeconds_(frameSeconds),
+      dpi_(dpi) {}
 
 void HeadlessPlatform::Attach(World& world) {
-    world.Service<InputSystem>().SetScreen(screenWidth_, screenHeight_, kHeadlessDpi);
+    world.Service<InputSystem>().SetScreen(screenWidth_, screenHeight_, dpi_);
     RenderService& render = world.Service<RenderService>();
     render.SetScreenSize(screenWidth_, screenHeight_);
     render.SetRenderEveryFrame(false);

@@ -8,7 +8,12 @@ namespace Engine {
 
 class HeadlessPlatform : public Platform {
 public:
-    HeadlessPlatform(int screenWidth, int screenHeight, float frameSeconds);
+    // The density of a phone-sized screen unless told otherwise: 540 x 960 at 200 dots
+    // per inch is a 5.5-inch phone.
+    static constexpr float kDefaultDpi = 200;
+
+    HeadlessPlatform(int screenWidth, int screenHeight, float frameSeconds,
+                     float dpi = kDefaultDpi);
 
     void Attach(World& world) override;
     void PumpEvents(World& /*world*/) override {}
@@ -20,6 +25,7 @@ private:
     int screenWidth_;
     int screenHeight_;
     float frameSeconds_;
+    float dpi_;
 };
 
 }  // namespace Engine

@@ -113,6 +113,15 @@ void SdlWindowPlatform::PumpEvents(World& world) {
         requests.resized = true;
     }
     if (requests.resized) Refit(world);
+    const bool maySleep = world.Service<InputSystem>().ScreenMaySleep();
+    if (maySleep != screenMaySleep_) {
+        screenMaySleep_ = maySleep;
+        if (maySleep) {
+            SDL_EnableScreenSaver();
+        } else {
+            SDL_DisableScreenSaver();
+        }
+    }
     if (requests.exposed) showWhole_ = true;
 }
 

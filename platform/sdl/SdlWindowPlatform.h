@@ -73,6 +73,7 @@ private:
 
     SDL_Window* window_;
     WindowSettings settings_;
+    bool screenMaySleep_ = true;
     SdlEventTranslator events_;
     std::uint64_t changesShown_ = 0;  // the render service's FramesChanged at the last show
     bool showWhole_ = true;           // the window's pixels must all be sent again

@@ -1,7 +1,8 @@
 // The game binary, headless, played by its bot through levels 0 to 2 from a fresh data
-// folder: the run ends well, the saved progress has reached level 3 and lists the three
-// pictures, which exist, and the analytics log holds each level's events in the order
-// the level sends them.
+// folder, starting on the home screen after the loading screen and opening each level
+// from the home panel: the run ends well, the saved progress has reached level 3 and lists the three
+// pictures, which exist, and the analytics log holds each level's events (the home
+// panel's "play_game" first) in the order they are sent.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -55,7 +56,7 @@ protected:
             if (!line.contains("name")) continue;
             const std::string name = line["name"];
             const auto& p = line["parameters"];
-            if (name == "play_game_type")
+            if (name == "play_game" || name == "play_game_type")
                 lines.push_back(name + " " + p["zt_value"].get<std::string>());
             if (name == "level_start" || name == "level_complete")
                 lines.push_back(name + " " + p["level"].get<std::string>());
@@ -97,6 +98,7 @@ TEST_F(BotEndToEndTest, TheBotFinishesLevelsZeroToTwoAndTheGameKeepsTheirTrace) 
     std::vector<std::string> expected;
     for (int level = 0; level < 3; ++level) {
         const std::string l = std::to_string(level);
+        expected.push_back("play_game Level Mode");
         expected.push_back("play_game_type Level");
         expected.push_back("level_start " + l);
         for (int nail = 0; nail < 5; ++nail) {

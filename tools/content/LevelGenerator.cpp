@@ -396,6 +396,10 @@ float Generator::Aspect(EDesignType design, int nail) const {
     return roots[nail].y / roots[nail].x;
 }
 
+namespace {
+constexpr int kGiftSkins = 6;
+}  // namespace
+
 Game::LevelInforPtr Generator::Level(int n) {
     const Plan plan = PlanFor(n);
     const std::string path = "Levels/" + std::to_string(n) + "/Level";
@@ -410,7 +414,8 @@ Game::LevelInforPtr Generator::Level(int n) {
     const std::vector<Swatch> polishes = Polishes(plan.scheme);
     const int background = PickBackground(polishes[0].lch);
     level->SetBGID(background);
-    level->SetGiftSkin("1");
+    // The gift box wears its six skins in turn.
+    level->SetGiftSkin(std::to_string(n % kGiftSkins + 1));
     level->SetTotalSecondToUnlock(n < 5 ? 0 : std::min(1800, 30 * (n - 4)));
 
     std::vector<Nail> nails(kNails);

@@ -89,21 +89,8 @@ void StepNailItemUI::Construct(const NailLevelInfor& target, const Engine::Sprit
 
     paintableMaterial = CopyOf(SpriteFactorySO::PaintableMaterial(), maskTexture);
     if (paintableMaterial) {
-        paintableMaterial->SetFloat(Engine::kColorID, target.ColorID());
-        switch (target.PaintType()) {
-            case EPaintType::Glitter:
-                paintableMaterial->SetMainTexture(SpriteFactorySO::TextureGlitterDefault());
-                paintableMaterial->SetTexture(Engine::kColorTex, SpriteFactorySO::GradientColor());
-                break;
-            case EPaintType::Gradient:
-                paintableMaterial->SetMainTexture(SpriteFactorySO::TextureGradientDefault());
-                paintableMaterial->SetTexture(Engine::kColorTex, SpriteFactorySO::GradientColor());
-                break;
-            case EPaintType::Glossy:
-                paintableMaterial->SetMainTexture(SpriteFactorySO::TextureSolidDefault());
-                paintableMaterial->SetTexture(Engine::kColorTex, SpriteFactorySO::SolidColor());
-                break;
-        }
+        SpriteFactorySO::ApplyFinishedPolish(*paintableMaterial, target.PaintType(),
+                                             target.ColorID());
     }
     if (paintableImage) paintableImage->SetMaterial(paintableMaterial);
 

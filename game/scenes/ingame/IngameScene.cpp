@@ -6,9 +6,6 @@
 #include "engine/paint/ColorRatioWatcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "framework/popups/PopupRootSetter.h"
 #include "game/data/ContentProblems.h"
 #include "game/data/LevelDataSO.h"
@@ -61,16 +58,6 @@ void BuildBackdrop(Engine::Camera& camera, int layer, int otherLayer) {
     camera.SetCullingMask(camera.CullingMask() & ~(1u << otherLayer));
 }
 
-Engine::Canvas* BuildCanvas(const std::string& name, int order) {
-    GameObject* go = GameObject::Create<Engine::RectTransform>(name);
-    go->SetLayer(Engine::kUILayer);
-    go->AddComponent<Engine::CanvasScaler>();
-    auto* canvas = go->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(order);
-    go->AddComponent<Engine::GraphicRaycaster>();
-    return canvas;
-}
-
 HandEventManager* BuildInputRouter(Engine::Camera& camera, Engine::GameObject& glow) {
     auto* go = GameObject::Create("HandEventManager");
     auto* router = go->AddComponent<HandEventManager>();
@@ -101,8 +88,8 @@ void BuildIngameScene(Engine::Scene&) {
     const NailSetParts hand = BuildNailSet(EDesignType::Nail);
     const NailSetParts foot = BuildNailSet(EDesignType::ToeNail);
 
-    Engine::Canvas* controls = BuildCanvas("Canvas", kControlsCanvasOrder);
-    Engine::Canvas* overlay = BuildCanvas("CanvasOverlay", kOverlayCanvasOrder);
+    Engine::Canvas* controls = IngameUILayout::AddCanvas("Canvas", kControlsCanvasOrder);
+    Engine::Canvas* overlay = IngameUILayout::AddCanvas("CanvasOverlay", kOverlayCanvasOrder);
     // Dialogs open over everything but the flash.
     IngameUILayout::AddStretched(overlay->rectTransform(), "Popups")
         .gameObject()
@@ -124,7 +111,8 @@ void BuildIngameScene(Engine::Scene&) {
     BuildLookButtons(*controls);
     BuildComboController(*camera);
     // The hide-interface button stays on its own canvas while the others go.
-    Engine::Canvas* navigation = BuildCanvas("CanvasNavigation", kNavigationCanvasOrder);
+    Engine::Canvas* navigation =
+        IngameUILayout::AddCanvas("CanvasNavigation", kNavigationCanvasOrder);
     BuildIngameNavigation(*navigation, {controls});
 
     auto* driverObject = GameObject::Create("IngameManager");

@@ -1,11 +1,24 @@
 #include "game/scenes/ingame/IngameUILayout.h"
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace Game::IngameUILayout {
 
 Engine::RectTransform& RectOf(Engine::GameObject& go) {
     return static_cast<Engine::RectTransform&>(go.transform());
+}
+
+Engine::Canvas* AddCanvas(const std::string& name, int order) {
+    Engine::GameObject* go = Engine::GameObject::Create<Engine::RectTransform>(name);
+    go->SetLayer(Engine::kUILayer);
+    go->AddComponent<Engine::CanvasScaler>();
+    auto* canvas = go->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(order);
+    go->AddComponent<Engine::GraphicRaycaster>();
+    return canvas;
 }
 
 Engine::RectTransform& AddRect(Engine::Transform& parent, const std::string& name,
@@ -39,6 +52,19 @@ Engine::Button* AddButton(Engine::Transform& parent, const std::string& name,
     return AddImage(parent, name, sprite, anchor, size, at)
         ->gameObject()
         .AddComponent<Engine::Button>();
+}
+
+Engine::Text* AddLabel(Engine::Transform& parent, const std::string& name, std::string text,
+                       Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 at,
+                       float fontSize, Engine::Color color) {
+    auto* label = AddRect(parent, name, anchor, size, at).gameObject().AddComponent<Engine::Text>();
+    label->SetText(std::move(text));
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    label->SetFont(Engine::FontLibrary::Current().DefaultFont(Engine::FontWeight::Bold));
+    label->SetRaycastTarget(false);
+    return label;
 }
 
 namespace {

@@ -1,15 +1,17 @@
 #pragma once
-// Small helpers that lay out interface objects of the design scenes on the 1080 x 1920
-// reference canvas: a rectangle anchored at one point of its parent, and pictures and
-// buttons on it.
+// Small helpers that lay out interface objects of the scenes on the 1080 x 1920
+// reference canvas: a canvas of its own: a rectangle anchored at one point of its parent, and
+// pictures and buttons on it.
 #include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ingame/ui/UIMove.h"
 
 namespace Game::IngameUILayout {
@@ -22,6 +24,9 @@ inline constexpr Engine::Vector2 kCentre{0.5f, 0.5f};
 
 Engine::RectTransform& RectOf(Engine::GameObject& go);
 
+// A screen-space canvas with its scaler and raycaster, drawn in `order` among canvases.
+Engine::Canvas* AddCanvas(const std::string& name, int order);
+
 // A rectangle on the UI layer anchored at `anchor` of the parent, `at` from there.
 Engine::RectTransform& AddRect(Engine::Transform& parent, const std::string& name,
                                Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 at);
@@ -33,6 +38,10 @@ Engine::Image* AddImage(Engine::Transform& parent, const std::string& name, std:
 Engine::Button* AddButton(Engine::Transform& parent, const std::string& name,
                           std::string_view sprite, Engine::Vector2 anchor, Engine::Vector2 size,
                           Engine::Vector2 at);
+// A line of bold text in the middle of its rectangle that takes no taps.
+Engine::Text* AddLabel(Engine::Transform& parent, const std::string& name, std::string text,
+                       Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 at,
+                       float fontSize, Engine::Color color);
 // Slides `container` along x between its anchored x `inX` (in place) and `outX` (out of
 // view), in `seconds`.
 UIMove& AddHorizontalSlide(Engine::RectTransform& container, float inX, float outX,

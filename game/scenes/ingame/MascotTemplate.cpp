@@ -28,18 +28,7 @@ UIMascot* BuildMascot(Engine::Canvas& canvas) {
     rect.SetSizeDelta(kSize);
     rect.SetAnchoredPosition(kFeetAt);
 
-    auto* puppetObject = Engine::GameObject::Create("Puppet", &rect);
-    puppetObject->SetLayer(Engine::kUILayer);
-    puppetObject->transform().SetLocalScale({kPuppetScale, kPuppetScale, 1});
-    auto* puppet = puppetObject->AddComponent<Engine::PuppetAnimation>();
-    Engine::PuppetLoadResult loaded = Engine::LoadPuppet(kMascotPuppetPath);
-    if (loaded.Ok()) {
-        puppet->SetData(loaded.data);
-    } else {
-        Engine::Log::Error("{}", loaded.error);
-    }
-    puppet->SetSpriteSource(
-        [](const std::string& name) { return Engine::SpriteLibrary::Find(name); });
+    Engine::PuppetAnimation* puppet = AddPuppet(rect, "Puppet", kMascotPuppetPath, kPuppetScale);
 
     auto* graphic = go->AddComponent<Engine::PuppetGraphic>();
     graphic->SetRaycastTarget(false);
@@ -49,6 +38,23 @@ UIMascot* BuildMascot(Engine::Canvas& canvas) {
     mascot->rectTrans = &rect;
     mascot->skeletonGraphic = puppet;
     return mascot;
+}
+
+Engine::PuppetAnimation* AddPuppet(Engine::Transform& parent, const std::string& name,
+                                   std::string_view file, float scale) {
+    auto* go = Engine::GameObject::Create(name, &parent);
+    go->SetLayer(parent.gameObject().Layer());
+    go->transform().SetLocalScale({scale, scale, 1});
+    auto* puppet = go->AddComponent<Engine::PuppetAnimation>();
+    const Engine::PuppetLoadResult loaded = Engine::LoadPuppet(file);
+    if (loaded.Ok()) {
+        puppet->SetData(loaded.data);
+    } else {
+        Engine::Log::Error("{}", loaded.error);
+    }
+    puppet->SetSpriteSource(
+        [](const std::string& sprite) { return Engine::SpriteLibrary::Find(sprite); });
+    return puppet;
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/popups/BackKey.h"
 #include "game/ingame/ui/ButtonChangeStep.h"
 #include "game/ingame/ui/UIMove.h"
 #include "game/ingame/ui/UIScale.h"
@@ -132,6 +133,10 @@ IngameNavigation BuildIngameNavigation(Engine::Canvas& canvas,
     hide->onClick.Subscribe([button = Engine::Ref<ButtonHideUI>(built.hideUI)] {
         if (button) button->OnClick();
     });
+
+    // The back key leaves the close-up first, then the scene.
+    auto* backKey = root.gameObject().AddComponent<LFramework::BackKey>();
+    backKey->buttons = {back, home};
 
     built.uiManager = root.gameObject().AddComponent<UIIngameManager>();
     built.uiManager->uiMove.emplace_back(homeSlide);

@@ -1,0 +1,229 @@
+// Frames of the home and loading scenes against the 16.7 ms budget of 60 frames per
+// second, and the wall time of a headless start.
+// - BM_HomeFrame: the real home scene of a player past the guided design, the finger
+//   dragging the map to and fro, so that the camera moves over the maps, their boards,
+//   the level panel, the buttons and the mascot's place every frame, all drawn at the
+//   screen size.
+// - BM_LoadingFrame: the start scene and the loading scene, from the start until the
+//   home scene is about to load, every frame drawn.
+// Both at 1080 x 1920 and 540 x 960 (a phone's density), on one thread and on two; the
+// counter budget_ratio is the mean frame's time over 16.7 ms, worst_ratio the slowest's.
+// - BM_HeadlessStartToHome against BM_HelpRun: a headless run of the game binary up to
+//   the frame where the home screen first takes taps, against the same binary's --help;
+//   ratio_to_help is their ratio.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/lib/GameSounds.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderService.h"
+#include "engine/storage/DataFolder.h"
+#include "framework/lifecycle/RuntimeInitialize.h"
+#include "framework/scenes/ESceneName.h"
+#include "game/data/DataMain.h"
+#include "game/home/HomeGameManager.h"
+#include "game/popups/FirstStartChoices.h"
+#include "game/scenes/GameScenes.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "tests/platform/ChildProcess.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kBudgetSeconds = 1.0 / 60;
+constexpr float kFrameSeconds = 1.0f / 60;
+// A phone's density at either size (1080 x 1920 at 400 dots per inch is 5.5 inches).
+float PhoneDpi(int width) {
+    return static_cast<float>(width) / 1080.0f * 400.0f;
+}
+
+class Game {
+public:
+    Game(int width, int height, int threads)
+        : width_(width), platform_(width, height, kFrameSeconds, PhoneDpi(width)) {
+        ::Engine::StaticState::ResetAll();
+        const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                           ("glamoria-homeframe-" + std::to_string(getpid()));
+        std::filesystem::remove_all(data);
+        ::Engine::DataFolder::SetPath(data);
+        platform_.Attach(world_);
+        LFramework::RuntimeInitializeOnLoad();
+        world_.Service<::Engine::AudioSystem>().Install(::Game::App::GameSoundBank());
+        world_.Service<::Engine::RenderService>().SetThreadCount(threads);
+        for (int nail = 0; nail < 5; ++nail) ::Game::DataMain::FinishNail(nail);
+        ::Game::DataMain::SetDoneTutorial(::Game::ETutotialPosition::HomeDeasignButton);
+        ::Game::FirstStartChoices::SaveConsent(true);
+        ::Game::FirstStartChoices::SaveAgeAsked();
+        ::Game::Scenes::RegisterGameTemplates();
+        ::Game::Scenes::RegisterGameScenes(world_.scenes());
+    }
+
+    void Load(LFramework::ESceneName scene, int frames) {
+        world_.scenes().LoadScene(static_cast<int>(scene));
+        Steps(frames);
+        world_.Service<::Engine::RenderService>().SetRenderEveryFrame(true);
+    }
+    bool HomeShown() const {
+        const auto* home = ::Game::HomeGameManager::Instance();
+        return home && home->Uncovered();
+    }
+    void Press() {
+        Queue(::Engine::MouseButtonEvent{::Engine::MouseButton::Left, true, Finger()});
+        Step();
+    }
+    // The finger a little further along its sweep across the map.
+    void Drag() {
+        phase_ += 0.05f;
+        Queue(::Engine::MouseMoveEvent{Finger()});
+        Step();
+    }
+    void Step() { world_.Step(kFrameSeconds); }
+
+private:
+    ::Engine::Vector2 Finger() const {
+        const float w = static_cast<float>(width_);
+        return {w * (0.5f + 0.3f * std::sin(phase_)), w * 0.9f};
+    }
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) Step();
+    }
+    void Queue(const ::Engine::InputEvent& event) {
+        world_.Service<::Engine::InputSystem>().Queue(event);
+    }
+
+    int width_;
+    ::Engine::World world_;
+    ::Engine::HeadlessPlatform platform_;
+    float phase_ = 0;
+};
+
+template <class Frame>
+void TimeFrames(benchmark::State& state, Frame&& frame) {
+    double seconds = 0, worst = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        frame();
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        seconds += took;
+        worst = std::max(worst, took);
+        state.SetIterationTime(took);
+    }
+    state.counters["budget_ratio"] =
+        benchmark::Counter(seconds / static_cast<double>(state.iterations()) / kBudgetSeconds);
+    state.counters["worst_ratio"] = benchmark::Counter(worst / kBudgetSeconds);
+}
+
+void BM_HomeFrame(benchmark::State& state) {
+    auto game =
+        std::make_unique<Game>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                               static_cast<int>(state.range(2)));
+    game->Load(LFramework::ESceneName::Home, 120);
+    if (!game->HomeShown()) {
+        state.SkipWithError("the home screen did not open: is the content built?");
+        return;
+    }
+    game->Press();
+    TimeFrames(state, [&] { game->Drag(); });
+}
+
+void BM_LoadingFrame(benchmark::State& state) {
+    auto game =
+        std::make_unique<Game>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                               static_cast<int>(state.range(2)));
+    // The loading screen runs some 6.5 s before the home scene loads beneath it.
+    constexpr int kLoadingFrames = 360;
+    int frames = 0;
+    game->Load(LFramework::ESceneName::Idle, 100);
+    TimeFrames(state, [&] {
+        if (++frames > kLoadingFrames) {
+            frames = 0;
+            state.PauseTiming();
+            game = std::make_unique<Game>(static_cast<int>(state.range(0)),
+                                          static_cast<int>(state.range(1)),
+                                          static_cast<int>(state.range(2)));
+            game->Load(LFramework::ESceneName::Idle, 100);
+            state.ResumeTiming();
+        }
+        game->Step();
+    });
+}
+
+#define SIZES_AND_THREADS(name)           \
+    BENCHMARK(name)                       \
+        ->ArgNames({"w", "h", "threads"}) \
+        ->Args({1080, 1920, 1})           \
+        ->Args({1080, 1920, 2})           \
+        ->Args({540, 960, 1})             \
+        ->Args({540, 960, 2})             \
+        ->UseManualTime()                 \
+        ->Unit(benchmark::kMillisecond)   \
+        ->MinTime(2.0)
+
+SIZES_AND_THREADS(BM_HomeFrame);
+SIZES_AND_THREADS(BM_LoadingFrame);
+
+// build/<preset>/bench/bench_homeframe -> build/<preset>/app/glamoria
+std::string GameBinary() {
+    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" /
+            "glamoria")
+        .string();
+}
+
+double RunSeconds(const std::vector<std::string>& args) {
+    const auto start = Clock::now();
+    Testing::ChildProcess run(args);
+    run.Wait(std::chrono::seconds(120));
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The frame where the home screen first takes taps on a fresh start: 1.5 s of the start
+// scene, some 10.8 s of loading, the cover's 0.25 s and the home scene's 1 s, at 60
+// frames a second.
+constexpr int kFramesToHome = 820;
+
+void BM_HelpRun(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(RunSeconds({GameBinary(), "--help"}));
+}
+BENCHMARK(BM_HelpRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_HeadlessStartToHome(benchmark::State& state) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("glamoria-start-" + std::to_string(getpid()));
+    double help = 0, total = 0;
+    for (int i = 0; i < 5; ++i) help += RunSeconds({GameBinary(), "--help"});
+    for (auto _ : state) {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        // A later start: the first start's questions were answered.
+        {
+            std::ofstream prefs(data / "PlayerPrefs.json");
+            prefs << R"({"Consent": 1, "AgeAsked": 1})";
+        }
+        const double took = RunSeconds({GameBinary(), "--headless", "--data-dir", data.string(),
+                                        "--frames", std::to_string(kFramesToHome)});
+        total += took;
+        state.SetIterationTime(took);
+    }
+    state.counters["ratio_to_help"] =
+        benchmark::Counter((total / static_cast<double>(state.iterations())) / (help / 5));
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_HeadlessStartToHome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,50 @@
+#pragma once
+// One collection board of a home map: a grid of cells, cell i showing item i of the
+// board's definition (for polish boards, the showable ones in order), each unlocked
+// when the player owns it. The cells of a board are all of the board's item type.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/data/CollectionBoardDataSO.h"
+#include "game/data/EItemType.h"
+#include "game/home/CollectionItemUI.h"
+
+namespace Game {
+
+class BoardUI : public Engine::Component {
+public:
+    // Set in the scene.
+    Engine::Ref<Engine::SpriteRenderer> bgRenderer;
+    EItemType itemType = EItemType::Paint;
+    std::shared_ptr<const CollectionBoardDataSO> collectionBoardDataSO;
+    std::vector<Engine::Ref<CollectionItemUI>> listCollectionItemUI;
+
+    void Construct();
+    // Unlocks every cell whose item the player owns.
+    void CheckUnlockState();
+    CollectionItemUI* FindItemByID(int itemID) const;
+
+    int BoardID() const { return collectionBoardDataSO ? collectionBoardDataSO->ID() : -1; }
+    int ID() const { return id; }
+    void SetID(int value) { id = value; }
+    EItemType ItemType() const { return itemType; }
+    void SetItemType(EItemType value) { itemType = value; }
+    const std::vector<Engine::Ref<CollectionItemUI>>& ListCollectionItemUI() const {
+        return listCollectionItemUI;
+    }
+
+protected:
+    void Start() override { Construct(); }
+
+private:
+    void ConstructPatterns();
+    void ConstructPaints();
+    void ConstructStickers();
+
+    int id = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,50 @@
+#include "game/home/DesignButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TemplateLibrary.h"
+#include "framework/popups/PopupHelper.h"
+#include "framework/popups/PopupMessage.h"
+#include "game/data/DataMain.h"
+#include "game/ingame/EnumText.h"
+#include "game/popups/PopupMessageTemplates.h"
+#include "game/services/AnalyticsEvents.h"
+
+namespace Game {
+
+namespace {
+
+void Tell(std::string message) {
+    if (const Engine::Template* popup = Engine::TemplateLibrary::Find(kPopupMessageTemplateName)) {
+        LFramework::PopupHelper::CreateMessage(*popup, std::move(message));
+    } else {
+        Engine::Log::Warning("no {} template to say: {}", kPopupMessageTemplateName, message);
+    }
+}
+
+}  // namespace
+
+void DesignButton::Start() {
+    const bool met = DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton);
+    if (!met) {
+        for (const auto& button : {levelButton, freeButton, collectionButton})
+            if (button) button->transform().SetLocalScale({0, 0, 0});
+        if (gift) gift->SetLocalScale({0, 0, 0});
+    }
+    if (freeButton) freeButton->SetIsLock(!met);
+    if (collectionButton) collectionButton->SetIsLock(!met);
+    if (levelButton) levelButton->SetIsLock(false);
+}
+
+void DesignButton::PlayFreeMode() {
+    if (!DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton)) {
+        AnalyticsEvents::CompleteTutorial(ETutotialPosition::HomeDeasignButton);
+        DataMain::SetDoneTutorial(ETutotialPosition::HomeDeasignButton);
+    }
+    Tell("The free design is not built yet.\nPlay the levels meanwhile!");
+}
+
+void DesignButton::OpenCollectionPopup() {
+    Tell("The collection of your designs is not built yet.");
+}
+
+}  // namespace Game
