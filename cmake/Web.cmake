@@ -1,7 +1,16 @@
-# The browser build (Emscripten): only the game and the web platform, compiled as one
-# unity build, linked into build/web/glamoria.{html,js,wasm,data}. The baked art comes
-# from a native build's content folder (GLAMORIA_NATIVE_CONTENT): the baker needs
-# librsvg, which has no wasm build.
+# The browser build (Emscripten): only the game and the web platform, linked into
+# build/web/glamoria.{html,js,wasm,data}. The baked art comes from a native build's
+# content folder (GLAMORIA_NATIVE_CONTENT): the baker needs librsvg, which has no wasm
+# build, and the native build has baked it already.
+#
+# CI builds this after the native builds, so its cost is kept low. Most of a unit's
+# time goes to parsing the standard, JSON and engine headers and instantiating their
+# templates: one precompiled header (templates instantiated in it) takes half of that
+# away. The game's code is optimised at -O1 (-O3 costs more to compile and is no faster
+# where the game spends little time); the renderer, the painting, the text and the
+# sound synthesis, where a frame and the start-up spend theirs, at -O2. The link
+# optimises at -O1 too: wasm-opt's full passes cost minutes for a few percent.
+set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
 set(GLAMORIA_NATIVE_CONTENT "${PROJECT_SOURCE_DIR}/build/release/content"
     CACHE PATH "The native build's content folder (baked art and authored JSON)")
 
@@ -40,7 +49,7 @@ file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
 # loop.
 list(REMOVE_ITEM web_sources ${PROJECT_SOURCE_DIR}/engine/text/Font.cpp
      ${PROJECT_SOURCE_DIR}/engine/services/NetworkOsBackend.cpp
-     ${PROJECT_SOURCE_DIR}/app/lib/NetworkChoice.cpp ${PROJECT_SOURCE_DIR}/app/lib/CommandLine.cpp
+     ${PROJECT_SOURCE_DIR}/app/lib/SystemNetwork.cpp ${PROJECT_SOURCE_DIR}/app/lib/CommandLine.cpp
      ${PROJECT_SOURCE_DIR}/app/lib/Run.cpp)
 file(GLOB web_app_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/web/*.cpp)
 
@@ -48,9 +57,19 @@ set(page ${PROJECT_SOURCE_DIR}/platform/web)
 set(fonts /usr/share/fonts/truetype/quicksand)
 add_executable(glamoria ${web_sources} ${web_app_sources})
 target_link_libraries(glamoria PRIVATE glamoria_flags)
+target_precompile_headers(glamoria PRIVATE
+  <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>
+  <nlohmann/json.hpp> <fmt/format.h>
+  ${PROJECT_SOURCE_DIR}/engine/core/GameObject.h ${PROJECT_SOURCE_DIR}/engine/core/ContentReader.h
+  ${PROJECT_SOURCE_DIR}/engine/core/Transform.h ${PROJECT_SOURCE_DIR}/engine/core/Math.h)
+foreach(hot engine/render engine/paint engine/text engine/audio/synth)
+  file(GLOB_RECURSE hot_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${hot}/*.cpp)
+  set_source_files_properties(${hot_sources} PROPERTIES COMPILE_OPTIONS -O2)
+endforeach()
+
 set_target_properties(glamoria PROPERTIES SUFFIX ".html")
 target_link_options(glamoria PRIVATE
-  -fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  -O1 -fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   # Debian ships no HTML minifier for Emscripten to call.
   -sMINIFY_HTML=0
@@ -58,4 +77,7 @@ target_link_options(glamoria PRIVATE
   # The content and the interface's font, packed into glamoria.data.
   "SHELL:--preload-file ${GLAMORIA_NATIVE_CONTENT}@/content"
   "SHELL:--preload-file ${fonts}@${fonts}")
-set_property(TARGET glamoria APPEND PROPERTY LINK_DEPENDS ${page}/page.js ${page}/shell.html)
+# The page is linked again when the native build has baked the content anew.
+file(GLOB_RECURSE native_content CONFIGURE_DEPENDS ${GLAMORIA_NATIVE_CONTENT}/*)
+set_property(TARGET glamoria APPEND PROPERTY LINK_DEPENDS ${page}/page.js ${page}/shell.html
+             ${native_content})

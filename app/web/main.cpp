@@ -7,13 +7,19 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "app/lib/BotEyes.h"
+#include "app/lib/BotFinger.h"
 #include "app/lib/Session.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/RenderTarget.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
 #include "game/ingame/IngameManager.h"
@@ -41,8 +47,48 @@ Page gPage;
 // The nail whose place and zoom the state reports (the second: a level opens on the first).
 constexpr int kWatchedNail = 1;
 
-nlohmann::json CanvasPoint(Engine::Vector2 screen) {
+// Canvas pixels, origin at the top-left, of a point on the screen.
+Engine::Vector2 CanvasXY(Engine::Vector2 screen) {
     return {screen.x, static_cast<float>(gPage.screenHeight) - screen.y};
+}
+
+nlohmann::json CanvasPoint(Engine::Vector2 screen) {
+    const Engine::Vector2 at = CanvasXY(screen);
+    return {at.x, at.y};
+}
+
+// The bot's moves become the page's own pointer and wheel events on the canvas (page.js),
+// so that they reach the game through the listeners a player's do.
+constexpr int kPageMove = 0, kPageDown = 1, kPageUp = 2;
+
+int PageButton(Engine::MouseButton button) {
+    switch (button) {
+        case Engine::MouseButton::Left:
+            return 0;
+        case Engine::MouseButton::Middle:
+            return 1;
+        case Engine::MouseButton::Right:
+            return 2;
+    }
+    return 0;
+}
+
+void PageEvent(int kind, int button, Engine::Vector2 screen) {
+    const Engine::Vector2 at = CanvasXY(screen);
+    EM_ASM({ Module.glamoria.pageEvent($0, $1, $2, $3); }, kind, button, at.x, at.y);
+}
+
+void PageHands(const Engine::InputEvent& event) {
+    if (const auto* move = std::get_if<Engine::MouseMoveEvent>(&event)) {
+        PageEvent(kPageMove, 0, move->position);
+    } else if (const auto* press = std::get_if<Engine::MouseButtonEvent>(&event)) {
+        PageEvent(press->down ? kPageDown : kPageUp, PageButton(press->button), press->position);
+    } else if (const auto* wheel = std::get_if<Engine::MouseWheelEvent>(&event)) {
+        EM_ASM({ Module.glamoria.pageWheel($0); }, wheel->delta.y);
+    } else {
+        // The page's fingers and keys take no made-up events: these go straight in.
+        Engine::World::Current().Service<Engine::InputSystem>().Queue(event);
+    }
 }
 
 void Frame() {
@@ -77,11 +123,12 @@ EMSCRIPTEN_KEEPALIVE int glamoria_start(double seed, float fixedSeconds, int fra
     options.contentDir = kContentFolder;
     auto makePage = [](const Game::App::Options& chosen) {
         auto platform = std::make_unique<Engine::WebPlatform>(
-            Engine::PageSettings{chosen.windowWidth, chosen.windowHeight, chosen.dt});
+            Engine::PageSettings{chosen.windowWidth, chosen.windowHeight, chosen.dpi, chosen.dt});
         gPage.platform = platform.get();
         gPage.screenHeight = chosen.windowHeight;
         return platform;
     };
+    if (options.bot) Game::App::BotFinger::SetHands(PageHands);
     int exitCode = 0;
     gPage.session = Game::App::Session::Start(options, makePage, exitCode);
     if (!gPage.session) {
@@ -93,11 +140,12 @@ EMSCRIPTEN_KEEPALIVE int glamoria_start(double seed, float fixedSeconds, int fra
 }
 
 // Where the game stands, as JSON: frames stepped, the screen shown ("home", "level" or
-// "other"), the saved and the current level, whether the level shows its overview, the
-// home screen's play button and the watched nail in canvas pixels (top-left origin),
-// whether the level has zoomed onto that nail, the bot's levels and failure, the exit code once the
-// session ended (-1 before), and the last and mean milliseconds of a frame's step and of its copy
-// to the canvas.
+// "other"), the saved and the current level, whether the level shows its overview and
+// has zoomed onto the watched nail; in canvas pixels (top-left origin) the home screen's
+// level panel, the button that skips the next level's wait (and whether it waits), a
+// full-screen ad's close button and the watched nail; the bot's levels and failure, the
+// exit code once the session ended (-1 before), and the last and mean milliseconds of a
+// frame's step and of its copy to the canvas (the copy's mean over the whole run).
 EMSCRIPTEN_KEEPALIVE const char* glamoria_state() {
     static std::string text;
     nlohmann::json state{{"started", gPage.session != nullptr}, {"exitCode", gPage.exitCode}};
@@ -117,6 +165,9 @@ EMSCRIPTEN_KEEPALIVE const char* glamoria_state() {
         if (const auto play = BotEyes::HomePlayButton()) {
             state["homeButton"] = CanvasPoint(*play);
         }
+        state["levelWaiting"] = BotEyes::HomeLevelWaiting();
+        if (const auto skip = BotEyes::HomeSkipButton()) state["skipButton"] = CanvasPoint(*skip);
+        if (const auto close = BotEyes::AdCloseButton()) state["adClose"] = CanvasPoint(*close);
         if (const BotReport* bot = gPage.session->bot()) {
             state["botLevels"] = bot->levelsCompleted;
             state["botFailure"] = bot->failure;
@@ -125,9 +176,21 @@ EMSCRIPTEN_KEEPALIVE const char* glamoria_state() {
         state["meanStepMs"] =
             gPage.stepsTimed ? gPage.stepMillisecondsTotal / gPage.stepsTimed : 0.0;
         state["presentMs"] = gPage.platform->PresentMilliseconds();
+        state["meanPresentMs"] = gPage.platform->MeanPresentMilliseconds();
     }
     text = state.dump();
     return text.c_str();
+}
+
+// Draws the frame on the screen whole, `times` times, on the page's one thread, and
+// returns the mean milliseconds of a draw (bench/webframe.cpp times the same natively).
+EMSCRIPTEN_KEEPALIVE double glamoria_time_whole_frame(int times) {
+    if (!gPage.session || times <= 0) return 0;
+    auto& render = gPage.session->world().Service<Engine::RenderService>();
+    Engine::RenderTarget whole(render.ScreenWidth(), render.ScreenHeight());
+    const double start = emscripten_get_now();
+    for (int i = 0; i < times; ++i) render.RenderScreenInto(whole);
+    return (emscripten_get_now() - start) / times;
 }
 
 // Starts the mean step time afresh (to time the frames of one screen).

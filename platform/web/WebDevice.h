@@ -19,6 +19,8 @@ public:
     void SetClipboardText(const std::string& text) override;
     bool SharePicture(const std::string& path, const std::string& subject,
                       const std::string& text) override;
+    // A page cannot open the system's network settings; the game tells the player how.
+    bool OpenNetworkSettings() override { return false; }
 
 private:
     std::string clipboard_;

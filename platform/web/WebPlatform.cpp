@@ -84,8 +84,7 @@ WebPlatform::~WebPlatform() {
 void WebPlatform::Attach(World& world) {
     gWorld = &world;
     gScreenHeight = settings_.height;
-    const float dpi = 96.0f * static_cast<float>(emscripten_get_device_pixel_ratio());
-    world.Service<InputSystem>().SetScreen(settings_.width, settings_.height, dpi);
+    world.Service<InputSystem>().SetScreen(settings_.width, settings_.height, settings_.dpi);
     RenderService& render = world.Service<RenderService>();
     render.SetScreenSize(settings_.width, settings_.height);
     render.SetRenderEveryFrame(true);
@@ -131,6 +130,8 @@ void WebPlatform::Present(World& world) {
     }
     EM_ASM({ Module.glamoria.present($0, $1, $2); }, rows_.data(), width, height);
     presentMilliseconds_ = emscripten_get_now() - start;
+    presentMillisecondsTotal_ += presentMilliseconds_;
+    ++presents_;
 }
 
 }  // namespace Engine

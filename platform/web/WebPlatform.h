@@ -17,6 +17,9 @@ namespace Engine {
 struct PageSettings {
     int width = 540;
     int height = 960;
+    // A page cannot tell how large its pixels are on the player's screen: the game's
+    // portrait canvas counts as a phone's screen.
+    float dpi = 200;
     std::optional<float> fixedFrameSeconds;
 };
 
@@ -33,8 +36,11 @@ public:
     void Present(World& world) override;
     const char* Name() const override { return "browser"; }
 
-    // The milliseconds the last frame's copy to the canvas took.
+    // The milliseconds the last frame's copy to the canvas took, and the mean of them all.
     double PresentMilliseconds() const { return presentMilliseconds_; }
+    double MeanPresentMilliseconds() const {
+        return presents_ ? presentMillisecondsTotal_ / static_cast<double>(presents_) : 0;
+    }
 
 private:
     PageSettings settings_;
@@ -42,6 +48,8 @@ private:
     std::uint64_t framesShown_ = 0;
     double lastFrame_ = 0;
     double presentMilliseconds_ = 0;
+    double presentMillisecondsTotal_ = 0;
+    int presents_ = 0;
 };
 
 }  // namespace Engine

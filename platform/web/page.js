@@ -4,7 +4,6 @@
 Module.glamoria = (function () {
   'use strict';
   const canvas = () => Module.canvas;
-  let context = null;
   let firstFrameAt = null;  // page milliseconds when the first frame was shown
 
   // Canvas pixels, origin at the top-left, from a page event.
@@ -33,7 +32,8 @@ Module.glamoria = (function () {
     c.style.touchAction = 'none';
     c.addEventListener('pointerdown', (e) => {
       e.preventDefault();
-      c.setPointerCapture(e.pointerId);
+      // A made-up event's pointer (the bot's) is not the browser's to capture.
+      if (e.isTrusted) c.setPointerCapture(e.pointerId);
       audio.unlock();
       const [x, y] = canvasPoint(e);
       if (e.pointerType === 'touch') {
@@ -86,17 +86,82 @@ Module.glamoria = (function () {
     });
   }
 
-  // The frame, copied in once: RGBA rows, top row first, opaque.
+  // The bot's moves as the page's own events at canvas pixels: 0 move, 1 press, 2 release
+  // (button as the page numbers them); a wheel notch (positive: away from the player).
+  function pageEvent(kind, button, x, y) {
+    const c = canvas();
+    const rect = c.getBoundingClientRect();
+    const at = { bubbles: true, cancelable: true, clientX: rect.left + x * rect.width / c.width,
+                 clientY: rect.top + y * rect.height / c.height };
+    const pointer = { ...at, pointerId: 1, pointerType: 'mouse', isPrimary: true, button };
+    if (kind === 0) c.dispatchEvent(new PointerEvent('pointermove', pointer));
+    else if (kind === 1) c.dispatchEvent(new PointerEvent('pointerdown', pointer));
+    else c.dispatchEvent(new PointerEvent('pointerup', pointer));
+  }
+  function pageWheel(notch) {
+    canvas().dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true,
+                                                     deltaY: notch > 0 ? -100 : 100 }));
+  }
+
+  // The frame, copied in once: RGBA rows, top row first, opaque. The 2D context's
+  // putImageData measured faster than a WebGL texture upload and draw, so it is the
+  // default; ?present=webgl in the page's address takes the other, to measure again.
+  function twoDPainter(c) {
+    const context = c.getContext('2d', { alpha: false });
+    return (bytes, width, height) => context.putImageData(
+      new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), width, height), 0, 0);
+  }
+  function webglPainter(c) {
+    const gl = c.getContext('webgl', { alpha: false, antialias: false, depth: false });
+    if (!gl) return null;
+    const shader = (type, text) => {
+      const made = gl.createShader(type);
+      gl.shaderSource(made, text);
+      gl.compileShader(made);
+      return made;
+    };
+    const program = gl.createProgram();
+    // One triangle over the whole canvas; the texture's first row at the top.
+    gl.attachShader(program, shader(gl.VERTEX_SHADER, 'attribute vec2 p; varying vec2 uv;' +
+      'void main() { uv = vec2(p.x, -p.y) * 0.5 + 0.5; gl_Position = vec4(p, 0.0, 1.0); }'));
+    gl.attachShader(program, shader(gl.FRAGMENT_SHADER, 'precision mediump float; varying vec2 uv;' +
+      'uniform sampler2D frame; void main() { gl_FragColor = texture2D(frame, uv); }'));
+    gl.linkProgram(program);
+    gl.useProgram(program);
+    gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 3, -1, -1, 3]), gl.STATIC_DRAW);
+    const corner = gl.getAttribLocation(program, 'p');
+    gl.enableVertexAttribArray(corner);
+    gl.vertexAttribPointer(corner, 2, gl.FLOAT, false, 0, 0);
+    gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
+    for (const [name, value] of [[gl.TEXTURE_MIN_FILTER, gl.NEAREST], [gl.TEXTURE_MAG_FILTER, gl.NEAREST],
+                                 [gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE], [gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE]]) {
+      gl.texParameteri(gl.TEXTURE_2D, name, value);
+    }
+    let size = '';
+    return (bytes, width, height) => {
+      if (size !== `${width}x${height}`) {
+        size = `${width}x${height}`;
+        gl.viewport(0, 0, width, height);
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
+      } else {
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
+      }
+      gl.drawArrays(gl.TRIANGLES, 0, 3);
+    };
+  }
+  let painter = null;
   function present(pointer, width, height) {
     const c = canvas();
     if (c.width !== width || c.height !== height) {
       c.width = width;
       c.height = height;
-      context = null;
     }
-    if (!context) context = c.getContext('2d', { alpha: false });
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    if (!painter) {
+      const webgl = new URLSearchParams(window.location.search).get('present') === 'webgl';
+      painter = (webgl && webglPainter(c)) || twoDPainter(c);
+    }
+    painter(new Uint8Array(HEAPU8.buffer, pointer, width * height * 4), width, height);
     if (firstFrameAt === null) firstFrameAt = performance.now();
   }
 
@@ -248,7 +313,7 @@ Module.glamoria = (function () {
   }
 
   return {
-    listen, present, audio, storage, download,
+    listen, present, pageEvent, pageWheel, audio, storage, download,
     firstFrameAt: () => firstFrameAt,
     openUrl(url) { window.open(url, '_blank', 'noopener'); },
     vibrate(ms) { if (navigator.vibrate) navigator.vibrate(ms); },

@@ -1,10 +1,11 @@
 // The browser build in Debian's Chromium, driven through puppeteer-core: a frame of the
-// page against the native headless render of the same frame, a level played by the bot,
-// the progress found again after a reload, and the next level played on with the
-// browser's own mouse. Skips, saying why, only where no Chromium is installed.
+// page against the native headless render of the same frame; the bot, its moves made
+// into the page's own pointer events, plays the first level from the home screen; the
+// progress is there after a reload, and the browser's own mouse goes on from the home
+// screen into the next level. Skips, saying why, only where no Chromium is installed.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
@@ -16,8 +17,14 @@ const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const page = process.env.GLAMORIA_WEB_BUILD || join(repo, 'build/web');
 const native = process.env.GLAMORIA_NATIVE_BINARY || join(repo, 'build/release/app/glamoria');
 const kStep = 1 / 60;
-// The frame compared with the native render: the first level, two seconds in.
-const kComparedFrame = 120;
+// The frame compared with the native render: the loading screen, ten seconds in, after
+// the bot answered the first start's questions. (Later frames part: the ads keep the
+// wall clock's time, which a headless run outpaces sevenfold.)
+const kComparedFrame = 600;
+// The bot is stopped there, long before it finished the level.
+const kBotUnfinished = 3;
+// Longer than the local ad network's countdown before an ad can be closed.
+const kAdSeconds = 6;
 
 function findChromium() {
   if (process.env.GLAMORIA_CHROMIUM) return process.env.GLAMORIA_CHROMIUM;
@@ -110,14 +117,16 @@ function compare(tab, first, second) {
 test('a frame in the page matches the native headless render of it', { skip }, async () => {
   const data = join(scratch, 'native-data');
   const png = join(scratch, 'native.png');
-  execFileSync(native, ['--headless', '--seed', '1', '--dt', String(kStep), '--frames',
-                        String(kComparedFrame), '--data-dir', data, '--screenshot', png],
-               { stdio: ['ignore', 'ignore', 'pipe'] });
+  const run = spawnSync(native, ['--headless', '--seed', '1', '--dt', String(kStep), '--bot',
+                                 '--frames', String(kComparedFrame), '--data-dir', data,
+                                 '--screenshot', png], { stdio: ['ignore', 'ignore', 'pipe'] });
+  assert.equal(run.status, kBotUnfinished, String(run.stderr));
   // A fresh profile of its own: the page starts from no saved data, as the native run did.
   const context = await browser.createBrowserContext();
-  const tab = await open(context, `?seed=1&dt=${kStep}&frames=${kComparedFrame}`);
+  const tab = await open(context, `?seed=1&dt=${kStep}&bot=1&frames=${kComparedFrame}`);
   const ended = await waitFor(tab, 'the frames to run', (s) => s.exitCode >= 0);
-  assert.equal(ended.exitCode, 0);
+  assert.equal(ended.exitCode, kBotUnfinished);
+  assert.equal(ended.botFailure, '');
   assert.equal(ended.frames, kComparedFrame);
   const shot = await (await tab.$('canvas')).screenshot();
   const apart = await compare(tab, shot, readFileSync(png));
@@ -125,46 +134,52 @@ test('a frame in the page matches the native headless render of it', { skip }, a
   // The same pixels but where a glyph's edge is drawn by the browser's font rasteriser.
   assert.ok(apart.meanDifference < 0.5, JSON.stringify(apart));
   assert.ok(apart.offFraction < 0.005, JSON.stringify(apart));
+  const wholeMs = await tab.evaluate(() => Module._glamoria_time_whole_frame(30));
+  console.log(`that frame drawn whole in the page: ${wholeMs.toFixed(2)} ms ` +
+              '(bench_webframe draws it natively)');
   await context.close();
 });
 
-test('the bot plays the first level and the progress is there after a reload', { skip }, async () => {
+test('the bot plays the first level from the home screen and the progress is there after a reload',
+     { skip }, async () => {
   const context = browser.defaultBrowserContext();
   const tab = await open(context, `?seed=1&dt=${kStep}&bot=1`);
-  const started = await waitFor(tab, 'the first level or the home screen',
-                                (s) => s.screen === 'level' || s.screen === 'home');
-  const firstFrame = await tab.evaluate(() => Module.glamoria.firstFrameAt());
-  console.log(`first frame at ${firstFrame.toFixed(0)} ms; ${started.screen} ready at ${
-    (await tab.evaluate(() => performance.now())).toFixed(0)} ms`);
-  if (started.screen === 'home') await tap(tab, started.homeButton);
+  const home = await waitFor(tab, 'the home screen', (s) => s.screen === 'home');
+  const times = await tab.evaluate(() => [Module.glamoria.firstFrameAt(), performance.now()]);
+  console.log(`first frame at ${times[0].toFixed(0)} ms; the home screen takes taps at ${
+    times[1].toFixed(0)} ms (frame ${home.frames})`);
   await waitFor(tab, 'the level', (s) => s.screen === 'level');
+  const levelWholeMs = await tab.evaluate(() => Module._glamoria_time_whole_frame(10));
+  console.log(`the level's first frame drawn whole in the page: ${levelWholeMs.toFixed(2)} ms`);
   await tab.evaluate(() => Module._glamoria_reset_timing());
-  const played = await waitFor(tab, 'the bot to finish the level', (s) => s.exitCode >= 0, 300);
-  console.log(`level frames in the page: ${played.meanStepMs.toFixed(2)} ms a step on average, ${
-    played.presentMs.toFixed(2)} ms to copy a frame to the canvas`);
+  const inLevel = await waitFor(tab, 'the bot to finish the level', (s) => s.screen !== 'level', 300);
+  console.log(`level frames in the page: ${inLevel.meanStepMs.toFixed(2)} ms a step on average, ${
+    inLevel.meanPresentMs.toFixed(2)} ms to copy a frame to the canvas`);
+  const played = await waitFor(tab, 'the bot to end its run', (s) => s.exitCode >= 0, 120);
   assert.equal(played.botFailure, '');
   assert.equal(played.botLevels, 1);
   assert.equal(played.exitCode, 0);
   assert.equal(played.savedLevel, 1);
-  const { TaskDuration } = await tab.metrics();
-  console.log(`the page's main thread was busy ${TaskDuration.toFixed(1)} s for the level`);
   // Every save has reached the browser's lasting storage before the page goes away.
   await tab.waitForFunction(() => Module.glamoria.storage.idle());
 
   // The page again, now without the bot: a player coming back finds the next level.
   await tab.goto(base + `?seed=1&dt=${kStep}`);
-  let back = await waitFor(tab, 'the game after the reload', (s) => s.screen === 'level' || s.screen === 'home');
-  console.log(`after the reload: first frame at ${
-    (await tab.evaluate(() => Module.glamoria.firstFrameAt())).toFixed(0)} ms, ${back.screen} ready at ${
-    (await tab.evaluate(() => performance.now())).toFixed(0)} ms`);
+  let back = await waitFor(tab, 'the home screen after the reload', (s) => s.screen === 'home');
   assert.equal(back.savedLevel, 1);
-  if (back.screen === 'home') {
-    assert.ok(back.homeButton, 'the home screen shows a button into the next level');
-    await tap(tab, back.homeButton);
+  assert.ok(back.homeButton, 'the home screen shows the panel of the next level');
+  // The browser's own mouse from here on: the wait for the next level skipped by an ad if
+  // it has one, the level panel, then a nail, which the level zooms onto.
+  if (back.levelWaiting) {
+    await tap(tab, back.skipButton);
+    const ad = await waitFor(tab, 'the ad', (s) => s.adClose);
+    await new Promise((done) => setTimeout(done, kAdSeconds * 1000));
+    await tap(tab, ad.adClose);
+    back = await waitFor(tab, 'the wait to end', (s) => s.screen === 'home' && !s.levelWaiting);
   }
+  await tap(tab, back.homeButton);
   back = await waitFor(tab, 'the next level\'s overview', (s) => s.screen === 'level' && s.overview);
   assert.equal(back.level, 1);
-  // The browser's own mouse on a nail zooms the level onto it.
   assert.equal(back.zoomedOnNail, false);
   await tap(tab, back.nail);
   await waitFor(tab, 'the zoom onto the tapped nail', (s) => s.zoomedOnNail, 30);
