@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/lib/GameSounds.h"
+#include "bench/FrameTiming.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
@@ -44,8 +45,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kBudgetSeconds = 1.0 / 60;
-constexpr float kFrameSeconds = 1.0f / 60;
+using Bench::kFrameSeconds;
 // A phone's density at either size (1080 x 1920 at 400 dots per inch is 5.5 inches).
 float PhoneDpi(int width) {
     return static_cast<float>(width) / 1080.0f * 400.0f;
@@ -111,22 +111,6 @@ private:
     float phase_ = 0;
 };
 
-template <class Frame>
-void TimeFrames(benchmark::State& state, Frame&& frame) {
-    double seconds = 0, worst = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        frame();
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += took;
-        worst = std::max(worst, took);
-        state.SetIterationTime(took);
-    }
-    state.counters["budget_ratio"] =
-        benchmark::Counter(seconds / static_cast<double>(state.iterations()) / kBudgetSeconds);
-    state.counters["worst_ratio"] = benchmark::Counter(worst / kBudgetSeconds);
-}
-
 void BM_HomeFrame(benchmark::State& state) {
     auto game =
         std::make_unique<Game>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
@@ -137,7 +121,7 @@ void BM_HomeFrame(benchmark::State& state) {
         return;
     }
     game->Press();
-    TimeFrames(state, [&] { game->Drag(); });
+    Bench::TimeFrames(state, [&] { game->Drag(); });
 }
 
 void BM_LoadingFrame(benchmark::State& state) {
@@ -148,7 +132,7 @@ void BM_LoadingFrame(benchmark::State& state) {
     constexpr int kLoadingFrames = 360;
     int frames = 0;
     game->Load(LFramework::ESceneName::Idle, 100);
-    TimeFrames(state, [&] {
+    Bench::TimeFrames(state, [&] {
         if (++frames > kLoadingFrames) {
             frames = 0;
             state.PauseTiming();

@@ -7,9 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "framework/popups/PopupBehaviour.h"
+#include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
 #include "game/ingame/BrushManager.h"
+#include "game/ingame/EnumText.h"
 #include "game/ingame/IngameManager.h"
+#include "game/ingame/LevelMode.h"
 
 namespace Game::App {
 
@@ -26,6 +30,8 @@ constexpr int kScrollLooks = 24;
 constexpr int kLooksOneWay = 8;
 constexpr float kStripSettleSeconds = 8;
 constexpr float kDialogSeconds = 0.6f;
+// The capture of a free design, from the picture until its controls are back.
+constexpr float kCaptureSeconds = 2;
 
 bool NailStepDone(const Nail& nail) {
     return nail.CurrentStepState() == ENailStepState::Done;
@@ -34,7 +40,7 @@ bool NailStepDone(const Nail& nail) {
 }  // namespace
 
 void Bot::Start() {
-    StartCoroutine(IEPlay());
+    StartCoroutine(freeDesign_ ? IEPlayFreeDesign(*freeDesign_) : IEPlay());
 }
 
 void Bot::Fail(std::string what) {
@@ -162,6 +168,10 @@ Engine::Routine Bot::IEPick(EIngameState step, bool colourStrip, const NailLevel
 
 Engine::Routine Bot::IEPaint(Nail& nail) {
     co_await IEPick(EIngameState::Drawing, false, nail.LevelInfor());
+    co_await IEStrokePolish(nail);
+}
+
+Engine::Routine Bot::IEStrokePolish(Nail& nail) {
     const BrushManager* brushes = Engine::FindObjectOfType<BrushManager>();
     const BrushInfor* brush = brushes ? brushes->CurrentBrush() : nullptr;
     const float width = brush && brush->paintDecal ? brush->paintDecal->Size() : 0.5f;
@@ -204,6 +214,101 @@ Engine::Routine Bot::IEPlaceDecal(Nail& nail, EIngameState step) {
             if (IngameManager::Instance()->IngameState() != step) co_return;
         }
     }
+}
+
+Engine::Routine Bot::IETapNamed(std::string name) {
+    const std::optional<Engine::Vector2> at = BotEyes::Named(name);
+    if (!at) {
+        Fail("the screen shows no " + name);
+        co_return;
+    }
+    co_await finger_.Tap(*at);
+}
+
+Engine::Routine Bot::IEPickFromGrid(EIngameState step) {
+    const std::string what(NameOf(step));
+    co_await IEWaitFor([step] { return BotEyes::StepTab(step).has_value(); },
+                       "the tab of the " + what + " step");
+    if (Failed()) co_return;
+    co_await finger_.Tap(*BotEyes::StepTab(step));
+    co_await IEWaitFor(BotEyes::GridShown, "the grid of the " + what + " step");
+    if (Failed()) co_return;
+    // The second slot of the first row: the one the guided design points at.
+    const std::optional<Engine::Vector2> slot = BotEyes::GridSlot(1);
+    if (!slot) {
+        Fail("the grid of the " + what + " step shows no item in its first row");
+        co_return;
+    }
+    co_await finger_.Tap(*slot);
+    // Gone, with its dimmer, before the next tap.
+    co_await IEWaitFor([] { return LFramework::PopupBehaviour::PopupCount() == 0; },
+                       "the grid of the " + what + " step to close");
+}
+
+Engine::Routine Bot::IEPlayFreeDesign(EDesignType design) {
+    // From the loading screen home, the home's free-design button, then the dialog's
+    // hand or foot.
+    co_await IEAnswerFirstStart();
+    co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after loading"),
+                       kLoadingPatienceSeconds);
+    if (!Failed()) {
+        if (const auto button = BotEyes::HomeFreeDesignButton())
+            co_await finger_.Tap(*button);
+        else
+            Fail("the home screen shows no free-design button");
+    }
+    const char* choice = design == EDesignType::ToeNail ? "ButtonFoot" : "ButtonHand";
+    if (!Failed()) {
+        co_await IEWaitFor([choice] { return BotEyes::OpenDialogButton(choice).has_value(); },
+                           std::string("the hand-or-foot dialog"));
+    }
+    // The dialog opens with a short animation before its buttons take taps.
+    co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
+    if (!Failed()) {
+        if (const auto button = BotEyes::OpenDialogButton(choice)) co_await finger_.Tap(*button);
+    }
+    if (!Failed()) {
+        co_await IEWaitFor([] { return BotEyes::OverviewReady() && !IsLevelMode(); },
+                           std::string("the free design to open"));
+    }
+    IngameManager* driver = IngameManager::Instance();
+    Nail* nail = driver && driver->UsedSet() ? driver->UsedSet()->NailAt(0) : nullptr;
+    if (Failed() || !nail) {
+        Fail("the free design has no nail to decorate");
+        Engine::World::Current().Quit();
+        co_return;
+    }
+    Engine::Log::Message("bot: free design on a {}",
+                         design == EDesignType::ToeNail ? "foot" : "hand");
+    co_await IETapWorld(nail->transform().Position());
+    co_await IEWaitFor([nail] { return BotEyes::ZoomedOnto(*nail); },
+                       std::string("the zoom onto nail 0"));
+    if (!Failed()) co_await IEPickFromGrid(EIngameState::Drawing);
+    if (!Failed()) co_await IEStrokePolish(*nail);
+    if (!Failed()) co_await IEPickFromGrid(EIngameState::Pattern);
+    if (!Failed()) co_await IEPickFromGrid(EIngameState::Sticker);
+    if (!Failed()) {
+        // The sticker is dragged a little, as a player settles it.
+        if (const auto moves = BotEyes::DecalToTarget(*nail, EIngameState::Sticker)) {
+            std::vector<Engine::Vector2> nudge{moves->grab, moves->grab + Engine::Vector2(20, 10)};
+            co_await finger_.Stroke(std::move(nudge), kDragFrames);
+        }
+    }
+    const std::size_t pictures = DataMain::ScreenshotList().size();
+    if (!Failed()) co_await IETapNamed(std::string("ButtonCapture"));
+    if (!Failed()) {
+        co_await IEWaitFor([pictures] { return DataMain::ScreenshotList().size() > pictures; },
+                           std::string("the design's picture"));
+    }
+    report_->designCaptured = !Failed();
+    // The controls come back after the picture; the home button leads home.
+    for (int tries = 0; !Failed() && !BotEyes::HomeReady() && tries < kTries; ++tries) {
+        co_await Engine::WaitForSecondsRealtime{kCaptureSeconds};
+        if (!BotEyes::HomeReady() && BotEyes::CoverOpen()) co_await IETapNamed(std::string("Home"));
+    }
+    if (!Failed())
+        co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after the design"));
+    Engine::World::Current().Quit();
 }
 
 Engine::Routine Bot::IEGoOnFromHome() {

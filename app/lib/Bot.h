@@ -9,16 +9,24 @@
 // rewarded ad), plays the level, waits to be back home, and goes on while levels are
 // left to play; then it ends the run.
 //
+// With a design kind the bot plays a free design instead: from the home screen it taps
+// the free-design button and chooses a hand or a foot in the dialog; on the first nail it
+// opens each step's grid from its tab and picks a slot, strokes the polish over the nail,
+// places the sticker, captures the design, waits for the picture and goes back home.
+//
 // A step that does not move on within its patience ends the run with a failure saying
 // where the bot got stuck.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/lib/BotFinger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+
+#include "game/data/EDesignType.h"
 #include "game/data/EIngameState.h"
 
 namespace Game {
@@ -31,7 +39,8 @@ namespace Game::App {
 
 struct BotReport {
     int levelsCompleted = 0;
-    std::string failure;  // empty while nothing went wrong
+    bool designCaptured = false;  // the free design's picture was written
+    std::string failure;          // empty while nothing went wrong
 };
 
 class Bot : public Engine::Component {
@@ -45,8 +54,9 @@ public:
     // Longer than the local ad network's countdown.
     static constexpr float kAdWatchSeconds = 6;
 
-    Bot(int levels, std::shared_ptr<BotReport> report)
-        : levels_(levels), report_(std::move(report)) {}
+    Bot(int levels, std::shared_ptr<BotReport> report,
+        std::optional<EDesignType> freeDesign = std::nullopt)
+        : levels_(levels), report_(std::move(report)), freeDesign_(freeDesign) {}
 
 protected:
     void Start() override;
@@ -61,6 +71,13 @@ private:
     // Taps the strip's cell with the target's item, scrolling the strip until it shows.
     Engine::Routine IEPick(EIngameState step, bool colourStrip, const NailLevelInfor& target);
     Engine::Routine IEPaint(Nail& nail);
+    // Passes of polish strokes over the nail while it is in its painting step.
+    Engine::Routine IEStrokePolish(Nail& nail);
+    Engine::Routine IEPlayFreeDesign(EDesignType design);
+    // Opens the step's grid from its tab and taps a slot of its first row.
+    Engine::Routine IEPickFromGrid(EIngameState step);
+    // Taps the object of that name, failing the run when none is shown.
+    Engine::Routine IETapNamed(std::string name);
     Engine::Routine IEPickPattern(const NailLevelInfor& target);
     Engine::Routine IEPlaceDecal(Nail& nail, EIngameState step);
     Engine::Routine IEGoOnFromHome();
@@ -79,6 +96,7 @@ private:
 
     int levels_;
     std::shared_ptr<BotReport> report_;
+    std::optional<EDesignType> freeDesign_;
     BotFinger finger_;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/popups/PopupBehaviour.h"
 #include "framework/scenes/SceneTransition.h"
+#include "game/home/DesignButton.h"
 #include "game/home/HomeGameManager.h"
 #include "game/home/HomeInputManager.h"
 #include "game/home/HomeLevel.h"
@@ -25,6 +26,8 @@
 #include "game/ingame/StickerUI.h"
 #include "game/ingame/ui/ColorCellView.h"
 #include "game/ingame/ui/ColorScrollerManager.h"
+#include "game/ingame/ui/FDButtonChangeStep.h"
+#include "game/ingame/ui/FDCellViews.h"
 #include "game/ingame/ui/IconCellView.h"
 #include "game/ingame/ui/IconScrollerManager.h"
 #include "game/ingame/ui/PaintCellView.h"
@@ -32,18 +35,21 @@
 #include "game/ingame/ui/PatternCellView.h"
 #include "game/ingame/ui/PatternScrollerManager.h"
 #include "game/ingame/ui/PickerCellView.h"
+#include "game/ingame/ui/PopupPaint.h"
+#include "game/ingame/ui/PopupPattern.h"
+#include "game/ingame/ui/PopupSticker.h"
 #include "game/ingame/ui/StickerCellView.h"
 #include "game/ingame/ui/StickerScrollerManager.h"
 #include "game/popups/BasePopup.h"
 
 namespace Game::App::BotEyes {
 
-namespace {
-
 bool CoverOpen() {
     const LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance();
     return !cover || !cover->canvas || !cover->canvas->Enabled();
 }
+
+namespace {
 
 Engine::Vector2 CentreOf(const Engine::RectTransform& rect) {
     const auto corners = rect.GetWorldCorners();
@@ -223,6 +229,12 @@ std::optional<Engine::Vector2> HomePlayButton() {
     return ScreenPointOf(panel->transform().Position());
 }
 
+std::optional<Engine::Vector2> HomeFreeDesignButton() {
+    const DesignButton* buttons = Engine::FindObjectOfType<DesignButton>();
+    if (!buttons || !buttons->freeButton || buttons->freeButton->IsLock()) return std::nullopt;
+    return ScreenPointOf(buttons->freeButton->transform().Position());
+}
+
 bool HomeLevelWaiting() {
     const HomeLevel* panel = Engine::FindObjectOfType<HomeLevel>();
     return panel && panel->levelTimer && panel->levelTimer->LockByTime();
@@ -242,6 +254,56 @@ std::optional<Engine::Vector2> AdCloseButton() {
             return CentreOf(static_cast<const Engine::RectTransform&>(image->transform()));
     }
     return std::nullopt;
+}
+
+std::optional<Engine::Vector2> Named(std::string_view name) {
+    Engine::GameObject* button = Find(name);
+    if (!button) return std::nullopt;
+    return CentreOf(static_cast<const Engine::RectTransform&>(button->transform()));
+}
+
+std::optional<Engine::Vector2> StepTab(EIngameState step) {
+    for (const FDButtonChangeStep* tab : Engine::FindObjectsOfType<FDButtonChangeStep>()) {
+        if (tab->ingameState != step || !tab->container) continue;
+        // Popped in: the tab is at full size.
+        if (tab->container->transform().LocalScale().x < 0.99f) return std::nullopt;
+        return CentreOf(static_cast<const Engine::RectTransform&>(tab->container->transform()));
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The first row of the open grid, with the popup's interactable flag.
+template <class TPopup, class TRow>
+std::optional<Engine::Vector2> SlotOf(int column) {
+    const TPopup* popup = Engine::FindObjectOfType<TPopup>();
+    if (!popup || !popup->scroller) return std::nullopt;
+    const auto* row = dynamic_cast<const TRow*>(popup->scroller->GetCellViewAtDataIndex(0));
+    if (!row || column >= static_cast<int>(row->rows.size())) return std::nullopt;
+    const auto& slot = row->rows[static_cast<std::size_t>(column)];
+    if (!slot || !slot->Data()) return std::nullopt;
+    return CentreOf(static_cast<const Engine::RectTransform&>(slot->transform()));
+}
+
+const LFramework::PopupBehaviour* OpenGrid() {
+    const BasePopup* grid = Engine::FindObjectOfType<PopupPaint>();
+    if (!grid) grid = Engine::FindObjectOfType<PopupPattern>();
+    if (!grid) grid = Engine::FindObjectOfType<PopupSticker>();
+    return grid ? grid->popupBehaviour.Get() : nullptr;
+}
+
+}  // namespace
+
+bool GridShown() {
+    const LFramework::PopupBehaviour* grid = OpenGrid();
+    return grid && grid->GetCanvasGroup() && grid->GetCanvasGroup()->Interactable();
+}
+
+std::optional<Engine::Vector2> GridSlot(int column) {
+    if (auto at = SlotOf<PopupPaint, FDPaintCellView>(column)) return at;
+    if (auto at = SlotOf<PopupPattern, FDPatternCellView>(column)) return at;
+    return SlotOf<PopupSticker, FDStickerCellView>(column);
 }
 
 bool StripShown(EIngameState step) {

@@ -16,6 +16,8 @@ namespace Game::App::BotEyes {
 
 Engine::Vector2 ScreenPointOf(Engine::Vector3 world);
 
+// The scene cover is open (or there is none).
+bool CoverOpen();
 // The level scene runs and its cover has opened.
 bool LevelReady();
 // The set shows all five nails and takes taps.
@@ -28,6 +30,8 @@ std::optional<Engine::Vector2> OpenDialogButton(std::string_view name);
 std::optional<Engine::Vector2> OpenDialogClose();
 // The home screen runs, its cover has opened and it takes taps.
 bool HomeReady();
+// The home screen's button into the free design, while it takes taps.
+std::optional<Engine::Vector2> HomeFreeDesignButton();
 // The home panel of the next level, while there is one to play.
 std::optional<Engine::Vector2> HomePlayButton();
 // The next level still waits out its time, and the button that skips the wait by an ad.
@@ -35,6 +39,15 @@ bool HomeLevelWaiting();
 std::optional<Engine::Vector2> HomeSkipButton();
 // The close button of a full-screen ad on the screen.
 std::optional<Engine::Vector2> AdCloseButton();
+// The centre of the shown object of that name (a button), if there is one.
+std::optional<Engine::Vector2> Named(std::string_view name);
+
+// The free design's tab of the step.
+std::optional<Engine::Vector2> StepTab(EIngameState step);
+// A free-design grid is open and takes taps.
+bool GridShown();
+// The slot `column` of the open grid's first row, when it shows an item.
+std::optional<Engine::Vector2> GridSlot(int column);
 
 // The strip of that step is on the screen.
 bool StripShown(EIngameState step);

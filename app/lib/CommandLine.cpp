@@ -49,6 +49,8 @@ std::string UsageText() {
            "  --script FILE        play the actions of a JSON Lines script\n"
            "  --bot                let the bot play\n"
            "  --levels N           levels the bot plays, one after the other (default 1)\n"
+           "  --free-design KIND   the bot decorates a hand or a foot freely and\n"
+           "                       captures it (KIND: hand or foot) instead of levels\n"
            "  --screenshot FILE    write the last frame to FILE (PNG)\n"
            "  --remote-config FILE read remote values from FILE\n"
            "  --offline            report no network connection\n"
@@ -120,6 +122,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!ParseNumber(v, o.levels) || o.levels < 1 || o.levels > kMostLevels)
                 result.error = fmt::format("--levels: '{}' is not a number of levels from 1 to {}",
                                            v, kMostLevels);
+        } else if (arg == "--free-design") {
+            if (!value(o.freeDesign)) break;
+            if (o.freeDesign != "hand" && o.freeDesign != "foot")
+                result.error =
+                    fmt::format("--free-design: '{}' is neither hand nor foot", o.freeDesign);
         } else if (arg == "--window") {
             if (!value(v)) break;
             if (!ParseWindow(v, o.windowWidth, o.windowHeight))
@@ -131,6 +138,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!result.error.empty()) break;
     }
     if (result.error.empty() && levelsGiven && !o.bot) result.error = "--levels needs --bot";
+    if (result.error.empty() && !o.freeDesign.empty() && !o.bot)
+        result.error = "--free-design needs --bot";
     return result;
 }
 

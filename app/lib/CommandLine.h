@@ -27,6 +27,8 @@ struct Options {
     int frames = -1;  // -1: run until quit
     bool bot = false;
     int levels = 1;  // levels the bot plays
+    // The bot plays a free design on a "hand" or a "foot" instead (empty: levels).
+    std::string freeDesign;
     bool offline = false;
     bool engineShowcase = false;
 };

@@ -115,7 +115,10 @@ Session::Session(const Options& options, std::optional<ScriptRunner> script,
     if (options_.bot) {
         bot_ = std::make_shared<BotReport>();
         Engine::GameObject* player = Engine::GameObject::Create("Bot");
-        player->AddComponent<Bot>(options_.levels, bot_);
+        std::optional<EDesignType> design;
+        if (!options_.freeDesign.empty())
+            design = options_.freeDesign == "foot" ? EDesignType::ToeNail : EDesignType::Nail;
+        player->AddComponent<Bot>(options_.levels, bot_, design);
         Engine::DontDestroyOnLoad(player);
     }
     loop_.emplace(*platform_, world_, script_ ? &*script_ : nullptr,
@@ -130,7 +133,13 @@ int Session::Finish() {
     }
     if (!options_.screenshotFile.empty() && WriteScreenshot(world_, options_.screenshotFile) != 0)
         return 1;
-    if (bot_ && (!bot_->failure.empty() || bot_->levelsCompleted < options_.levels)) {
+    if (bot_ && !options_.freeDesign.empty() && (!bot_->failure.empty() || !bot_->designCaptured)) {
+        std::fprintf(stderr, "glamoria: the bot's free design was not captured%s%s\n",
+                     bot_->failure.empty() ? "" : ": ", bot_->failure.c_str());
+        return 3;
+    }
+    if (bot_ && options_.freeDesign.empty() &&
+        (!bot_->failure.empty() || bot_->levelsCompleted < options_.levels)) {
         std::fprintf(stderr, "glamoria: the bot finished %d of %d levels%s%s\n",
                      bot_->levelsCompleted, options_.levels, bot_->failure.empty() ? "" : ": ",
                      bot_->failure.c_str());
@@ -141,7 +150,8 @@ int Session::Finish() {
         std::fprintf(stderr,
                      "glamoria: the bot finished %d of %d levels, but %d save files "
                      "could not be written\n",
-                     bot_->levelsCompleted, options_.levels, LFramework::DataHelper::UnsavedFiles());
+                     bot_->levelsCompleted, options_.levels,
+                     LFramework::DataHelper::UnsavedFiles());
         return 3;
     }
     return 0;

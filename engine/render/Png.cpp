@@ -3,10 +3,12 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string>
 
 namespace Engine {
 
@@ -14,13 +16,46 @@ namespace {
 std::string StemOf(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
+
+// Larger than any picture the game makes or ships (atlases, captures of the largest
+// window), small enough that a hostile file cannot make the decoder claim gigabytes.
+constexpr long long kMostPixels = 8192LL * 8192LL;
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+// Whether every chunk's declared length fits in the bytes that follow it. The decoder
+// sizes its buffer from a declared length before it reads the chunk, so a few bytes
+// claiming a gigabyte-long chunk would cost a gigabyte.
+bool ChunksFitInFile(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kSignature = 8, kHead = 8, kCrc = 4;
+    std::size_t at = kSignature;
+    while (at + kHead <= bytes.size()) {
+        const std::uint64_t length = BigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - kHead) return false;
+        const bool last =
+            std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(at + kHead), "IEND");
+        at += kHead + length + kCrc;
+        if (last) break;
+    }
+    return true;
+}
 }  // namespace
 
 PngDecodeResult DecodePng(std::span<const std::uint8_t> bytes, std::string name) {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         return {nullptr, "the file is too large"};
     }
+    if (!ChunksFitInFile(bytes)) return {nullptr, "a chunk is longer than the file"};
     int w = 0, h = 0, channels = 0;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+        static_cast<long long>(w) * h > kMostPixels) {
+        return {nullptr, "the picture is too large (" + std::to_string(w) + "x" +
+                             std::to_string(h) + " pixels)"};
+    }
     stbi_uc* data =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) return {nullptr, std::string("not a readable PNG: ") + stbi_failure_reason()};

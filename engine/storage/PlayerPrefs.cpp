@@ -102,7 +102,8 @@ void Set(std::string_view key, Value value) {
 std::string FileText(const Values& values) {
     nlohmann::json file = nlohmann::json::object();
     for (const auto& entry : values) {
-        std::visit([&](const auto& v) { file[entry.first] = v; }, entry.second);
+        nlohmann::json& field = file[entry.first];
+        std::visit([&](const auto& v) { field = v; }, entry.second);
     }
     // Text that is not UTF-8 is stored with U+FFFD in place of the bad bytes rather
     // than failing the save.

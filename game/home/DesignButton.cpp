@@ -4,8 +4,12 @@
 #include "engine/core/TemplateLibrary.h"
 #include "framework/popups/PopupHelper.h"
 #include "framework/popups/PopupMessage.h"
+#include "framework/scenes/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
+#include "game/data/GameStatic.h"
+#include "game/ingame/CloseCover.h"
 #include "game/ingame/EnumText.h"
+#include "game/ingame/ui/GuidedDesign.h"
 #include "game/popups/PopupMessageTemplates.h"
 #include "game/services/AnalyticsEvents.h"
 
@@ -35,12 +39,22 @@ void DesignButton::Start() {
     if (levelButton) levelButton->SetIsLock(false);
 }
 
-void DesignButton::PlayFreeMode() {
+void DesignButton::PlayFreeMode(const Engine::Template& popup) {
     if (!DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton)) {
         AnalyticsEvents::CompleteTutorial(ETutotialPosition::HomeDeasignButton);
         DataMain::SetDoneTutorial(ETutotialPosition::HomeDeasignButton);
     }
-    Tell("The free design is not built yet.\nPlay the levels meanwhile!");
+    if (leaving) return;
+    if (!IsTutorialOver()) {
+        leaving = true;
+        GameStatic::SetGameplayType(EGameplayType::FreeDesign);
+        GameStatic::SetDesignType(EDesignType::Nail);
+        CloseCoverThen(
+            [] { LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame2); });
+        return;
+    }
+    LFramework::PopupHelper::Create(popup);
+    AnalyticsEvents::PlayGame("Free Mode");
 }
 
 void DesignButton::OpenCollectionPopup() {

@@ -4,9 +4,9 @@
 
 namespace Game {
 
-void CloseCoverThen(std::function<void()> then) {
+void CloseCoverThen(std::function<void()> then, bool showLoading) {
     if (LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance())
-        cover->GoIn(std::move(then), true);
+        cover->GoIn(std::move(then), showLoading);
     else
         then();
 }

@@ -12,6 +12,7 @@
 #include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/boot/IdleScene.h"
 #include "game/scenes/home/HomeScene.h"
+#include "game/scenes/ingame/FreeDesignPopups.h"
 #include "game/scenes/ingame/IngameScene.h"
 #include "game/scenes/loading/LoadingScene.h"
 
@@ -27,6 +28,7 @@ void RegisterGameScenes(Engine::SceneManager& scenes) {
     add(ESceneName::Loading, kLoadingSceneName, BuildLoadingScene);
     add(ESceneName::Home, kHomeSceneName, BuildHomeScene);
     add(ESceneName::Ingame, kIngameSceneName, BuildIngameScene);
+    add(ESceneName::Ingame2, kIngame2SceneName, BuildIngame2Scene);
 }
 
 void RegisterGameTemplates() {
@@ -36,6 +38,7 @@ void RegisterGameTemplates() {
     RegisterPopupSettingTemplate();
     RegisterPopupGPDRCCPATemplate();
     RegisterPopupMessageTemplates();
+    RegisterFreeDesignTemplates();
 }
 
 }  // namespace Game::Scenes

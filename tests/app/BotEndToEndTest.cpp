@@ -1,8 +1,8 @@
 // The game binary, headless, played by its bot through levels 0 to 2 from a fresh data
 // folder, starting on the home screen after the loading screen and opening each level
-// from the home panel: the run ends well, the saved progress has reached level 3 and lists the three
-// pictures, which exist, and the analytics log holds each level's events (the home
-// panel's "play_game" first) in the order they are sent.
+// from the home panel: the run ends well, the saved progress has reached level 3 and lists the
+// three pictures, which exist, and the analytics log holds each level's events (the home panel's
+// "play_game" first) in the order they are sent.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -38,6 +38,14 @@ protected:
             {GLAMORIA_APP_BINARY, "--headless", "--bot", "--levels", "3", "--data-dir", "data"}, {},
             (folder.Path() / "output.log").string(), folder.Path().string());
         return app.Wait(900s);
+    }
+
+    std::optional<int> PlayFreeDesign(const std::string& kind) {
+        Testing::ChildProcess app({GLAMORIA_APP_BINARY, "--headless", "--bot", "--free-design",
+                                   kind, "--data-dir", "data"},
+                                  {}, (folder.Path() / "output.log").string(),
+                                  folder.Path().string());
+        return app.Wait(300s);
     }
 
     std::filesystem::path Data() const { return folder.Path() / "data"; }
@@ -113,6 +121,39 @@ TEST_F(BotEndToEndTest, TheBotFinishesLevelsZeroToTwoAndTheGameKeepsTheirTrace) 
     const std::vector<int> picks = PolishPicksPerNail();
     ASSERT_EQ(picks.size(), 15u);
     for (int count : picks) EXPECT_GE(count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BotEndToEndTest, TheBotCapturesAFreeDesignOnAFootAndTheGameKeepsItsPicksAndPicture) {
+    ASSERT_EQ(PlayFreeDesign("foot"), 0) << Output();
+
+    SCOPED_TRACE("the picture is written and listed in the progress");
+    const nlohmann::json progress = SavedProgress();
+    ASSERT_EQ(progress["screenshotList"].size(), 1u) << progress.dump();
+    const std::filesystem::path path = progress["screenshotList"][0].get<std::string>();
+    EXPECT_TRUE(std::filesystem::is_regular_file(Data() / "pictures" / path)) << path;
+
+    SCOPED_TRACE("the picks of the three grids, with level -1");
+    std::vector<std::string> picks;
+    for (const auto& line : Testing::ReadJsonLines(Data() / "analytics.jsonl")) {
+        if (!line.contains("name")) continue;
+        const std::string name = line["name"];
+        if (name == "play_game_type")
+            picks.push_back(name + " " + line["parameters"]["zt_value"].get<std::string>());
+        if (name == "select_paint" || name == "select_pattern" || name == "select_sticker")
+            picks.push_back(name + " " + line["parameters"]["level"].get<std::string>());
+    }
+    EXPECT_EQ(picks, (std::vector<std::string>{"play_game_type FreeDesign", "select_paint -1",
+                                               "select_pattern -1", "select_sticker -1"}));
+}
+
+TEST_F(BotEndToEndTest, TheBotCapturesAFreeDesignOnAHand) {
+    ASSERT_EQ(PlayFreeDesign("hand"), 0) << Output();
+    EXPECT_EQ(SavedProgress()["screenshotList"].size(), 1u);
+    EXPECT_NE(Output().find("bot: free design on a hand"), std::string::npos) << Output();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "game/data/ContentCheck.h"
 #include "tests/fuzz/FuzzFiles.h"
+#include "tests/fuzz/FuzzTargets.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr std::array<std::string_view, 15> kFiles{
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Fuzzing::Content(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     Engine::Resources::SetContentFolder(Fuzzing::Scratch());
     std::filesystem::remove_all(Fuzzing::Scratch());
@@ -46,3 +47,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+
+GLAMORIA_FUZZ_ENTRY(Fuzzing::Content)

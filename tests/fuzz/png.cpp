@@ -3,8 +3,11 @@
 #include <span>
 
 #include "engine/render/Png.h"
+#include "tests/fuzz/FuzzTargets.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Fuzzing::Png(const std::uint8_t* data, std::size_t size) {
     (void)Engine::DecodePng(std::span(data, size), "fuzz.png");
     return 0;
 }
+
+GLAMORIA_FUZZ_ENTRY(Fuzzing::Png)

@@ -6,8 +6,9 @@
 #include "engine/services/NotificationSchedule.h"
 #include "engine/storage/DataFolder.h"
 #include "tests/fuzz/FuzzFiles.h"
+#include "tests/fuzz/FuzzTargets.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Fuzzing::RemoteValues(const std::uint8_t* data, std::size_t size) {
     Engine::LocalRemoteConfig remote(
         Fuzzing::Put(Engine::LocalRemoteConfig::kFileName, data, size));
     (void)remote.Fetch(std::chrono::seconds(0));
@@ -19,3 +20,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)schedule.Pending();
     return 0;
 }
+
+GLAMORIA_FUZZ_ENTRY(Fuzzing::RemoteValues)

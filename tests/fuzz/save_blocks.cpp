@@ -10,6 +10,7 @@
 #include "framework/data/LDataSettings.h"
 #include "game/data/DataMain.h"
 #include "tests/fuzz/FuzzFiles.h"
+#include "tests/fuzz/FuzzTargets.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void Load(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Fuzzing::SaveBlocks(const std::uint8_t* data, std::size_t size) {
     Engine::DataFolder::SetPath(Fuzzing::Scratch());
     // Set-aside copies of unusable files pile up otherwise.
     std::filesystem::remove_all(Fuzzing::Scratch());
@@ -34,3 +35,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)Engine::PlayerPrefs::GetInt("RateShown");
     return 0;
 }
+
+GLAMORIA_FUZZ_ENTRY(Fuzzing::SaveBlocks)

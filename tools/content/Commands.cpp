@@ -10,10 +10,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/PuppetJson.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/ParseJson.h"
 #include "engine/render/Png.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/WholeFile.h"
 #include "game/data/ContentCheck.h"
 #include "tools/bake/Manifest.h"
 #include "tools/content/ContentWorkspace.h"
@@ -135,11 +138,30 @@ Game::CollectionBoardDataSO& BoardNumbered(Game::AuthoredContent& content, int m
     throw UsageError(fmt::format("map {} has no board {}", map, id));
 }
 
+// The puppets are baked with the pictures, so they are checked in the bake the tool
+// reads, as the game reads them.
+void CheckBakedPuppets(const std::filesystem::path& art, Game::ContentProblems& problems) {
+    for (const std::string_view resource : {Game::kMascotPuppetPath, Game::kGiftBoxPuppetPath}) {
+        const Engine::ReadResult read = Engine::WholeFile::Read(
+            art / std::filesystem::path(resource).lexically_relative("Art"));
+        if (!read.Ok()) {
+            problems.Add(fmt::format("{}: {}", resource, read.error));
+            continue;
+        }
+        const Engine::JsonResult json = Engine::ParseJson(read.Text(), resource);
+        const Engine::PuppetLoadResult puppet = json.Ok()
+                                                    ? Engine::ParsePuppet(json.value, resource)
+                                                    : Engine::PuppetLoadResult{nullptr, json.error};
+        if (!puppet.Ok()) problems.Add(puppet.error);
+    }
+}
+
 int Validate(const Context& context, const Arguments& args) {
     args.ExpectCount(0, 0);
     ContentWorkspace workspace(context.folders);
     Game::ContentProblems problems = workspace.LoadProblems();
     Game::CheckContent(workspace.Content(), problems);
+    CheckBakedPuppets(context.folders.art, problems);
     for (const std::string& line : problems.Lines()) context.err << line << "\n";
     if (!problems.Empty()) {
         context.err << fmt::format("glamoria-content: {} problem{}\n", problems.Lines().size(),

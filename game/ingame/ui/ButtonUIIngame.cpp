@@ -18,15 +18,22 @@ void ButtonUIIngame::OnDestroy() {
 void ButtonUIIngame::AddListener() {
     Messenger::AddListener<NailLevelInfor>(GameEvent::SelectNail,
                                            {this, &ButtonUIIngame::OnSelectNail});
+    Messenger::AddListener<int>(GameEvent::ScaleNailDone, {this, &ButtonUIIngame::OnScaleNailDone});
 }
 
 void ButtonUIIngame::RemoveListener() {
     Messenger::RemoveListener<NailLevelInfor>(GameEvent::SelectNail,
                                               {this, &ButtonUIIngame::OnSelectNail});
+    Messenger::RemoveListener<int>(GameEvent::ScaleNailDone,
+                                   {this, &ButtonUIIngame::OnScaleNailDone});
 }
 
 void ButtonUIIngame::OnSelectNail(NailLevelInfor) {
     if (uiMove) uiMove->GoOut();
+}
+
+void ButtonUIIngame::OnScaleNailDone(int) {
+    if (uiMove) uiMove->GoIn();
 }
 
 }  // namespace Game

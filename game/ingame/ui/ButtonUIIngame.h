@@ -1,6 +1,7 @@
 #pragma once
 // Base of the look buttons (nail shape, skin, background, brush): they slide out when a
-// nail is selected. A button that never started has nothing to unsubscribe.
+// nail is selected and back in when the set has returned to the overview. A button that
+// never started has nothing to unsubscribe.
 #include "engine/core/Ref.h"
 #include "framework/events/MessengerBehaviour.h"
 #include "game/data/NailLevelInfor.h"
@@ -17,6 +18,7 @@ public:
     void RemoveListener() override;
 
     virtual void OnSelectNail(NailLevelInfor target);
+    void OnScaleNailDone(int id);
     // Scene-bound to the button.
     virtual void OnClick() = 0;
 

@@ -10,11 +10,15 @@ using LFramework::Messenger;
 void IngameHandBGManager::AddListener() {
     Messenger::AddListener<EIngameState>(GameEvent::ChangeStep,
                                          {this, &IngameHandBGManager::OnChangeStep});
+    Messenger::AddListener<int>(GameEvent::ScaleNailDone,
+                                {this, &IngameHandBGManager::OnScaleNailDone});
 }
 
 void IngameHandBGManager::RemoveListener() {
     Messenger::RemoveListener<EIngameState>(GameEvent::ChangeStep,
                                             {this, &IngameHandBGManager::OnChangeStep});
+    Messenger::RemoveListener<int>(GameEvent::ScaleNailDone,
+                                   {this, &IngameHandBGManager::OnScaleNailDone});
 }
 
 void IngameHandBGManager::ChangeHandColor() {
@@ -30,6 +34,16 @@ void IngameHandBGManager::OnChangeStep(EIngameState state) {
         isOut = true;
         if (uiMoveTween) uiMoveTween->GoOut();
     }
+}
+
+}  // namespace Game
+
+namespace Game {
+
+void IngameHandBGManager::OnScaleNailDone(int) {
+    if (!isOut) return;
+    isOut = false;
+    if (uiMoveTween) uiMoveTween->GoIn();
 }
 
 }  // namespace Game

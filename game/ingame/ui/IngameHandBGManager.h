@@ -1,6 +1,7 @@
 #pragma once
-// The hand-skin panel: it steps the skin without reporting it, and moves out of the way
-// once the player works on a nail.
+// The hand-skin panel: it steps the skin without reporting it, moves out of the way
+// once the player works on a nail, and comes back when the set has returned to the
+// overview.
 #include "engine/core/Ref.h"
 #include "framework/events/MessengerBehaviour.h"
 #include "game/data/EIngameState.h"
@@ -19,6 +20,7 @@ public:
     void AddListener() override;
     void RemoveListener() override;
     void OnChangeStep(EIngameState state);
+    void OnScaleNailDone(int id);
     // The next skin colour, without analytics (bound in the scene).
     void ChangeHandColor();
 

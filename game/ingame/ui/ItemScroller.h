@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "framework/audio/LAudioManager.h"
 #include "game/ingame/ui/ItemScrollerBase.h"
+#include "game/ingame/ui/RecordList.h"
 
 namespace Game {
 
@@ -19,7 +19,7 @@ template <class Derived, class TData, class TCell>
 class ItemScroller : public ItemScrollerBase {
 public:
     // Swaps made by a shuffle of the list.
-    static constexpr int kShuffleSwaps = 50;
+    static constexpr int kShuffleSwaps = RecordList::kShuffleSwaps;
     // Where the guided design puts its item.
     static constexpr int kTutorialIndex = 1;
 
@@ -46,31 +46,15 @@ public:
 protected:
     int Count() const override { return static_cast<int>(_data.size()); }
 
-    // Two indices drawn independently (possibly the same) and swapped, kShuffleSwaps times.
-    void Shuffle() {
-        const int count = Count();
-        if (count == 0) return;
-        for (int i = 0; i < kShuffleSwaps; ++i) {
-            const int a = Engine::Random::Range(0, count);
-            const int b = Engine::Random::Range(0, count);
-            std::swap(_data[static_cast<std::size_t>(a)], _data[static_cast<std::size_t>(b)]);
-        }
-    }
+    void Shuffle() { RecordList::Shuffle(_data, kShuffleSwaps); }
 
     // Swaps the matching records, in increasing order, with the second one; only the
     // first match when `firstOnly`.
     void MoveToTutorialCell(const std::function<bool(const TData&)>& matches, bool firstOnly) {
-        if (Count() <= kTutorialIndex) return;
-        for (std::size_t i = 0; i < _data.size(); ++i) {
-            if (!matches(_data[i])) continue;
-            std::swap(_data[i], _data[kTutorialIndex]);
-            if (firstOnly) return;
-        }
+        RecordList::MoveTo(_data, kTutorialIndex, matches, firstOnly);
     }
 
-    void NumberByPosition() {
-        for (std::size_t i = 0; i < _data.size(); ++i) _data[i].realIndex = static_cast<int>(i);
-    }
+    void NumberByPosition() { RecordList::NumberByPosition(_data); }
 
     void SelectOnly(std::size_t index) {
         for (TData& record : _data) record.selected = false;

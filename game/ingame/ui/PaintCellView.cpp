@@ -18,15 +18,18 @@ Engine::SpritePtr FillPicture(EPaintType paintType) {
 }
 }  // namespace
 
-void PaintCellView::Show(const PaintData& record) {
-    if (imgColor) {
-        const Engine::SpritePtr fill = FillPicture(record.paintType);
-        if (fill && bottleMain) {
-            imgColor->SetMaterial(SpriteFactorySO::CreateColorMaterial(
-                *fill, *bottleMain, record.paintType, record.colorIndex));
-        }
-        imgColor->SetSprite(fill);
+void PaintCellView::FillBottle(Engine::Image& polish, const Engine::SpritePtr& bottleShape,
+                               const PaintData& record) {
+    const Engine::SpritePtr fill = FillPicture(record.paintType);
+    if (fill && bottleShape) {
+        polish.SetMaterial(SpriteFactorySO::CreateColorMaterial(
+            *fill, *bottleShape, record.paintType, record.colorIndex));
     }
+    polish.SetSprite(fill);
+}
+
+void PaintCellView::Show(const PaintData& record) {
+    if (imgColor) FillBottle(*imgColor, bottleMain, record);
     if (cap) cap->SetActive(!record.selected);
 }
 

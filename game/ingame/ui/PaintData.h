@@ -1,6 +1,7 @@
 #pragma once
 // One cell of the polish strip: a polish of the offer.
 #include "game/data/EPaintType.h"
+#include "game/data/PaintHomeItemSO.h"
 
 namespace Game {
 
@@ -11,6 +12,10 @@ struct PaintData {
     EPaintType paintType = EPaintType::Glossy;
     bool selected = false;
     bool rightItem = false;  // the level's target polish
+
+    static PaintData Of(const PaintHomeItemSO& paint, int realIndex, bool right) {
+        return {realIndex, paint.ID(), paint.ColorID(), paint.PaintType(), false, right};
+    }
 };
 
 }  // namespace Game

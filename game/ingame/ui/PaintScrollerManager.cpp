@@ -13,18 +13,12 @@ namespace Game {
 
 using LFramework::Messenger;
 
-namespace {
-PaintData RecordOf(const PaintHomeItemSO& paint, int realIndex, bool right) {
-    return {realIndex, paint.ID(), paint.ColorID(), paint.PaintType(), false, right};
-}
-}  // namespace
-
 void PaintScrollerManager::BuildOffer(const NailLevelInfor& levelInfor) {
     _data.clear();
     const std::vector<const PaintHomeItemSO*> offered =
         dataIntent ? dataIntent->PaintColorList() : std::vector<const PaintHomeItemSO*>{};
     for (const PaintHomeItemSO* paint : offered) {
-        _data.push_back(RecordOf(*paint, Count(), false));
+        _data.push_back(PaintData::Of(*paint, Count(), false));
     }
     if (const PaintHomeItemSO* target =
             DataFactorySO2::GetPaintByID(levelInfor.PaintType(), levelInfor.ColorID())) {
@@ -37,7 +31,7 @@ void PaintScrollerManager::BuildOffer(const NailLevelInfor& levelInfor) {
         if (same != _data.end()) {
             same->rightItem = true;
         } else {
-            _data.push_back(RecordOf(*target, static_cast<int>(offered.size()), true));
+            _data.push_back(PaintData::Of(*target, static_cast<int>(offered.size()), true));
         }
         Shuffle();
     }

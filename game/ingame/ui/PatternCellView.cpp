@@ -2,11 +2,14 @@
 
 namespace Game {
 
+void PatternCellView::ShowPattern(Engine::Image& picture, const PatternData& record) {
+    picture.SetSprite(record.selected ? record.openIcon : record.closeIcon);
+    picture.transform().SetLocalScale(record.patternType == EPatternType::Move ? kMoveScale
+                                                                               : kScaleScale);
+}
+
 void PatternCellView::Show(const PatternData& record) {
-    if (!imgItem) return;
-    imgItem->SetSprite(record.selected ? record.openIcon : record.closeIcon);
-    imgItem->transform().SetLocalScale(record.patternType == EPatternType::Move ? kMoveScale
-                                                                                : kScaleScale);
+    if (imgItem) ShowPattern(*imgItem, record);
 }
 
 }  // namespace Game

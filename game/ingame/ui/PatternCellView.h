@@ -15,6 +15,10 @@ public:
     // Set in the cell template.
     Engine::Ref<Engine::Image> imgItem;
 
+    // The pattern's picture on `picture`, stretched into a tall band for a sliding
+    // pattern: the strip's cells and the free design's grid show patterns alike.
+    static void ShowPattern(Engine::Image& picture, const PatternData& record);
+
 protected:
     void Show(const PatternData& record) override;
 };

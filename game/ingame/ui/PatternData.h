@@ -3,6 +3,7 @@
 // while not selected (closeIcon) and while selected (openIcon).
 #include "engine/render/Sprite.h"
 #include "game/data/EPatternType.h"
+#include "game/data/PatternHomeItemSO.h"
 
 namespace Game {
 
@@ -14,6 +15,12 @@ struct PatternData {
     EPatternType patternType = EPatternType::Scale;
     bool selected = false;
     bool rightItem = false;  // the level's target pattern
+
+    // Both pictures are the pattern's preview.
+    static PatternData Of(const PatternHomeItemSO& pattern, bool right) {
+        const Engine::SpritePtr preview = pattern.Preview();
+        return {pattern.ID(), 0, preview, preview, pattern.PatternType(), false, right};
+    }
 };
 
 }  // namespace Game

@@ -14,21 +14,14 @@ namespace Game {
 
 using LFramework::Messenger;
 
-namespace {
-PatternData RecordOf(const PatternHomeItemSO& pattern, bool right) {
-    const Engine::SpritePtr preview = pattern.Preview();
-    return {pattern.ID(), 0, preview, preview, pattern.PatternType(), false, right};
-}
-}  // namespace
-
 void PatternScrollerManager::BuildOffer(const NailLevelInfor& levelInfor) {
     std::optional<PatternData> target;
     if (const PatternHomeItemSO* pattern = DataFactorySO2::GetPatternByID(levelInfor.PatternID()))
-        target = RecordOf(*pattern, true);
+        target = PatternData::Of(*pattern, true);
     std::vector<PatternData> offered;
     if (dataIntent) {
         for (const PatternHomeItemSO* pattern : dataIntent->PatternList())
-            offered.push_back(RecordOf(*pattern, false));
+            offered.push_back(PatternData::Of(*pattern, false));
     }
     BuildTargetFirst(target, offered,
                      [](const PatternData& a, const PatternData& b) { return a.id == b.id; });

@@ -34,6 +34,7 @@
 #include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/home/HomeLayout.h"
 #include "game/scenes/home/HomeMapBuilder.h"
+#include "game/scenes/ingame/FreeDesignPopups.h"
 #include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/MascotTemplate.h"
 
@@ -276,8 +277,8 @@ DesignButton* BuildDesignButtons(MapUI& centre, HomeLevel& level) {
     design->levelButton->onClick = [panel] {
         if (panel) panel->PlayLevelMode();
     };
-    design->freeButton->onClick = [self] {
-        if (self) self->PlayFreeMode();
+    design->freeButton->onClick = [self, popup = PopupFreeDesignTemplate()] {
+        if (self) self->PlayFreeMode(popup);
     };
     design->collectionButton->onClick = [self] {
         if (self) self->OpenCollectionPopup();

@@ -25,13 +25,17 @@ ButtonCapture& BuildButtonCapture(Engine::GameObject& canvas) {
     Engine::Button* button = PopupFrameTemplate::AddButton(
         canvas, "ButtonCapture", "ui/button/capture", kButtonCaptureSize, kButtonCapturePosition);
     auto& rect = static_cast<Engine::RectTransform&>(button->transform());
-    rect.SetAnchors({1, 1}, {1, 1});
-    rect.SetPivot({1, 1});
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetPivot({0, 1});
     rect.SetAnchoredPosition(kButtonCapturePosition);
     auto* capture = button->gameObject().AddComponent<ButtonCapture>();
     capture->uiMove =
         &IngameUILayout::AddHorizontalSlide(rect, kButtonCapturePosition.x, kButtonCaptureOutX);
     button->onClick.Subscribe([capture] { capture->OnClick(); });
+    // Back in place after a nail, the button may point the capture hint at itself.
+    capture->uiMove->onInDone.Subscribe([ref = Engine::Ref<ButtonCapture>(capture)] {
+        if (ref) ref->ShowTutorial();
+    });
     return *capture;
 }
 

@@ -16,11 +16,12 @@ namespace Game {
 inline constexpr int kPictureWidth = 1080;
 inline constexpr int kPictureHeight = 1920;
 inline constexpr const char* kPictureNamePattern = "Glamoria_{time}.png";
-// The capture button's place: the top-right corner of the 1080 x 1920 canvas.
+// The capture button's place: the top-left corner of the 1080 x 1920 canvas (the home
+// and hide-interface buttons have the top-right one).
 inline constexpr Engine::Vector2 kButtonCaptureSize{200, 210};
-inline constexpr Engine::Vector2 kButtonCapturePosition{-40, -200};
-// Past the right edge: where it waits while a nail is worked on.
-inline constexpr float kButtonCaptureOutX = kButtonCaptureSize.x + 60;
+inline constexpr Engine::Vector2 kButtonCapturePosition{40, -40};
+// Past the left edge: where it waits while a nail is worked on.
+inline constexpr float kButtonCaptureOutX = -kButtonCaptureSize.x - 60;
 
 // Adds the capture package and the staging to the driver's object and sets both on the
 // driver; call it before the scene's first frame (the driver listens for pictures when it

@@ -18,6 +18,9 @@ inline constexpr float kPixelsPerUnit = 100;
 // The level camera: 22.8 units tall, 12.8 wide on a 9:16 screen.
 inline constexpr Engine::Vector3 kLevelCameraPosition{2.9f, 2.6f, -10};
 inline constexpr float kLevelCameraSize = 11.4f;
+// The free design's camera, as large, looks at its overview (the set at the origin) and
+// has no strips to leave room for.
+inline constexpr Engine::Vector3 kFreeCameraPosition{0, 2.2f, -10};
 
 // The camera the level's picture is taken with: the set's final frame, (0, 2) for a
 // hand and (0, 2.45) for a foot at scale 2.5, fills it.

@@ -69,14 +69,17 @@ HandEventManager* BuildInputRouter(Engine::Camera& camera, Engine::GameObject& g
     return router;
 }
 
-}  // namespace
-
-void BuildIngameScene(Engine::Scene&) {
+// The two design scenes share their world, their painting, their look and navigation
+// controls and the driver; the level mode adds the pickers' strips, the mascot and the
+// step guide, the free design its step tabs, the pattern slider and the capture button
+// (its pickers are dialogs opened by the tabs).
+void BuildDesignScene(bool levelMode) {
     auto& layers = Engine::RenderService::Current().sortingLayers();
     layers.Add(std::string(NailLayer::kItemSortingLayer));
     layers.Add(std::string(NailLayer::kUISortingLayer));
 
-    Engine::Camera* camera = BuildCamera("Main Camera", kLevelCameraPosition, kLevelCameraSize);
+    Engine::Camera* camera = BuildCamera(
+        "Main Camera", levelMode ? kLevelCameraPosition : kFreeCameraPosition, kLevelCameraSize);
     camera->SetMain(true);
     Engine::Camera* pictureCamera =
         BuildCamera("PictureCamera", kPictureCameraPosition, kPictureCameraSize);
@@ -102,12 +105,20 @@ void BuildIngameScene(Engine::Scene&) {
     // The glow of a painting finger goes where the brush tip follows the finger.
     PaintBrushManager* tip = PaintingAssembly::BuildBrushTip(camera, kBrushSizes);
     effects.fingerGlow->transform().SetParent(&tip->transform(), false);
-    PaintingAssembly::BuildBrushControls(controls->rectTransform(), *brushes);
+    PaintingAssembly::BuildBrushControls(
+        controls->rectTransform(), *brushes,
+        levelMode ? PaintingAssembly::kBrushRowY : PaintingAssembly::kFreeBrushRowY);
     PaintCapUI* cap = PaintingAssembly::BuildPaintCap(controls->rectTransform());
     auto* intent = GameObject::Create("DataIntent")->AddComponent<DataIntent>();
-    PickerStrips::BuildPickerStrips(*controls, *intent, cap);
-    UIMascot* mascot = BuildMascot(*controls);
-    BuildStepGuide(*controls, mascot);
+    if (levelMode) {
+        PickerStrips::BuildPickerStrips(*controls, *intent, cap);
+        UIMascot* mascot = BuildMascot(*controls);
+        BuildStepGuide(*controls, mascot);
+    } else {
+        BuildFreeDesignStepControls(*controls);
+        PaintingAssembly::BuildPatternSlider(controls->rectTransform());
+        BuildButtonCapture(controls->gameObject());
+    }
     BuildLookButtons(*controls);
     BuildComboController(*camera);
     // The hide-interface button stays on its own canvas while the others go.
@@ -127,6 +138,16 @@ void BuildIngameScene(Engine::Scene&) {
     driver->flashImage = effects.flash;
     driver->brushManager = brushes;
     BuildCapture(*driver, {pictureCamera});
+}
+
+}  // namespace
+
+void BuildIngameScene(Engine::Scene&) {
+    BuildDesignScene(true);
+}
+
+void BuildIngame2Scene(Engine::Scene&) {
+    BuildDesignScene(false);
 }
 
 }  // namespace Game::Scenes

@@ -22,6 +22,10 @@ inline constexpr Engine::Vector2 kTopRight{1, 1};
 inline constexpr Engine::Vector2 kBottom{0.5f, 0};
 inline constexpr Engine::Vector2 kCentre{0.5f, 0.5f};
 
+// The banner ad's strip along the bottom edge of the 1080 x 1920 canvas, shown from the
+// home screen on: controls that must take taps stand above it.
+inline constexpr float kBannerHeight = 170;
+
 Engine::RectTransform& RectOf(Engine::GameObject& go);
 
 // A screen-space canvas with its scaler and raycaster, drawn in `order` among canvases.

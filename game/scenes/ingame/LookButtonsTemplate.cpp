@@ -15,8 +15,8 @@ namespace {
 
 // Canvas units of the 1080 x 1920 layout.
 constexpr Engine::Vector2 kButtonSize{160, 168};
-constexpr float kButtonSpacing = 210;
-constexpr Engine::Vector2 kPanelSize{2 * kButtonSpacing + kButtonSize.x + 60, 220};
+constexpr float kButtonSpacing = 190;
+constexpr Engine::Vector2 kPanelSize{3 * kButtonSpacing + kButtonSize.x + 40, 220};
 // The panel's centre from the bottom middle: on the floor below the set, right of the
 // mascot's corner.
 constexpr Engine::Vector2 kPanelAt{100, 130};
@@ -60,11 +60,22 @@ LookButtons BuildLookButtons(Engine::Canvas& canvas) {
     buttons.root = &panel.gameObject();
     buttons.panel = panel.gameObject().AddComponent<IngameHandBGManager>();
     buttons.panel->uiMoveTween = &AddSlide(panel, kPanelOutY, kPanelSeconds);
-    buttons.nailType = AddLookButton<ButtonNailType>(panel, "ButtonNailType",
-                                                     "ui/button/nail-shape", -kButtonSpacing);
-    buttons.skin = AddLookButton<ButtonSkin>(panel, "ButtonSkin", "ui/button/skin", 0);
+    buttons.nailType = AddLookButton<ButtonNailType>(
+        panel, "ButtonNailType", "ui/button/nail-shape", -1.5f * kButtonSpacing);
+    buttons.skin =
+        AddLookButton<ButtonSkin>(panel, "ButtonSkin", "ui/button/skin", -0.5f * kButtonSpacing);
     buttons.background =
-        AddLookButton<ButtonBG>(panel, "ButtonBG", "ui/button/background", kButtonSpacing);
+        AddLookButton<ButtonBG>(panel, "ButtonBG", "ui/button/background", 0.5f * kButtonSpacing);
+    // The panel's own skin step: it moves with the panel.
+    Engine::RectTransform& handColor =
+        AddRect(panel, "ButtonHandColor", kButtonSize, {1.5f * kButtonSpacing, 0});
+    handColor.gameObject().AddComponent<Engine::Image>()->SetSprite(
+        Engine::SpriteLibrary::Find("ui/button/hand"));
+    handColor.gameObject().AddComponent<Engine::Button>()->onClick.Subscribe(
+        [ref = Engine::Ref<IngameHandBGManager>(buttons.panel)] {
+            if (ref) ref->ChangeHandColor();
+        });
+    buttons.handColor = &handColor.gameObject();
     return buttons;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The look buttons of the design scene, as the scene holds them: a row along the bottom
 // of the 1080 x 1920 portrait canvas, below the set and right of the mascot, with the
-// nail-shape, skin and background buttons, on a panel that moves down out of view once
-// the player works on a nail. Each button slides down on its own when a nail is
-// selected.
+// nail-shape, skin, background and hand-colour buttons, on a panel that moves down out
+// of view once the player works on a nail. Each button slides down on its own when a nail
+// is selected; all come back when the set has returned to the overview.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/ingame/ui/ButtonBG.h"
@@ -19,6 +19,7 @@ struct LookButtons {
     ButtonNailType* nailType = nullptr;
     ButtonSkin* skin = nullptr;
     ButtonBG* background = nullptr;
+    Engine::GameObject* handColor = nullptr;  // the panel's ChangeHandColor
 };
 
 LookButtons BuildLookButtons(Engine::Canvas& canvas);

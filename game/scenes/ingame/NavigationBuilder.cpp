@@ -19,11 +19,12 @@ using namespace IngameUILayout;
 constexpr Engine::Vector2 kButtonSize{160, 168};
 constexpr Engine::Vector2 kHideUIButton{-120, -300};  // from the top-right corner
 constexpr float kDesignIconScale = 0.45f;
-constexpr Engine::Vector2 kTabSize{200, 176};
-constexpr float kTabSpacing = 220;
-constexpr float kTabsY = 150;
-constexpr float kArrowsY = 360;
-constexpr float kArrowX = 430;
+constexpr Engine::Vector2 kTabSize{170, 150};
+constexpr float kTabSpacing = 180;
+// The tabs and, at their ends, the arrows stand in one row above the banner.
+constexpr float kTabsY = kBannerHeight + 100;
+constexpr float kArrowsY = kTabsY;
+constexpr float kArrowX = 455;
 
 // Slides the button in from the right edge to its corner place.
 UIMove* AddCornerSlide(Engine::RectTransform& button) {

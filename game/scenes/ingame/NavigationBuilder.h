@@ -5,7 +5,7 @@
 //   button below them, and a UIIngameManager holding the home button's slide. The step
 //   guide has the top-left corner.
 // - Free design: the step tabs (paint, pattern, sticker, finish) along the bottom and
-//   the previous and next arrows above their ends.
+//   the previous and next arrows at their ends, in one row above the banner ad.
 #include <vector>
 
 #include "engine/core/Ref.h"

@@ -41,7 +41,6 @@ constexpr float kTipInOutline = 0.85f;
 constexpr Engine::Vector2 kButtonSize{170, 170};
 constexpr float kButtonGap = 30;
 constexpr float kRowX = 100;
-constexpr float kRowInY = 130;
 constexpr float kRowOutY = -200;
 
 // The cap's brush: a handle above the bristles, seen through the mask.
@@ -49,7 +48,8 @@ constexpr Engine::Vector2 kCapBrushSize{PaintCapUI::kMaskWidth, 126};
 
 // The pattern slider's panel along the bottom edge.
 constexpr Engine::Vector2 kSliderPanelSize{860, 150};
-constexpr float kSliderInY = 330;
+// Above the free design's step tabs and arrows, below the zoomed nail.
+constexpr float kSliderInY = kFreeBrushRowY;
 constexpr float kSliderOutY = -200;
 
 Engine::RectTransform& Rect(Engine::GameObject& go) {
@@ -181,14 +181,15 @@ PaintableUI* BuildPolishPainting(Nail& nail) {
     return ui;
 }
 
-Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManager& brushes) {
+Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManager& brushes,
+                                       float rowY) {
     const float width = 3 * kButtonSize.x + 2 * kButtonGap;
     // The slide stays on an active holder, so it hears the steps while the row is hidden.
-    auto* holder = AddRect(canvas, "BrushControls", {width, kButtonSize.y}, {kRowX, kRowInY});
+    auto* holder = AddRect(canvas, "BrushControls", {width, kButtonSize.y}, {kRowX, rowY});
     Rect(*holder).SetAnchors(IngameUILayout::kBottom, IngameUILayout::kBottom);
     auto* slide = holder->AddComponent<BrushUIManager>();
     slide->container = &Rect(*holder);
-    slide->uiMove = &IngameUILayout::AddVerticalSlide(Rect(*holder), kRowInY, kRowOutY);
+    slide->uiMove = &IngameUILayout::AddVerticalSlide(Rect(*holder), rowY, kRowOutY);
     auto* strip = AddRect(holder->transform(), "Strip", {width, kButtonSize.y}, {0, 0});
 
     constexpr std::pair<EBrushType, std::string_view> kButtons[] = {

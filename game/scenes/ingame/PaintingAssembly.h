@@ -15,6 +15,7 @@
 #include "game/ingame/ui/BrushUIManager.h"
 #include "game/ingame/ui/PaintCapUI.h"
 #include "game/ingame/ui/SliderManager.h"
+#include "game/scenes/ingame/IngameUILayout.h"
 
 namespace Game::PaintingAssembly {
 
@@ -41,10 +42,14 @@ PaintBrushManager* BuildBrushTip(Engine::Camera* camera, const BrushSizes& sizes
 // nail's paintAbleLayer and paintable (with texture 0) must be set.
 PaintableUI* BuildPolishPainting(Nail& nail);
 
-// The three brush buttons (small, medium, eraser) in a row along the canvas's bottom
-// edge, on a holder that slides up in the free design; the strip becomes the brush
+// The three brush buttons (small, medium, eraser) in a row `rowY` above the canvas's
+// bottom edge, on a holder that slides up in the free design; the strip becomes the brush
 // manager's container and starts hidden. Returns the holder.
-Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManager& brushes);
+inline constexpr float kBrushRowY = 130;
+// In the free design the row stands above the step tabs and their arrows.
+inline constexpr float kFreeBrushRowY = IngameUILayout::kBannerHeight + 365;
+Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManager& brushes,
+                                       float rowY = kBrushRowY);
 
 // The brush cap on the canvas; it rests at `restAt` (canvas units from the canvas's
 // centre) and starts hidden.

@@ -102,12 +102,10 @@ Engine::Transform& BodyOf(const PickerCellView& cell) {
 Engine::GameObject* BuildPaintCell() {
     const Engine::Vector2 bottle = kBottleArt * kBottleScale;
     auto* cell = MakeCell<PaintCellView>("PaintCell", {bottle.x, PaintScrollerManager::kCellSize});
-    Engine::Transform& body = BodyOf(*cell);
-    AddPicture(body, "Bottle", "polish/bottle/round/empty", bottle);
-    cell->imgColor = AddPicture(body, "Polish", "polish/fill/solid", bottle);
-    cell->bottleMain = Engine::SpriteLibrary::Find("polish/bottle/round/mask");
-    AddPicture(body, "Glass", "polish/bottle/round/glass", bottle);
-    cell->cap = &AddTrimmedPicture(body, "Cap", "polish/cap/tall-plum", kBottleScale)->gameObject();
+    const Bottle parts = AddBottle(BodyOf(*cell));
+    cell->imgColor = parts.polish;
+    cell->bottleMain = parts.shape;
+    cell->cap = parts.cap;
     return &cell->gameObject();
 }
 
@@ -126,27 +124,45 @@ Engine::GameObject* BuildColorCell() {
 
 Engine::GameObject* BuildPatternCell() {
     auto* cell = MakeCell<PatternCellView>("PatternCell", {kPatternTileSize, kPatternTileSize});
-    Engine::Transform& body = BodyOf(*cell);
-    AddPicture(body, "Tile", "ui/cell/pattern", {kPatternTileSize, kPatternTileSize});
-    // Inside the tile's rim, so a tall sliding pattern stays inside the strip.
-    cell->imgItem =
-        AddEmptyPicture(body, "Pattern", {kPatternTileSize * 0.6f, kPatternTileSize * 0.6f});
-    cell->imgItem->SetPreserveAspect(false);
-    // Patterns are white motifs, tinted on the nail; on the tile they take the art's ink.
-    cell->imgItem->SetColor(kInk);
+    cell->imgItem = AddPatternTile(BodyOf(*cell));
     return &cell->gameObject();
 }
 
 template <class TCell>
 Engine::GameObject* BuildDecalCell(const std::string& name) {
     auto* cell = MakeCell<TCell>(name, {kTileSize, kTileSize});
-    Engine::Transform& body = BodyOf(*cell);
-    AddPicture(body, "Tile", "ui/cell/sticker", {kTileSize, kTileSize});
-    cell->imgItem = AddEmptyPicture(body, "Picture", {kTileSize * 0.8f, kTileSize * 0.8f});
+    cell->imgItem = AddDecalTile(BodyOf(*cell));
     return &cell->gameObject();
 }
 
 }  // namespace
+
+Bottle AddBottle(Engine::Transform& body) {
+    const Engine::Vector2 bottle = kBottleArt * kBottleScale;
+    Bottle parts;
+    AddPicture(body, "Bottle", "polish/bottle/round/empty", bottle);
+    parts.polish = AddPicture(body, "Polish", "polish/fill/solid", bottle);
+    parts.shape = Engine::SpriteLibrary::Find("polish/bottle/round/mask");
+    AddPicture(body, "Glass", "polish/bottle/round/glass", bottle);
+    parts.cap = &AddTrimmedPicture(body, "Cap", "polish/cap/tall-plum", kBottleScale)->gameObject();
+    return parts;
+}
+
+Engine::Image* AddPatternTile(Engine::Transform& body) {
+    AddPicture(body, "Tile", "ui/cell/pattern", {kPatternTileSize, kPatternTileSize});
+    // Inside the tile's rim, so a tall sliding pattern stays inside the strip.
+    Engine::Image* pattern =
+        AddEmptyPicture(body, "Pattern", {kPatternTileSize * 0.6f, kPatternTileSize * 0.6f});
+    pattern->SetPreserveAspect(false);
+    // Patterns are white motifs, tinted on the nail; on the tile they take the art's ink.
+    pattern->SetColor(kInk);
+    return pattern;
+}
+
+Engine::Image* AddDecalTile(Engine::Transform& body) {
+    AddPicture(body, "Tile", "ui/cell/sticker", {kTileSize, kTileSize});
+    return AddEmptyPicture(body, "Picture", {kTileSize * 0.8f, kTileSize * 0.8f});
+}
 
 Engine::Template PaintCell() {
     return {"PaintCell", &BuildPaintCell};

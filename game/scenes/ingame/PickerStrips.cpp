@@ -68,29 +68,6 @@ Engine::GameObject& MakeStripRoot(Engine::Canvas& canvas, const std::string& nam
     return *root;
 }
 
-struct StripList {
-    Engine::ScrollRect* scroll = nullptr;
-    Engine::ListView* list = nullptr;
-};
-
-// The viewport with the list's content, and the recycling list over it.
-StripList AddList(Engine::GameObject& root) {
-    Engine::GameObject* viewport = AddRect(root.transform(), "Viewport");
-    Engine::RectTransform& viewportRect = Rect(*viewport);
-    viewportRect.StretchToParent();
-    viewportRect.SetOffsetMin({kInset, kInset});
-    viewportRect.SetOffsetMax({-kInset, -kInset});
-    viewport->AddComponent<Engine::RectMask2D>();
-    Engine::GameObject* content = AddRect(viewportRect, "Content");
-    auto* scroll = root.AddComponent<Engine::ScrollRect>();
-    scroll->SetViewport(&viewportRect);
-    scroll->SetContent(&Rect(*content));
-    auto* list = root.AddComponent<Engine::ListView>();
-    list->SetScrollDirection(Engine::ListView::ScrollDirection::Vertical);
-    list->SetPadding(kListPadding, kListPadding);
-    return {scroll, list};
-}
-
 HandMoveUI& AddHint(Engine::GameObject& root) {
     Engine::GameObject* hint = AddRect(root.transform(), "Hint");
     Rect(*hint).StretchToParent();
@@ -118,7 +95,7 @@ template <class TPicker>
 TPicker& BuildStrip(Engine::Canvas& canvas, const std::string& name, StripPlace place,
                     DataIntent& dataIntent, Engine::Template cell) {
     Engine::GameObject& root = MakeStripRoot(canvas, name, place);
-    const StripList strip = AddList(root);
+    const ScrollingList strip = AddScrollingList(root, kInset, kListPadding);
     Engine::ListView& list = *strip.list;
     // The motion first: the pickers that choose it by gameplay type find it as number 0,
     // the level mode's.
@@ -150,6 +127,23 @@ void ShowClickTutorialWhenIn(TPicker& picker) {
 }
 
 }  // namespace
+
+ScrollingList AddScrollingList(Engine::GameObject& root, float inset, float padding) {
+    Engine::GameObject* viewport = AddRect(root.transform(), "Viewport");
+    Engine::RectTransform& viewportRect = Rect(*viewport);
+    viewportRect.StretchToParent();
+    viewportRect.SetOffsetMin({inset, inset});
+    viewportRect.SetOffsetMax({-inset, -inset});
+    viewport->AddComponent<Engine::RectMask2D>();
+    Engine::GameObject* content = AddRect(viewportRect, "Content");
+    auto* scroll = root.AddComponent<Engine::ScrollRect>();
+    scroll->SetViewport(&viewportRect);
+    scroll->SetContent(&Rect(*content));
+    auto* list = root.AddComponent<Engine::ListView>();
+    list->SetScrollDirection(Engine::ListView::ScrollDirection::Vertical);
+    list->SetPadding(padding, padding);
+    return {scroll, list};
+}
 
 PaintScrollerManager& BuildPaintStrip(Engine::Canvas& canvas, DataIntent& dataIntent,
                                       PaintCapUISeam* paintCap) {

@@ -6,6 +6,8 @@
 // the right edge when its step starts and out again when it ends, and carries its own
 // hint hand. Build them while the scene is being built (the pickers wake with it).
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ingame/DataIntent.h"
 #include "game/ingame/seams/PaintCapUISeam.h"
 #include "game/ingame/ui/ColorScrollerManager.h"
@@ -27,6 +29,15 @@ inline constexpr float kColorStripWidth = 190;
 inline constexpr float kStripGap = 12;
 // Seconds a strip takes to slide in or out.
 inline constexpr float kSlideSeconds = 0.3f;
+
+// A vertical recycling list on `root`: a viewport `inset` inside it that clips the
+// scrolling content, the scroll rect and the list view (with `padding` before the first
+// cell and after the last). The free design's grids scroll the same way.
+struct ScrollingList {
+    Engine::ScrollRect* scroll = nullptr;
+    Engine::ListView* list = nullptr;
+};
+ScrollingList AddScrollingList(Engine::GameObject& root, float inset, float padding);
 
 // `paintCap` (the brush cap that flies out of a picked bottle) may be null.
 PaintScrollerManager& BuildPaintStrip(Engine::Canvas& canvas, DataIntent& dataIntent,

@@ -31,6 +31,39 @@ TEST(PngTest, RoundTripKeepsOrientationAndStraightColours) {
     }
 }
 
+// A PNG of width x height whose data is the encoder's for a 1x1 picture: enough for the
+// header to be read, which is where the size checks act.
+std::vector<std::uint8_t> WithHeaderSize(std::vector<std::uint8_t> png, std::uint32_t width,
+                                         std::uint32_t height) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+    }
+    return png;
+}
+
+TEST(PngTest, RefusesFilesThatWouldClaimHugeBuffers) {
+    const std::vector<std::uint8_t> small = EncodePng(Texture(1, 1));
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* error;
+    };
+    std::vector<std::uint8_t> longChunk = small;
+    longChunk[8 + 8 + 13 + 4 + 0] = 0x7f;  // the chunk after the header claims ~2 GB
+    const Case cases[] = {
+        {"a picture of 9000 x 9000", WithHeaderSize(small, 9000, 9000), "too large (9000x9000"},
+        {"a chunk longer than the file", longChunk, "longer than the file"},
+    };
+    for (const Case& c : cases) {
+        const PngDecodeResult decoded = DecodePng(c.bytes, "hostile");
+        EXPECT_FALSE(decoded.texture) << c.what;
+        EXPECT_NE(decoded.error.find(c.error), std::string::npos)
+            << c.what << ": " << decoded.error;
+    }
+    EXPECT_TRUE(DecodePng(WithHeaderSize(small, 1, 1)).texture) << "the unchanged file reads";
+}
+
 TEST(PngTest, StoresTheTopRowFirstWithStraightAlpha) {
     Texture texture(1, 2);
     texture.SetPixel(0, 1, {1, 0.5f, 0, 0.5f});  // top

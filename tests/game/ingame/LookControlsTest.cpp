@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -150,10 +151,29 @@ TEST_F(LookControlsTest, TheButtonsAndTheirPanelLeaveWhenANailIsWorkedOn) {
     }
 }
 
+TEST_F(LookControlsTest, TheButtonsAndTheirPanelComeBackWithTheOverview) {
+    StartWithButtons();
+    const float skinIn = AnchoredY(*buttons.skin);
+    const float panelIn = AnchoredY(*buttons.panel);
+    Select(2);
+    StepSeconds(1);
+    ASSERT_LT(AnchoredY(*buttons.skin), skinIn);
+    driver->SetIngameState(EIngameState::Pause);  // back to the whole hand
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(AnchoredY(*buttons.skin), skinIn);
+    EXPECT_FLOAT_EQ(AnchoredY(*buttons.nailType), skinIn);
+    EXPECT_FLOAT_EQ(AnchoredY(*buttons.panel), panelIn);
+    EXPECT_FALSE(buttons.panel->IsOut());
+    Select(3);  // and leave again for the next nail
+    StepSeconds(1);
+    EXPECT_LT(AnchoredY(*buttons.skin), skinIn);
+    EXPECT_TRUE(buttons.panel->IsOut());
+}
+
 TEST_F(LookControlsTest, ThePanelStepsTheSkinWithoutReportingIt) {
     StartWithButtons();
-    buttons.panel->ChangeHandColor();
-    buttons.panel->ChangeHandColor();
+    Click(*buttons.handColor->GetComponent<Engine::Button>());
+    Click(*buttons.handColor->GetComponent<Engine::Button>());
     EXPECT_EQ(bus.Of("ChangeHandBG"), (Strings{"ChangeHandBG(1)", "ChangeHandBG(0)"}));
     EXPECT_TRUE(LastAnalytics("change_skin").is_null());
 }

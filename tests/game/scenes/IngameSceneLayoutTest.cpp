@@ -23,10 +23,12 @@
 #include "framework/scenes/ESceneName.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
+#include "game/ingame/EnumText.h"
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/ui/ButtonStepGuide.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/ingame/IngameLayout.h"
+#include "tests/support/InputDriver.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -104,8 +106,10 @@ std::vector<std::pair<std::string, ScreenBox>> ShownControls() {
 
 struct Layout {
     const char* name;
-    int level;
+    int level;  // -1: a free design
     EDesignType designType;
+
+    bool Free() const { return level < 0; }
 };
 
 class IngameSceneLayoutTest : public Testing::TestWorld,
@@ -117,11 +121,14 @@ protected:
         LFramework::RuntimeInitializeOnLoad();
         world().Service<Engine::AudioSystem>().Install(App::GameSoundBank());
         for (int nail = 0; nail < 5; ++nail) DataMain::FinishNail(nail);
-        GameStatic::SetGameplayType(EGameplayType::Level);
-        GameStatic::SetCurrentLevel(GetParam().level);
+        const bool free = GetParam().Free();
+        GameStatic::SetGameplayType(free ? EGameplayType::FreeDesign : EGameplayType::Level);
+        GameStatic::SetDesignType(GetParam().designType);
+        GameStatic::SetCurrentLevel(std::max(GetParam().level, 0));
         Scenes::RegisterGameTemplates();
         Scenes::RegisterGameScenes(world().scenes());
-        world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
+        world().scenes().LoadScene(static_cast<int>(free ? LFramework::ESceneName::Ingame2
+                                                         : LFramework::ESceneName::Ingame));
         StepSeconds(1.5f);
         driver = IngameManager::Instance();
     }
@@ -190,6 +197,7 @@ TEST_P(IngameSceneLayoutTest, NoControlCoversTheSetInTheOverview) {
 }
 
 TEST_P(IngameSceneLayoutTest, BothPatternStripsStandClearOfTheZoomedNail) {
+    if (GetParam().Free()) GTEST_SKIP() << "the free design has no strips";
     int patterned = 0;
     for (int i = 0; i < 5; ++i) {
         if (NailAt(i).LevelInfor().PatternID() == -1) continue;
@@ -213,6 +221,7 @@ TEST_P(IngameSceneLayoutTest, BothPatternStripsStandClearOfTheZoomedNail) {
 }
 
 TEST_P(IngameSceneLayoutTest, EachCloseUpBringsItsNailLeftOfTheStripsAtAPaintableSize) {
+    if (GetParam().Free()) GTEST_SKIP() << "the free design has no strips";
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE("nail " + std::to_string(i));
         driver->SelectNail(i);
@@ -232,6 +241,27 @@ TEST_P(IngameSceneLayoutTest, EachCloseUpBringsItsNailLeftOfTheStripsAtAPaintabl
     }
 }
 
+// A tap on the step guide enlarges it for a while: even then it leaves the nail being
+// worked on uncovered.
+TEST_P(IngameSceneLayoutTest, TheEnlargedStepGuideLeavesTheZoomedNailUncovered) {
+    if (GetParam().Free()) GTEST_SKIP() << "the free design has no step guide";
+    auto* guide = Engine::FindObjectOfType<ButtonStepGuide>();
+    ASSERT_NE(guide, nullptr);
+    Testing::InputDriver input{world(), [this] { StepFrames(1); }};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("nail " + std::to_string(i));
+        driver->SelectNail(i);
+        StepSeconds(1);
+        const auto corners = guide->container->GetWorldCorners();
+        input.Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        StepSeconds(0.5f);
+        ASSERT_FLOAT_EQ(guide->container->LocalScale().x, 1) << "enlarged";
+        ExpectUncovered(NailAt(i));
+        driver->SetIngameState(EIngameState::Pause);
+        StepSeconds(ButtonStepGuide::kShowSeconds);
+    }
+}
+
 TEST_P(IngameSceneLayoutTest, ThePictureCameraFramesTheWholeSetInTheFinalFrame) {
     const Engine::Camera* picture = CameraNamed("PictureCamera");
     ASSERT_NE(picture, nullptr);
@@ -247,9 +277,31 @@ TEST_P(IngameSceneLayoutTest, ThePictureCameraFramesTheWholeSetInTheFinalFrame) 
     }
 }
 
+// In the free design the tabs, the arrows, the brush buttons and the pattern slider share
+// the bottom edge: in every step of a zoomed nail none covers the nail or another control.
+TEST_P(IngameSceneLayoutTest, NoFreeDesignControlCoversTheZoomedNailOrAnotherInAnyStep) {
+    if (!GetParam().Free()) GTEST_SKIP() << "the level mode's steps are checked above";
+    for (int i : {0, 4}) {
+        SCOPED_TRACE("nail " + std::to_string(i));
+        driver->SelectNail(i);
+        StepSeconds(1.5f);
+        for (EIngameState step :
+             {EIngameState::Drawing, EIngameState::Pattern, EIngameState::Sticker}) {
+            SCOPED_TRACE(std::string(NameOf(step)));
+            driver->SetIngameState(step);
+            StepSeconds(1);
+            ExpectUncovered(NailAt(i));
+        }
+        driver->SetIngameState(EIngameState::Pause);
+        StepSeconds(1.5f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(HandAndFoot, IngameSceneLayoutTest,
                          ::testing::Values(Layout{"Hand", 3, EDesignType::Nail},
-                                           Layout{"Foot", 5, EDesignType::ToeNail}),
+                                           Layout{"Foot", 5, EDesignType::ToeNail},
+                                           Layout{"FreeHand", -1, EDesignType::Nail},
+                                           Layout{"FreeFoot", -1, EDesignType::ToeNail}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

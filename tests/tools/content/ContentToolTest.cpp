@@ -13,6 +13,7 @@
 #include "tools/content/Commands.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -38,6 +39,20 @@ protected:
 TEST_F(ContentToolTest, TheShippedContentIsSound) {
     EXPECT_EQ(Run({"validate"}), 0) << err.str();
     EXPECT_THAT(out.str(), HasSubstr("the content is sound: 60 levels"));
+}
+
+TEST_F(ContentToolTest, ABrokenBakedPuppetIsAProblem) {
+    Testing::TempFolder art;
+    const auto baked = Testing::ShippedFolders().art / "puppets";
+    art.Put("puppets/giftbox.json", Read(baked / "giftbox.json"));
+    std::string mascot = Read(baked / "mascot.json");
+    mascot.replace(mascot.find("\"skins\""), 7, "\"skinz\"");
+    art.Put("puppets/mascot.json", mascot);
+    out.str({});
+    err.str({});
+    EXPECT_EQ(Tools::Content::RunCommand({"--art", art.Path().string(), "validate"}, out, err), 1);
+    EXPECT_THAT(err.str(), HasSubstr("Art/puppets/mascot.json: skin")) << err.str();
+    EXPECT_THAT(err.str(), Not(HasSubstr("Art/puppets/giftbox.json")));
 }
 
 TEST_F(ContentToolTest, EditsWriteBackOnlyWhatChangedAndSaySo) {
