@@ -39,4 +39,17 @@ double TimeFrames(benchmark::State& state, Frame&& frame) {
     return TimeFrames(state, frame, [] {});
 }
 
+// The screens and thread counts the frame benchmarks run at, timed by hand in
+// milliseconds.
+inline void AtPhoneSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"w", "h", "threads"})
+        ->Args({1080, 1920, 1})
+        ->Args({1080, 1920, 2})
+        ->Args({540, 960, 1})
+        ->Args({540, 960, 2})
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+}
+
 }  // namespace Bench

@@ -5,7 +5,8 @@
 //   the level panel, the buttons and the mascot's place every frame, all drawn at the
 //   screen size.
 // - BM_LoadingFrame: the start scene and the loading scene, from the start until the
-//   home scene is about to load, every frame drawn.
+//   home scene is about to load, every frame drawn; BM_HomeBuildFrame: the one frame in
+//   which the home scene is built.
 // Both at 1080 x 1920 and 540 x 960 (a phone's density), on one thread and on two; the
 // counter budget_ratio is the mean frame's time over 16.7 ms, worst_ratio the slowest's.
 // - BM_HeadlessStartToHome against BM_HelpRun: a headless run of the game binary up to
@@ -26,6 +27,7 @@
 
 #include "app/lib/GameSounds.h"
 #include "bench/FrameTiming.h"
+#include "bench/ReturningPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
@@ -55,21 +57,7 @@ class Game {
 public:
     Game(int width, int height, int threads)
         : width_(width), platform_(width, height, kFrameSeconds, PhoneDpi(width)) {
-        ::Engine::StaticState::ResetAll();
-        const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                           ("glamoria-homeframe-" + std::to_string(getpid()));
-        std::filesystem::remove_all(data);
-        ::Engine::DataFolder::SetPath(data);
-        platform_.Attach(world_);
-        LFramework::RuntimeInitializeOnLoad();
-        world_.Service<::Engine::AudioSystem>().Install(::Game::App::GameSoundBank());
-        world_.Service<::Engine::RenderService>().SetThreadCount(threads);
-        for (int nail = 0; nail < 5; ++nail) ::Game::DataMain::FinishNail(nail);
-        ::Game::DataMain::SetDoneTutorial(::Game::ETutotialPosition::HomeDeasignButton);
-        ::Game::FirstStartChoices::SaveConsent(true);
-        ::Game::FirstStartChoices::SaveAgeAsked();
-        ::Game::Scenes::RegisterGameTemplates();
-        ::Game::Scenes::RegisterGameScenes(world_.scenes());
+        Bench::StartReturningPlayer(world_, platform_, "glamoria-homeframe", threads);
     }
 
     void Load(LFramework::ESceneName scene, int frames) {
@@ -128,22 +116,40 @@ void BM_LoadingFrame(benchmark::State& state) {
     auto game =
         std::make_unique<Game>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                                static_cast<int>(state.range(2)));
-    // The loading screen runs some 6.5 s before the home scene loads beneath it.
-    constexpr int kLoadingFrames = 360;
+    // The loading screen runs 5.6 s before the home scene is built beneath it (a frame of
+    // its own, not counted here); the first 100 frames include the start scene's 1.5 s.
+    constexpr int kLoadingFrames = 320;
     int frames = 0;
     game->Load(LFramework::ESceneName::Idle, 100);
-    Bench::TimeFrames(state, [&] {
-        if (++frames > kLoadingFrames) {
+    Bench::TimeFrames(
+        state, [&] { game->Step(); },
+        [&] {
+            if (++frames < kLoadingFrames) return;
             frames = 0;
-            state.PauseTiming();
+            // One world at a time: the old run goes before the new one starts.
+            game.reset();
             game = std::make_unique<Game>(static_cast<int>(state.range(0)),
                                           static_cast<int>(state.range(1)),
                                           static_cast<int>(state.range(2)));
             game->Load(LFramework::ESceneName::Idle, 100);
-            state.ResumeTiming();
-        }
-        game->Step();
-    });
+        });
+}
+
+// The frame in which the home scene is built (beneath the loading screen, in the game).
+void BM_HomeBuildFrame(benchmark::State& state) {
+    const auto fresh = [&] {
+        return std::make_unique<Game>(static_cast<int>(state.range(0)),
+                                      static_cast<int>(state.range(1)),
+                                      static_cast<int>(state.range(2)));
+    };
+    auto game = fresh();
+    Bench::TimeFrames(
+        state, [&] { game->Load(LFramework::ESceneName::Home, 1); },
+        [&] {
+            // One world at a time: the old run goes before the new one starts.
+            game.reset();
+            game = fresh();
+        });
 }
 
 #define SIZES_AND_THREADS(name)           \
@@ -159,6 +165,7 @@ void BM_LoadingFrame(benchmark::State& state) {
 
 SIZES_AND_THREADS(BM_HomeFrame);
 SIZES_AND_THREADS(BM_LoadingFrame);
+SIZES_AND_THREADS(BM_HomeBuildFrame);
 
 // build/<preset>/bench/bench_homeframe -> build/<preset>/app/glamoria
 std::string GameBinary() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/DesignSceneWorld.h"
+#include "bench/FrameTiming.h"
 #include "engine/render/Camera.h"
 #include "game/ingame/IngameManager.h"
 
@@ -107,15 +108,7 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["redrawn_share"] =
         benchmark::Counter(share / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_LevelFrame)
-    ->ArgNames({"w", "h", "threads"})
-    ->Args({1080, 1920, 1})
-    ->Args({1080, 1920, 2})
-    ->Args({540, 960, 1})
-    ->Args({540, 960, 2})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(BM_LevelFrame)->Apply(Bench::AtPhoneSizes);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The software renderer against its peers, side by side in one run:
-//  - 200 alpha sprites, turned and scaled, bilinear, onto 1080 x 1920: ours and pixman;
+//  - 200 alpha sprites, turned and scaled, bilinear, onto 1080 x 1920: ours, pixman and
+//    SDL's own software renderer (linear scaling, SDL_RenderCopyExF);
 //  - an opaque full-screen blit against memcpy of the same bytes;
 //  - a representative game frame (background, hand, five nails of seven layers, a strip
 //    of cells, buttons and labels), and the same with one nail zoomed to half the screen,
@@ -8,6 +9,7 @@
 // Each comparison runs both sides in the same benchmark loop, iteration by iteration, so
 // the ratio holds even when the machine's load drifts; the table's time is ours alone.
 // After the table every figure is printed again as a ratio.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -243,6 +245,65 @@ private:
     pixman_image_t* src_ = nullptr;
 };
 
+// SDL's software renderer: the same sprites drawn with SDL_RenderCopyExF, linear scaling,
+// alpha blending, into a surface the size of the screen. SDL blends straight alpha, so its
+// texture holds the picture's straight colours: the same result as our premultiplied OVER.
+class SdlSprites {
+public:
+    SdlSprites()
+        : placements_(TwoHundredPlacements(kSpriteSize)),
+          dstPixels_(static_cast<size_t>(kScreenW) * kScreenH, 0xFFFFFFFFu) {
+        surface_ = SDL_CreateRGBSurfaceWithFormatFrom(dstPixels_.data(), kScreenW, kScreenH, 32,
+                                                      kScreenW * 4, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) return;
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     kSpriteSize, kSpriteSize);
+        if (!texture_) return;
+        std::vector<std::uint32_t> straight;
+        for (const Pixel32 p : SpriteTexture()->Pixels()) straight.push_back(StraightPixel(p));
+        SDL_UpdateTexture(texture_, nullptr, straight.data(), kSpriteSize * 4);
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    }
+    ~SdlSprites() {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    SdlSprites(const SdlSprites&) = delete;
+    SdlSprites& operator=(const SdlSprites&) = delete;
+
+    bool Ready() const { return texture_ != nullptr; }
+    void Run() {
+        for (const Placement& p : placements_) {
+            const QuadGeometry& g = p.geometry;
+            const float side = std::hypot(g.axisS.x, g.axisS.y);
+            const Vector2 centre = g.origin + 0.5f * (g.axisS + g.axisT);
+            const SDL_FRect to{centre.x - side / 2, centre.y - side / 2, side, side};
+            const double degrees = std::atan2(g.axisS.y, g.axisS.x) * 180.0 / 3.14159265358979;
+            SDL_RenderCopyExF(renderer_, texture_, nullptr, &to, degrees, nullptr, SDL_FLIP_NONE);
+        }
+        SDL_RenderFlush(renderer_);
+        benchmark::DoNotOptimize(dstPixels_.data());
+    }
+
+private:
+    // Premultiplied r, g, b, a back to straight colour, in the same byte order.
+    static std::uint32_t StraightPixel(Pixel32 p) {
+        const std::uint32_t a = PixelA(p);
+        if (a == 0) return 0;
+        const auto un = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
+        return un(PixelR(p)) | un(PixelG(p)) << 8 | un(PixelB(p)) << 16 | a << 24;
+    }
+
+    std::vector<Placement> placements_;
+    std::vector<std::uint32_t> dstPixels_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+};
+
 template <class F>
 double SecondsOf(F&& f) {
     const auto start = std::chrono::steady_clock::now();
@@ -255,18 +316,35 @@ void BM_Sprites200_Pixman(benchmark::State& state) {
     for (auto _ : state) pixman.Run();
 }
 
-// Ours on N threads, with pixman (one thread) run in the same loop for the ratio.
+void BM_Sprites200_Sdl(benchmark::State& state) {
+    SdlSprites sdl;
+    if (!sdl.Ready()) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    for (auto _ : state) sdl.Run();
+}
+
+// Ours on N threads, with pixman and SDL (one thread each) run in the same loop for the
+// ratios.
 void BM_Sprites200_Ours(benchmark::State& state) {
     OurSprites ours(static_cast<int>(state.range(0)));
     PixmanSprites pixman;
-    double oursTotal = 0, pixmanTotal = 0;
+    SdlSprites sdl;
+    if (!sdl.Ready()) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    double oursTotal = 0, pixmanTotal = 0, sdlTotal = 0;
     for (auto _ : state) {
         const double t = SecondsOf([&] { ours.Run(); });
         pixmanTotal += SecondsOf([&] { pixman.Run(); });
+        sdlTotal += SecondsOf([&] { sdl.Run(); });
         oursTotal += t;
         state.SetIterationTime(t);
     }
     state.counters["vs_pixman"] = oursTotal / pixmanTotal;
+    state.counters["vs_sdl"] = oursTotal / sdlTotal;
 }
 
 // A memcpy of the framebuffer's bytes: the yardstick of the frame figures. Timed runs
@@ -455,6 +533,7 @@ void BM_GameFrameZoomedNail(benchmark::State& state) {
 BENCHMARK(BM_Memcpy_Framebuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpaqueBlit_Ours)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Sprites200_Pixman)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sprites200_Sdl)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Sprites200_Ours)
     ->Arg(1)
     ->Arg(2)

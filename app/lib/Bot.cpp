@@ -1,9 +1,11 @@
 #include "app/lib/Bot.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/lib/BotEyes.h"
+#include "app/lib/BotHints.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -32,6 +34,14 @@ constexpr float kStripSettleSeconds = 8;
 constexpr float kDialogSeconds = 0.6f;
 // The capture of a free design, from the picture until its controls are back.
 constexpr float kCaptureSeconds = 2;
+// Seconds with nothing pointed at before the bot goes on by itself, as a player would.
+constexpr float kHintlessSeconds = 2.5f;
+// After a tap on a hint, while what it opens comes in.
+constexpr float kAfterHintSeconds = 0.4f;
+// The whole guided design, from the home screen's hint to the first picture.
+constexpr float kFirstDesignPatienceSeconds = 240;
+// The bonus dialog's button that claims its items through a rewarded ad.
+constexpr std::string_view kClaimButton = "Claim";
 
 bool NailStepDone(const Nail& nail) {
     return nail.CurrentStepState() == ENailStepState::Done;
@@ -70,6 +80,7 @@ Engine::Routine Bot::IEPlay() {
     co_await IEAnswerFirstStart();
     co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after loading"),
                        kLoadingPatienceSeconds);
+    if (!Failed() && BotHints::HomeHintComing()) co_await IEFollowFirstDesign();
     for (int played = 0; played < levels_ && !Failed(); ++played) {
         co_await IEGoOnFromHome();
         if (Failed()) break;
@@ -78,11 +89,12 @@ Engine::Routine Bot::IEPlay() {
         Engine::Log::Message("bot: level {}", GameStatic::CurrentLevel());
         co_await IEPlayLevel();
         if (Failed()) break;
-        co_await IECloseAds();
+        co_await IEAfterLevel();
         co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after the level"));
         if (Failed()) break;
         ++report_->levelsCompleted;
     }
+    if (!Failed()) co_await IEVisitHomePopups();
     Engine::World::Current().Quit();
 }
 
@@ -171,13 +183,14 @@ Engine::Routine Bot::IEPaint(Nail& nail) {
     co_await IEStrokePolish(nail);
 }
 
-Engine::Routine Bot::IEStrokePolish(Nail& nail) {
+Engine::Routine Bot::IEStrokePolish(Nail& nail, std::function<bool()> goOn) {
     const BrushManager* brushes = Engine::FindObjectOfType<BrushManager>();
     const BrushInfor* brush = brushes ? brushes->CurrentBrush() : nullptr;
     const float width = brush && brush->paintDecal ? brush->paintDecal->Size() : 0.5f;
     // Rows across the polish layer, bottom to top, each pass between the last's rows.
-    for (int pass = 0; pass < kTries && !Failed() &&
-                       IngameManager::Instance()->IngameState() == EIngameState::Drawing;
+    for (int pass = 0;
+         pass < kTries && !Failed() &&
+         IngameManager::Instance()->IngameState() == EIngameState::Drawing && (!goOn || goOn());
          ++pass) {
         const std::vector<Engine::Vector2> path =
             BotEyes::PolishRows(nail, width * kRowSpacing, pass % 2 == 0 ? 0.0f : 0.5f);
@@ -251,6 +264,7 @@ Engine::Routine Bot::IEPlayFreeDesign(EDesignType design) {
     co_await IEAnswerFirstStart();
     co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen after loading"),
                        kLoadingPatienceSeconds);
+    if (!Failed() && BotHints::HomeHintComing()) co_await IEFollowFirstDesign();
     if (!Failed()) {
         if (const auto button = BotEyes::HomeFreeDesignButton())
             co_await finger_.Tap(*button);
@@ -311,6 +325,74 @@ Engine::Routine Bot::IEPlayFreeDesign(EDesignType design) {
     Engine::World::Current().Quit();
 }
 
+Engine::Routine Bot::IEFollowFirstDesign() {
+    co_await IEWaitFor([] { return BotHints::HomeHint().has_value(); },
+                       std::string("the home screen's first hint"));
+    if (Failed()) co_return;
+    Engine::Log::Message("bot: the guided first design");
+    co_await finger_.Tap(*BotHints::HomeHint());
+    co_await IEWaitFor([] { return BotEyes::LevelReady() && !IsLevelMode(); },
+                       std::string("the guided design to open"));
+    // The nails the player has taken up, and those painted without a demonstration.
+    std::vector<int> decorated, painted;
+    const float start = Engine::Time::UnscaledTime();
+    float lastHint = start;
+    while (!Failed() && !BotEyes::HomeReady()) {
+        const float now = Engine::Time::UnscaledTime();
+        if (now - start > kFirstDesignPatienceSeconds) {
+            Fail("the guided design did not end with its picture");
+            co_return;
+        }
+        IngameManager* driver = IngameManager::Instance();
+        Nail* nail = driver ? driver->CurrentNail() : nullptr;
+        if (nail && BotEyes::ZoomedOnto(*nail) &&
+            std::find(decorated.begin(), decorated.end(), nail->ID()) == decorated.end())
+            decorated.push_back(nail->ID());
+        if (BotEyes::OpenDialogClose() && !BotEyes::GridShown()) {
+            // A dialog over the design (the rating question, say) is answered first; the
+            // step's grids are where the hints point.
+            co_await IECloseDialogs();
+        } else if (const std::optional<Engine::Vector2> hint = BotHints::MaskHint()) {
+            co_await finger_.Tap(*hint);
+            co_await Engine::WaitForSecondsRealtime{kAfterHintSeconds};
+            lastHint = Engine::Time::UnscaledTime();
+        } else if (BotHints::DrawingShown() && nail && BotEyes::ZoomedOnto(*nail)) {
+            co_await IEStrokePolish(*nail, BotHints::DrawingShown);
+            lastHint = Engine::Time::UnscaledTime();
+        } else if (now - lastHint > kHintlessSeconds && BotEyes::CoverOpen()) {
+            co_await IEGoOnUnguided(decorated, painted);
+            lastHint = Engine::Time::UnscaledTime();
+        } else {
+            co_await Engine::NextFrame{};
+        }
+    }
+}
+
+Engine::Routine Bot::IEGoOnUnguided(std::vector<int>& decorated, std::vector<int>& painted) {
+    IngameManager* driver = IngameManager::Instance();
+    if (!driver || !driver->UsedSet()) co_return;
+    Nail* nail = driver->CurrentNail();
+    if (nail && BotEyes::ZoomedOnto(*nail)) {
+        if (driver->IngameState() == EIngameState::Drawing &&
+            std::find(painted.begin(), painted.end(), nail->ID()) == painted.end()) {
+            painted.push_back(nail->ID());
+            // Until a hint points on.
+            co_await IEStrokePolish(*nail, [] { return !BotHints::MaskHint(); });
+        } else {
+            co_await IETapNamed(std::string("BackToHand"));
+        }
+        co_return;
+    }
+    if (!BotEyes::OverviewReady()) co_return;
+    for (int id = 0; id < TotalNail::kNailCount; ++id) {
+        if (std::find(decorated.begin(), decorated.end(), id) != decorated.end()) continue;
+        if (Nail* next = driver->UsedSet()->NailAt(id)) {
+            co_await IETapWorld(next->transform().Position());
+            co_return;
+        }
+    }
+}
+
 Engine::Routine Bot::IEGoOnFromHome() {
     if (BotEyes::HomeLevelWaiting()) co_await IESkipTheWait();
     if (Failed()) co_return;
@@ -320,6 +402,51 @@ Engine::Routine Bot::IEGoOnFromHome() {
         co_return;
     }
     co_await finger_.Tap(*play);
+}
+
+Engine::Routine Bot::IETapDialogButton(const char* name) {
+    co_await IEWaitFor([name] { return BotEyes::OpenDialogButton(name).has_value(); },
+                       std::string("the dialog's ") + name + " button");
+    if (Failed()) co_return;
+    // A dialog opens with a short animation before its buttons take taps.
+    co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
+    if (const auto button = BotEyes::OpenDialogButton(name)) co_await finger_.Tap(*button);
+}
+
+Engine::Routine Bot::IEVisitHomePopups() {
+    co_await IECloseDialogs();
+    co_await IEWaitFor(BotEyes::HomeReady, std::string("the home screen before its dialogs"));
+    const std::optional<Engine::Vector2> collection = BotEyes::HomeCollectionButton();
+    const std::optional<Engine::Vector2> mascot = BotEyes::HomeMascotButton();
+    if (Failed() || !collection || !mascot) {
+        Fail("the home screen shows no collection or mascot button");
+        co_return;
+    }
+    co_await finger_.Tap(*mascot);
+    const int before = DataMain::MascotID();
+    co_await IETapDialogButton("Next");
+    co_await IETapDialogButton("Confirm");
+    co_await IEWaitFor([before] { return BotEyes::NoDialog() && DataMain::MascotID() != before; },
+                       std::string("the mascot choice to store the other mascot"));
+    co_await IEWaitFor(BotEyes::HomeMascotShowsStored,
+                       std::string("the map's mascot to wear the chosen mascot"));
+    if (Failed()) co_return;
+    Engine::Log::Message("bot: the mascot is now {}", DataMain::MascotID());
+
+    co_await finger_.Tap(*collection);
+    co_await IEWaitFor([] { return BotEyes::CollectionListed().has_value(); },
+                       std::string("the collection to show its pictures"));
+    if (Failed()) co_return;
+    const int listed = BotEyes::CollectionListed().value_or(0);
+    const int taken = static_cast<int>(DataMain::ScreenshotList().size());
+    if (listed != taken) {
+        Fail("the collection lists " + std::to_string(listed) + " of the " + std::to_string(taken) +
+             " pictures taken");
+        co_return;
+    }
+    Engine::Log::Message("bot: the collection lists the {} pictures taken", listed);
+    co_await IETapDialogButton("Close");
+    co_await IEWaitFor(BotEyes::NoDialog, std::string("the collection to close"));
 }
 
 Engine::Routine Bot::IEAnswerFirstStart() {
@@ -337,13 +464,18 @@ Engine::Routine Bot::IEAnswerFirstStart() {
     }
 }
 
-Engine::Routine Bot::IECloseAds() {
+Engine::Routine Bot::IEAfterLevel() {
     // An interstitial may come up as the level ends, a moment before the home screen.
-    for (float waited = 0; waited < kPatienceSeconds && !BotEyes::HomeReady();
+    for (float waited = 0; waited < kPresentationPatienceSeconds && !BotEyes::HomeReady();
          waited += Engine::Time::UnscaledDeltaTime()) {
         if (BotEyes::AdCloseButton()) {
             co_await Engine::WaitForSecondsRealtime{kAdWatchSeconds};
             if (const auto close = BotEyes::AdCloseButton()) co_await finger_.Tap(*close);
+        } else if (BotEyes::OpenDialogButton(kClaimButton)) {
+            co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
+            if (const auto claim = BotEyes::OpenDialogButton(kClaimButton))
+                co_await finger_.Tap(*claim);
+            co_await Engine::WaitForSecondsRealtime{kDialogSeconds};
         }
         co_await Engine::NextFrame{};
     }

@@ -7,7 +7,10 @@
 // finished. It starts where a player starts, on the home screen after the loading
 // screen: it taps the level panel (first skipping a level's waiting time through the
 // rewarded ad), plays the level, waits to be back home, and goes on while levels are
-// left to play; then it ends the run.
+// left to play. Back home for the last time, it picks the other mascot in the mascot
+// choice (from the mascot's button on the map) and waits for the map's mascot to wear
+// it, then opens the collection, checks that it lists every picture taken and closes
+// it; then it ends the run.
 //
 // With a design kind the bot plays a free design instead: from the home screen it taps
 // the free-design button and chooses a hand or a foot in the dialog; on the first nail it
@@ -20,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/lib/BotFinger.h"
 #include "engine/core/Component.h"
@@ -53,6 +57,9 @@ public:
     static constexpr float kLoadingPatienceSeconds = 40;
     // Longer than the local ad network's countdown.
     static constexpr float kAdWatchSeconds = 6;
+    // Back home after a level: the gift box, the items' flights and the bonus offer
+    // with its ad and its own flights.
+    static constexpr float kPresentationPatienceSeconds = 120;
 
     Bot(int levels, std::shared_ptr<BotReport> report,
         std::optional<EDesignType> freeDesign = std::nullopt)
@@ -71,9 +78,18 @@ private:
     // Taps the strip's cell with the target's item, scrolling the strip until it shows.
     Engine::Routine IEPick(EIngameState step, bool colourStrip, const NailLevelInfor& target);
     Engine::Routine IEPaint(Nail& nail);
-    // Passes of polish strokes over the nail while it is in its painting step.
-    Engine::Routine IEStrokePolish(Nail& nail);
+    // Passes of polish strokes over the nail while it is in its painting step (and while
+    // `goOn` holds, when given).
+    Engine::Routine IEStrokePolish(Nail& nail, std::function<bool()> goOn = {});
     Engine::Routine IEPlayFreeDesign(EDesignType design);
+    // A new player's first game: the home screen's hint, then the guided design, tapping
+    // wherever a hint points and painting while the drawing is demonstrated, until the
+    // first picture has brought the player home.
+    Engine::Routine IEFollowFirstDesign();
+    // What a player does when nothing is pointed at: paints the nail in front of them if
+    // they have not painted it yet, goes back to the hand, or takes up a nail they have
+    // not decorated yet.
+    Engine::Routine IEGoOnUnguided(std::vector<int>& decorated, std::vector<int>& painted);
     // Opens the step's grid from its tab and taps a slot of its first row.
     Engine::Routine IEPickFromGrid(EIngameState step);
     // Taps the object of that name, failing the run when none is shown.
@@ -81,9 +97,14 @@ private:
     Engine::Routine IEPickPattern(const NailLevelInfor& target);
     Engine::Routine IEPlaceDecal(Nail& nail, EIngameState step);
     Engine::Routine IEGoOnFromHome();
+    Engine::Routine IEVisitHomePopups();
+    // Taps the named button of the open dialog once the dialog takes taps.
+    Engine::Routine IETapDialogButton(const char* name);
     Engine::Routine IESkipTheWait();
-    // Closes the full-screen ads that come up until the home screen is back.
-    Engine::Routine IECloseAds();
+    // Back home after a level, until the home screen takes taps again: closes the
+    // full-screen ads that come up, waits out the reward presentation and claims the
+    // bonus items through the rewarded ad the bonus dialog offers.
+    Engine::Routine IEAfterLevel();
     // Agrees to the consent screen and confirms the age asked on a first start.
     Engine::Routine IEAnswerFirstStart();
     // Waits until `ready` holds; fails the run with `what` after `seconds`.

@@ -16,10 +16,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/popups/PopupBehaviour.h"
 #include "framework/scenes/SceneTransition.h"
+#include "game/data/DataMain.h"
 #include "game/home/DesignButton.h"
 #include "game/home/HomeGameManager.h"
 #include "game/home/HomeInputManager.h"
 #include "game/home/HomeLevel.h"
+#include "game/home/HomeMascot.h"
+#include "game/home/MascotSkin.h"
 #include "game/ingame/HandEventManager.h"
 #include "game/ingame/IconsUI.h"
 #include "game/ingame/IngameManager.h"
@@ -41,6 +44,7 @@
 #include "game/ingame/ui/StickerCellView.h"
 #include "game/ingame/ui/StickerScrollerManager.h"
 #include "game/popups/BasePopup.h"
+#include "game/popups/PopupCollection.h"
 
 namespace Game::App::BotEyes {
 
@@ -244,6 +248,38 @@ std::optional<Engine::Vector2> HomeSkipButton() {
     const HomeLevel* panel = Engine::FindObjectOfType<HomeLevel>();
     if (!panel || !panel->levelTimer || !panel->levelTimer->skipButton) return std::nullopt;
     return CentreOf(static_cast<const Engine::RectTransform&>(*panel->levelTimer->skipButton));
+}
+
+std::optional<Engine::Vector2> HomeCollectionButton() {
+    const DesignButton* buttons = Engine::FindObjectOfType<DesignButton>();
+    if (!buttons || !buttons->collectionButton) return std::nullopt;
+    return ScreenPointOf(buttons->collectionButton->transform().Position());
+}
+
+std::optional<Engine::Vector2> HomeMascotButton() {
+    const HomeMascot* mascot = Engine::FindObjectOfType<HomeMascot>();
+    const Engine::Transform* button = mascot ? mascot->transform().Find("ButtonMascot") : nullptr;
+    if (!button) return std::nullopt;
+    return ScreenPointOf(button->Position());
+}
+
+std::optional<int> CollectionListed() {
+    const PopupCollection* collection = Engine::FindObjectOfType<PopupCollection>();
+    if (!collection || !collection->Loaded() || !collection->scroller) return std::nullopt;
+    return collection->scroller->NumberOfCells();
+}
+
+bool HomeMascotShowsStored() {
+    const HomeMascot* mascot = Engine::FindObjectOfType<HomeMascot>();
+    const MascotInfor* stored = FindMascot(DataMain::MascotID());
+    return mascot && stored && mascot->skeletonAnimation &&
+           mascot->skeletonAnimation->SkinName() == stored->AnimName() &&
+           mascot->transform().LocalScale().x == 1;
+}
+
+bool NoDialog() {
+    // A closing dialog still covers the screen until it is gone.
+    return Engine::FindObjectsOfType<LFramework::PopupBehaviour>().empty();
 }
 
 std::optional<Engine::Vector2> AdCloseButton() {

@@ -37,6 +37,15 @@ std::optional<Engine::Vector2> HomePlayButton();
 // The next level still waits out its time, and the button that skips the wait by an ad.
 bool HomeLevelWaiting();
 std::optional<Engine::Vector2> HomeSkipButton();
+// The home map's collection button and the mascot's own button beside the mascot.
+std::optional<Engine::Vector2> HomeCollectionButton();
+std::optional<Engine::Vector2> HomeMascotButton();
+// How many pictures the open collection lists, once they have loaded and shown.
+std::optional<int> CollectionListed();
+// The map's mascot stands fully shown in the stored mascot's skin.
+bool HomeMascotShowsStored();
+// No dialog is open or still closing.
+bool NoDialog();
 // The close button of a full-screen ad on the screen.
 std::optional<Engine::Vector2> AdCloseButton();
 // The centre of the shown object of that name (a button), if there is one.

@@ -25,11 +25,16 @@ fs::path RunningProgramFolder() {
     return ec ? fs::path() : program.parent_path();
 }
 
-fs::path DefaultContentFolder() {
-    const fs::path beside = RunningProgramFolder() / "content";
-    std::error_code ec;
-    if (!RunningProgramFolder().empty() && fs::is_directory(beside, ec)) return beside;
-    return GLAMORIA_BUILD_CONTENT;
+// Looked up once: every resource read asks for it, and the program does not move.
+const fs::path& DefaultContentFolder() {
+    static const fs::path folder = [] {
+        const fs::path program = RunningProgramFolder();
+        const fs::path beside = program / "content";
+        std::error_code ec;
+        if (!program.empty() && fs::is_directory(beside, ec)) return beside;
+        return fs::path(GLAMORIA_BUILD_CONTENT);
+    }();
+    return folder;
 }
 
 // Why a resource path could reach outside the content folder, or nothing.

@@ -57,7 +57,8 @@ bool DrawList::SetUpGeometry(const QuadGeometry& g, const std::optional<RectInt>
                              Command& c) const {
     const double ax = g.axisS.x, ay = g.axisS.y, bx = g.axisT.x, by = g.axisT.y;
     const double det = ax * by - ay * bx;
-    const bool finite = std::isfinite(g.origin.x) && std::isfinite(g.origin.y) && std::isfinite(det);
+    const bool finite =
+        std::isfinite(g.origin.x) && std::isfinite(g.origin.y) && std::isfinite(det);
     if (!finite || !(std::abs(det) > 1e-9)) return false;  // degenerate or broken geometry
     c.bounds = PixelBounds(g).Intersect(TargetBounds());
     if (clip) c.bounds = c.bounds.Intersect(*clip);

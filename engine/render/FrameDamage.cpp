@@ -98,7 +98,7 @@ FrameDamage::Record FrameDamage::RecordOf(const Command& c) {
             const TextureSampler& s = p.samplers[i];
             if (s.texture) r.textures[i] = {s.texture->Id(), s.texture->Version()};
             h.Add(r.textures[i].id);
-            h.Add(s.texels), h.Add(s.width), h.Add(s.height);
+            h.Add(s.texels), h.Add(s.width), h.Add(s.height), h.Add(s.level);
             h.Add(std::uint64_t{static_cast<std::uint8_t>(s.filter)});
             h.Add(std::uint64_t{static_cast<std::uint8_t>(s.wrap)});
             h.Add(s.txx), h.Add(s.txy), h.Add(s.tx0), h.Add(s.tyx), h.Add(s.tyy), h.Add(s.ty0);
@@ -122,7 +122,12 @@ void FrameDamage::AddTextureDamage(const Record& old, const Command& now,
         if (!s.texture || s.texture->Version() == old.textures[i].version) continue;
         const RectInt written = s.texture->RegionModifiedSince(old.textures[i].version);
         if (written.IsEmpty()) continue;
-        const RectInt pixels = PixelsReading(s, written, now.bounds);
+        // The texels of the halving the sampler reads that those writes reach.
+        const int scale = 1 << s.level;
+        const RectInt read = RectInt::FromEdges(written.x / scale, written.y / scale,
+                                                (written.XMax() + scale - 1) / scale,
+                                                (written.YMax() + scale - 1) / scale);
+        const RectInt pixels = PixelsReading(s, read, now.bounds);
         if (!pixels.IsEmpty()) damage.push_back(pixels);
     }
 }

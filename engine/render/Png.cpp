@@ -66,7 +66,12 @@ PngDecodeResult DecodePng(std::span<const std::uint8_t> bytes, std::string name)
         Pixel32* dst = out.data() + static_cast<size_t>(y) * w;
         for (int x = 0; x < w; ++x) {
             const stbi_uc* p = row + x * 4;
-            dst[x] = PremultiplyBytes(p[0], p[1], p[2], p[3]);
+            // Most texels are wholly opaque or wholly clear: nothing to multiply.
+            if (p[3] == 255) {
+                dst[x] = PackPixel(p[0], p[1], p[2], 255);
+            } else {
+                dst[x] = p[3] == 0 ? 0 : PremultiplyBytes(p[0], p[1], p[2], p[3]);
+            }
         }
     }
     stbi_image_free(data);

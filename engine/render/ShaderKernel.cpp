@@ -1,5 +1,8 @@
 #include "engine/render/ShaderKernel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Material.h"
 
 namespace Engine {
@@ -16,10 +19,22 @@ TextureSampler BindTexture(const Texture& texture, const PixelMap& uv) {
 TextureSampler BindTexture(const Texture& texture, const PixelMap& uv, WrapMode wrap) {
     TextureSampler s;
     s.texture = &texture;
-    s.texels = texture.Pixels().data();
-    s.width = texture.Width();
-    s.height = texture.Height();
-    s.filter = texture.Filter();
+    const Texture* read = &texture;
+    if (texture.Filter() == FilterMode::Bilinear) {
+        // Texels one screen pixel steps over, along x and along y.
+        double shrink = std::min(std::hypot(uv.ux * texture.Width(), uv.vx * texture.Height()),
+                                 std::hypot(uv.uy * texture.Width(), uv.vy * texture.Height()));
+        for (; shrink > kHalvingShrink && s.level < kMaxHalvings; shrink /= 2) {
+            const Texture* half = read->HalfSize();
+            if (!half) break;
+            read = half;
+            ++s.level;
+        }
+    }
+    s.texels = read->Pixels().data();
+    s.width = read->Width();
+    s.height = read->Height();
+    s.filter = read->Filter();
     s.wrap = wrap;
     const double w = s.width, h = s.height;
     // Bilinear positions put texel centres on whole numbers; point positions floor to the texel.

@@ -36,6 +36,9 @@ struct PixelMap {
 struct TextureSampler {
     const Texture* texture = nullptr;  // what it was bound to (damage tracking reads it)
     const Pixel32* texels = nullptr;   // null: unbound, reads transparent
+    // Which halving of the texture the texels are (0: the texture itself): a picture drawn
+    // shrunk reads the half-size picture nearest to its size (Texture::HalfSize).
+    int level = 0;
     int width = 0, height = 0;
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Clamp;
@@ -43,7 +46,15 @@ struct TextureSampler {
     double tyx = 0, tyy = 0, ty0 = 0;
 };
 
-// Binds a texture read at the coordinates `uv` gives (0..1 across the texture).
+// Binds a texture read at the coordinates `uv` gives (0..1 across the texture). A bilinear
+// texture drawn shrunk by more than kHalvingShrink along both screen axes is read from its
+// halvings, so no texel is skipped: the picture keeps its thin lines, and the reads stay on
+// the fast row path.
+// At most kMaxHalvings: atlas pictures lie four texels apart with their edge texels
+// repeated once, so a block of the first halving never mixes two pictures, one of the
+// second at most their repeated edges, and later ones would mix the pictures themselves.
+inline constexpr double kHalvingShrink = 1.5;
+inline constexpr int kMaxHalvings = 2;
 TextureSampler BindTexture(const Texture& texture, const PixelMap& uv);
 TextureSampler BindTexture(const Texture& texture, const PixelMap& uv, WrapMode wrap);
 

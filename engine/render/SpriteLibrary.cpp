@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -45,10 +46,23 @@ struct Library {
     std::string problem;
     std::map<std::string, SpriteRecord, std::less<>> sprites;
     std::map<std::string, TextureRecord, std::less<>> textures;
-    std::map<std::string, TexturePtr, std::less<>> decoded;
-    std::map<std::string, SpritePtr, std::less<>> made;
+    // Held weakly: a picture stays decoded while something draws or keeps it, and its
+    // memory goes back when the last holder lets go (the scene that showed it closed).
+    std::map<std::string, std::weak_ptr<Texture>, std::less<>> decoded;
+    std::map<std::string, std::weak_ptr<Sprite>, std::less<>> made;
+    // The textures asked for last, newest first, kept up to kRecentBytes whether or not
+    // anything holds them: code that looks a list of pictures up to pick one, or a scene
+    // built again soon after, does not decode them each time.
+    std::deque<TexturePtr> recent;
     std::map<std::string, std::string, std::less<>> unreadable;  // texture file -> why
 };
+
+constexpr size_t kDefaultRecentBytes = size_t{32} << 20;
+
+size_t& RecentBytes() {
+    static size_t bytes = kDefaultRecentBytes;
+    return bytes;
+}
 
 Library& TheLibrary() {
     static Library library;
@@ -61,6 +75,7 @@ std::filesystem::path& ArtOverride() {
 const StaticState::Registration kReset{[] {
     TheLibrary() = Library{};
     ArtOverride().clear();
+    RecentBytes() = kDefaultRecentBytes;
 }};
 
 // The folder the library reads from, as messages name it.
@@ -166,8 +181,25 @@ Library& Current() {
     return library;
 }
 
+// Puts the texture first among the recent ones, letting the oldest go past the budget.
+const TexturePtr& KeepRecent(Library& library, const TexturePtr& texture) {
+    std::erase(library.recent, texture);
+    library.recent.push_front(texture);
+    size_t bytes = 0;
+    for (auto it = library.recent.begin(); it != library.recent.end(); ++it) {
+        bytes += (*it)->Pixels().size_bytes();
+        if (bytes > RecentBytes() && it != library.recent.begin()) {
+            library.recent.erase(it, library.recent.end());
+            break;
+        }
+    }
+    return texture;
+}
+
 TexturePtr TextureOf(Library& library, const std::string& file) {
-    if (const auto it = library.decoded.find(file); it != library.decoded.end()) return it->second;
+    if (const auto it = library.decoded.find(file); it != library.decoded.end()) {
+        if (TexturePtr kept = it->second.lock()) return KeepRecent(library, kept);
+    }
     if (library.unreadable.contains(file)) return nullptr;
     const TextureRecord& record = library.textures.at(file);
     const std::string path = fmt::format("{}/{}", kArtFolder, file);
@@ -185,8 +217,8 @@ TexturePtr TextureOf(Library& library, const std::string& file) {
         return nullptr;
     }
     png.texture->SetWrap(record.wrap);
-    library.decoded.emplace(file, png.texture);
-    return png.texture;
+    library.decoded.insert_or_assign(file, png.texture);
+    return KeepRecent(library, png.texture);
 }
 
 }  // namespace
@@ -195,9 +227,15 @@ void SpriteLibrary::SetArtFolder(const std::filesystem::path& folder) {
     ArtOverride() = folder.empty() ? folder : std::filesystem::absolute(folder);
 }
 
+void SpriteLibrary::SetRecentBytes(size_t bytes) {
+    RecentBytes() = bytes;
+}
+
 SpritePtr SpriteLibrary::Find(std::string_view name) {
     Library& library = Current();
-    if (const auto it = library.made.find(name); it != library.made.end()) return it->second;
+    if (const auto it = library.made.find(name); it != library.made.end()) {
+        if (SpritePtr kept = it->second.lock()) return kept;
+    }
     const auto record = library.sprites.find(name);
     if (record == library.sprites.end()) return nullptr;
     TexturePtr texture = TextureOf(library, record->second.textureFile);
@@ -209,7 +247,7 @@ SpritePtr SpriteLibrary::Find(std::string_view name) {
     settings.border = record->second.border;
     settings.name = record->first;
     SpritePtr sprite = Sprite::Create(std::move(texture), std::move(settings));
-    library.made.emplace(record->first, sprite);
+    library.made.insert_or_assign(record->first, sprite);
     return sprite;
 }
 

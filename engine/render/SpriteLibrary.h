@@ -5,10 +5,13 @@
 // metadata. Content names pictures by these names ("pattern/hearts", "nail/mask/round").
 //
 // The index is read on first use; a texture file is decoded the first time one of its
-// sprites is asked for, and textures and sprites are kept, so one name always gives the
-// same sprite object. A texture that holds a single sprite carries that sprite's name;
-// an atlas page carries its file name. Changing the content folder (or the art folder)
-// starts afresh.
+// sprites is asked for. Textures and sprites are kept while anything holds them, so one
+// name gives the same sprite object as long as one is in use; once the last holder lets
+// go (the scene that showed it closed) and it is not among the last few asked for, the
+// memory is given back, and a later ask decodes the file again. A texture that holds a single
+// sprite carries that sprite's name; an atlas page carries its file name. Changing the content
+// folder (or the art folder) starts afresh.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -33,6 +36,10 @@ public:
     // tool edits the authored JSON in one place and reads the bake in another); an empty
     // path goes back to the content folder.
     static void SetArtFolder(const std::filesystem::path& folder);
+
+    // How many bytes of the textures asked for last stay decoded while nothing holds
+    // them (32 MiB unless set; the newest one always stays).
+    static void SetRecentBytes(size_t bytes);
 
     // The sprite of that name; none when no picture has it or its texture cannot be
     // read (that is logged once).

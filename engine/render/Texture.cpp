@@ -101,6 +101,42 @@ RectInt Texture::RegionModifiedSince(std::uint64_t version) const {
     return region;
 }
 
+const Texture* Texture::HalfSize() const {
+    if (width_ % 2 != 0 || height_ % 2 != 0 || width_ < 2 || height_ < 2) return nullptr;
+    RectInt stale;
+    if (!half_) {
+        half_ = std::make_unique<Texture>(width_ / 2, height_ / 2, name_);
+        stale = Bounds();
+    } else {
+        stale = RegionModifiedSince(halfVersion_);
+    }
+    half_->SetFilter(filter_);
+    half_->SetWrap(wrap_);
+    if (!stale.IsEmpty()) {
+        const RectInt region = RectInt::FromEdges(stale.x / 2, stale.y / 2, (stale.XMax() + 1) / 2,
+                                                  (stale.YMax() + 1) / 2);
+        const auto channel = [](Pixel32 a, Pixel32 b, Pixel32 c, Pixel32 d, int shift) {
+            const std::uint32_t sum = ((a >> shift) & 0xFF) + ((b >> shift) & 0xFF) +
+                                      ((c >> shift) & 0xFF) + ((d >> shift) & 0xFF);
+            return ((sum + 2) / 4) << shift;
+        };
+        for (int y = region.y; y < region.YMax(); ++y) {
+            const Pixel32* low = Row(2 * y);
+            const Pixel32* high = Row(2 * y + 1);
+            Pixel32* out = half_->MutableRow(y);
+            for (int x = region.x; x < region.XMax(); ++x) {
+                const Pixel32 a = low[2 * x], b = low[2 * x + 1], c = high[2 * x],
+                              d = high[2 * x + 1];
+                out[x] = channel(a, b, c, d, 0) | channel(a, b, c, d, 8) | channel(a, b, c, d, 16) |
+                         channel(a, b, c, d, 24);
+            }
+        }
+        half_->MarkModified(region);
+    }
+    halfVersion_ = version_;
+    return half_.get();
+}
+
 bool Texture::IsOpaque() const {
     if (opaqueCheckedVersion_ != version_) {
         opaque_ =

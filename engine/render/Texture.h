@@ -76,6 +76,12 @@ public:
     // True when every texel is fully opaque (cached per version).
     bool IsOpaque() const;
 
+    // The picture at half the width and height, each texel the mean of a 2 x 2 block, for
+    // drawing it shrunk without skipping texels. Made on first use and brought up to date
+    // with the writes since (only the part they touched); none when a side is odd or 1,
+    // where the halves would not line up with the texels. Not for use from several threads.
+    const Texture* HalfSize() const;
+
 private:
     std::string name_;
     int width_;
@@ -96,6 +102,8 @@ private:
     static constexpr size_t kHistory = 16;
     std::array<Modification, kHistory> history_{};
     size_t historySize_ = 0;
+    mutable std::unique_ptr<Texture> half_;
+    mutable std::uint64_t halfVersion_ = 0;
     mutable std::uint64_t opaqueCheckedVersion_ = ~std::uint64_t{0};
     mutable bool opaque_ = false;
 };

@@ -35,7 +35,7 @@ AdView* AdView::Create(AdFormat format) {
 void AdView::Build(AdFormat format) {
     auto& root = static_cast<RectTransform&>(transform());
     if (format == AdFormat::Banner) {
-        background_ = AdCanvas::MakeImage("Background", root, kBottom, {1080, 170}, Color::Black());
+        background_ = AdCanvas::MakeImage("Background", root, kBottom, kBannerSize, Color::Black());
         RectTransform& strip =
             AdCanvas::MakeImage("Strip", background_->rectTransform(), kCentre, {1040, 140}, kPink)
                 ->rectTransform();

@@ -13,6 +13,9 @@ class Image;
 
 class AdView : public Component {
 public:
+    // The banner's strip across the bottom of the 1080 x 1920 canvas.
+    static constexpr Vector2 kBannerSize{1080, 170};
+
     // Kept across scene loads.
     static AdView* Create(AdFormat format);
 

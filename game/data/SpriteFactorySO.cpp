@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
 #include "game/data/ContentFile.h"
 #include "game/data/ContentReads.h"
 
@@ -39,9 +40,12 @@ const Engine::Shader* ReadShader(const Engine::ContentNode& node) {
 
 }  // namespace
 
-std::vector<Engine::SpritePtr> SpriteFactorySO::IngameBackgrounds() {
-    return Current() ? SpritesNamed(Current()->ingameBackgrounds)
-                     : std::vector<Engine::SpritePtr>{};
+int SpriteFactorySO::IngameBackgroundCount() {
+    return Current() ? static_cast<int>(Current()->ingameBackgrounds.size()) : 0;
+}
+Engine::SpritePtr SpriteFactorySO::IngameBackground(int id) {
+    if (id < 0 || id >= IngameBackgroundCount()) return nullptr;
+    return SpriteNamed(Current()->ingameBackgrounds[static_cast<size_t>(id)]);
 }
 Engine::MaterialPtr SpriteFactorySO::DefaultMaterial() {
     return Current() ? MaterialOf(Current()->defaultMaterial) : nullptr;
@@ -76,6 +80,9 @@ Engine::SpritePtr SpriteFactorySO::ShapeNailSprite() {
 }
 Engine::SpritePtr SpriteFactorySO::ShapeToeNailSprite() {
     return Current() ? SpriteNamed(Current()->shapeToeNailSprite) : nullptr;
+}
+Engine::SpritePtr SpriteFactorySO::ShapeSprite(EDesignType design) {
+    return design == EDesignType::ToeNail ? ShapeToeNailSprite() : ShapeNailSprite();
 }
 Engine::TexturePtr SpriteFactorySO::SolidColor() {
     return Current() ? TextureOf(Current()->solidColor) : nullptr;
@@ -152,6 +159,34 @@ Engine::MaterialPtr SpriteFactorySO::CreateColorMaterial(const Engine::Sprite& m
     return material;
 }
 
+Engine::SpritePtr SpriteFactorySO::FillSprite(EPaintType paintType) {
+    switch (paintType) {
+        case EPaintType::Gradient:
+            return GradientSprite();
+        case EPaintType::Glitter:
+            return GlitterSprite();
+        case EPaintType::Glossy:
+            break;
+    }
+    return SolidSprite();
+}
+
+Engine::MaterialPtr SpriteFactorySO::CreatePatternMaterial(const Engine::Sprite* mask) {
+    const Engine::MaterialPtr shared = PatternMaterial();
+    if (!shared) return nullptr;
+    Engine::MaterialPtr own = Engine::Material::Copy(*shared);
+    own->SetTexture(Engine::kMaskTex, mask ? mask->texture() : nullptr);
+    own->SetTexture(Engine::kColorTex, SolidColor());
+    return own;
+}
+
+void SpriteFactorySO::ShowPolishIcon(Engine::Image& image, const Engine::Sprite& bottle,
+                                     EPaintType paintType, float colorID) {
+    const Engine::SpritePtr fill = FillSprite(paintType);
+    if (fill) image.SetMaterial(CreateColorMaterial(*fill, bottle, paintType, colorID));
+    image.SetSprite(fill);
+}
+
 Engine::MaterialPtr SpriteFactorySO::CreateMaskMaterial(const Engine::Sprite& main,
                                                         const Engine::Sprite& mask) {
     const Engine::Shader* shader = MaskableShader();
@@ -160,6 +195,14 @@ Engine::MaterialPtr SpriteFactorySO::CreateMaskMaterial(const Engine::Sprite& ma
     material->SetTexture(Engine::kMainTex, main.texture());
     material->SetTexture(Engine::kMaskTex, mask.texture());
     return material;
+}
+
+Engine::MaterialPtr SpriteFactorySO::MaskedCopy(const Engine::MaterialPtr& source,
+                                                const Engine::TexturePtr& mask) {
+    if (!source) return nullptr;
+    Engine::MaterialPtr copy = Engine::Material::Copy(*source);
+    copy->SetTexture(Engine::kMaskTex, mask);
+    return copy;
 }
 
 const HandBGInfor* SpriteFactorySO::Skin(EDesignType design, int id) const {

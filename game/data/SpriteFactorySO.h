@@ -24,6 +24,10 @@
 #include "game/data/HandBGInfor.h"
 #include "game/data/MaterialAsset.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Game {
 
 class SpriteFactorySO : public LFramework::SingletonAsset<SpriteFactorySO> {
@@ -31,7 +35,10 @@ public:
     static constexpr std::string_view kFullTypeName = "Game.SpriteFactorySO";
 
     // The accessors reach the loaded asset; while it cannot be loaded they give none.
-    static std::vector<Engine::SpritePtr> IngameBackgrounds();
+    // The level's backgrounds: how many there are, and one of them (none outside
+    // 0 .. count - 1); only the one asked for is decoded.
+    static int IngameBackgroundCount();
+    static Engine::SpritePtr IngameBackground(int id);
     static Engine::MaterialPtr DefaultMaterial();
     static Engine::TexturePtr TextureSolid();
     static Engine::TexturePtr TextureGradient();
@@ -43,6 +50,8 @@ public:
     static std::vector<Engine::SpritePtr> MaskToeNailTextures();
     static Engine::SpritePtr ShapeNailSprite();
     static Engine::SpritePtr ShapeToeNailSprite();
+    // The bare nail's picture of a hand (fingernail) or foot (toenail) design.
+    static Engine::SpritePtr ShapeSprite(EDesignType design);
     static Engine::TexturePtr SolidColor();
     static Engine::TexturePtr GradientColor();
     static const Engine::Shader* PaintAbleShader();
@@ -63,6 +72,15 @@ public:
     static Engine::MaterialPtr CreateColorMaterial(const Engine::Sprite& main,
                                                    const Engine::Sprite& mask, EPaintType paintType,
                                                    float colorID);
+    // The fill picture of a polish icon of that kind (solid, gradient or glitter).
+    static Engine::SpritePtr FillSprite(EPaintType paintType);
+    // A polish icon on `image`: the kind's fill picture, clipped to `bottle` and
+    // coloured as the polish (CreateColorMaterial).
+    static void ShowPolishIcon(Engine::Image& image, const Engine::Sprite& bottle,
+                               EPaintType paintType, float colorID);
+    // A copy of PatternMaterial clipped to `mask` ("_MaskTex"), coloured from the solid
+    // table: a pattern shown on a nail of that shape; none without a pattern material.
+    static Engine::MaterialPtr CreatePatternMaterial(const Engine::Sprite* mask);
     // A finished polish of that kind on a paintable material: "_MainTex" the kind's
     // default texture, "_ColorTex" its colour table (gradient for Gradient and Glitter,
     // solid for Glossy), "_ColorID" colorID.
@@ -72,6 +90,10 @@ public:
     // "_MaskTex" the texture of `mask`.
     static Engine::MaterialPtr CreateMaskMaterial(const Engine::Sprite& main,
                                                   const Engine::Sprite& mask);
+    // A nail miniature layer's own copy of its template material, drawn within the
+    // nail's mask ("_MaskTex"); none without a template.
+    static Engine::MaterialPtr MaskedCopy(const Engine::MaterialPtr& source,
+                                          const Engine::TexturePtr& mask);
 
     // Every picture name the asset refers to, for the content check.
     std::vector<std::string> PictureNames() const;

@@ -16,6 +16,11 @@ void CenterButton::RemoveListener() {
     Messenger::RemoveListener<int>(GameEvent::Scroll, {this, &CenterButton::OnScroll});
 }
 
+void CenterButton::Start() {
+    MessengerBehaviour::Start();
+    if (uiTween) uiTween->ForceOut();
+}
+
 void CenterButton::Show(bool shown) {
     hide = !shown;
     if (!uiTween) return;

@@ -20,6 +20,9 @@ public:
     void RemoveListener() override;
 
 protected:
+    // Out of sight until the interface is first shown.
+    void Start() override;
+
 private:
     void OnShowUI(bool value);
     void OnScroll(int map);

@@ -1,31 +1,17 @@
 #include "game/home/DesignButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/TemplateLibrary.h"
 #include "framework/popups/PopupHelper.h"
-#include "framework/popups/PopupMessage.h"
 #include "framework/scenes/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
 #include "game/ingame/CloseCover.h"
 #include "game/ingame/EnumText.h"
 #include "game/ingame/ui/GuidedDesign.h"
-#include "game/popups/PopupMessageTemplates.h"
+#include "game/popups/PopupCollectionTemplate.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace Game {
-
-namespace {
-
-void Tell(std::string message) {
-    if (const Engine::Template* popup = Engine::TemplateLibrary::Find(kPopupMessageTemplateName)) {
-        LFramework::PopupHelper::CreateMessage(*popup, std::move(message));
-    } else {
-        Engine::Log::Warning("no {} template to say: {}", kPopupMessageTemplateName, message);
-    }
-}
-
-}  // namespace
 
 void DesignButton::Start() {
     const bool met = DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton);
@@ -58,7 +44,8 @@ void DesignButton::PlayFreeMode(const Engine::Template& popup) {
 }
 
 void DesignButton::OpenCollectionPopup() {
-    Tell("The collection of your designs is not built yet.");
+    if (const Engine::Template* popup = Engine::TemplateLibrary::Find(kPopupCollectionTemplateName))
+        LFramework::PopupHelper::Create(*popup);
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "framework/audio/LAudioManager.h"
 #include "framework/events/Messenger.h"
+#include "game/data/DataMain.h"
 
 namespace Game {
 
@@ -25,11 +26,28 @@ void GButton::RemoveListener() {
 void GButton::Start() {
     MessengerBehaviour::Start();
     if (!target) target = &transform();
+    if (vfx && DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton)) {
+        vfx->SetLooping(false);
+        effect = StartCoroutine(IEEffect());
+    }
 }
 
 void GButton::OnDestroy() {
     scaleTw.Kill();
+    StopCoroutine(effect);
     MessengerBehaviour::OnDestroy();
+}
+
+Engine::Routine GButton::IEEffect() {
+    co_await Engine::WaitForSeconds{delayVFXTime};
+    while (vfx) {
+        vfx->gameObject().SetActive(true);
+        vfx->Play();
+        co_await Engine::WaitForSeconds{kVFXSeconds};
+        if (!vfx) break;
+        vfx->gameObject().SetActive(false);
+        co_await Engine::WaitForSeconds{kVFXSeconds};
+    }
 }
 
 void GButton::OnClick() {

@@ -36,21 +36,27 @@ Engine::Routine HomeGameManager::DelayHide() {
 
 void HomeGameManager::DelayHideLoadingUI() {
     if (scrollManager) scrollManager->Construct(DataMain::FinishTotalNail().size() > 4);
+    // Uncovering tells HideLoadingDone, the start of the reward presentation, which
+    // brings the interface in (at once when there is nothing to present).
     if (LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance())
         cover->GoOut([] {});
+    else
+        LFramework::Messenger::Broadcast(GameEvent::HideLoadingDone);
     uncovered = true;
     LFramework::LAudioManager::playSound(LFramework::LAudioManager::close_loading);
     GameStatic::SetCurrentLevel(DataMain::CurrentLevel());
     LFramework::LAudioManager::PlayMusic("default");
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
-    // The interface comes in now; the reward fly-in will bring it in after its flight.
-    LFramework::Messenger::Broadcast(GameEvent::ShowUI, true);
 }
 
 void HomeGameManager::ScrollToCenter() {
     if (!scrollManager) return;
     float seconds = 0;
     scrollManager->MoveToRealIndex(ScrollManager::kCenterMap, seconds);
+}
+
+void HomeGameManager::ChangeMascot() {
+    if (homeMascot) homeMascot->ChangeSkin();
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "framework/lifecycle/SceneSingleton.h"
+#include "game/home/HomeMascot.h"
 #include "game/home/ScrollManager.h"
 
 namespace Game {
@@ -16,9 +17,12 @@ public:
 
     // Set in the scene.
     Engine::Ref<ScrollManager> scrollManager;
+    Engine::Ref<HomeMascot> homeMascot;
 
     // The centre button: back to the centre map.
     void ScrollToCenter();
+    // The player has chosen another mascot: the map's mascot changes into it.
+    void ChangeMascot();
     // The screen has been uncovered.
     bool Uncovered() const { return uncovered; }
 

@@ -2,10 +2,10 @@
 
 #include "engine/render/SpriteTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "framework/scenes/SceneTransition.h"
 #include "framework/scenes/SceneTransitionHelper.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
+#include "game/ingame/CloseCover.h"
 #include "game/popups/PopupInternet.h"
 #include "game/services/AnalyticsEvents.h"
 
@@ -60,8 +60,21 @@ void HomeLevel::ConstructSelf() {
     if (skeletonGift) {
         skeletonGift->SetSkin(level.GiftSkin());
         skeletonGift->gameObject().SetActive(true);
+        if (giftDrop) giftDrop->PlayAnim(nullptr);
     }
-    if (levelTimer) levelTimer->Construct(level.TotalSecondToUnlock(), nullptr);
+    Engine::Ref<HomeLevel> self(this);
+    if (levelTimer) {
+        levelTimer->Construct(level.TotalSecondToUnlock(), [self] {
+            if (self) self->OnCounterDone();
+        });
+    }
+    const bool waiting = levelTimer && levelTimer->LockByTime();
+    if (AutoScale* pulse = waiting ? autoScaleFree.Get() : autoScaleLevel.Get()) pulse->PlayAnim();
+}
+
+void HomeLevel::OnCounterDone() {
+    if (autoScaleLevel) autoScaleLevel->PlayAnim();
+    if (autoScaleFree) autoScaleFree->Stop();
 }
 
 void HomeLevel::PlayLevelMode() {
@@ -77,10 +90,7 @@ void HomeLevel::PlayLevelMode() {
         LFramework::SceneTransitionHelper::Load(LFramework::ESceneName::Ingame);
     };
     LFramework::SceneTransitionHelper::Reload();
-    if (LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance())
-        cover->GoIn(load, true);
-    else
-        load();
+    CloseCoverThen(load);
     if (!DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton))
         DataMain::SetDoneTutorial(ETutotialPosition::HomeDeasignButton);
     if (DataMain::FinishTotalNail().size() > 4) AnalyticsEvents::PlayGame("Level Mode");

@@ -15,7 +15,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/data/LevelDataSO.h"
+#include "game/home/AutoScale.h"
 #include "game/home/GButton.h"
+#include "game/home/GiftAnim.h"
 #include "game/home/LevelTimer.h"
 #include "game/home/UINail.h"
 
@@ -34,10 +36,17 @@ public:
     Engine::Ref<Engine::PuppetAnimation> skeletonGift;
     Engine::Ref<Engine::Transform> autoRotate;
     Engine::Ref<Engine::SpriteRenderer> autoFade;
+    // Pulses: the panel while the level can be played, its gift while the level waits.
+    Engine::Ref<AutoScale> autoScaleLevel;
+    Engine::Ref<AutoScale> autoScaleFree;
+    // Drops the gift box onto the panel as the panel is built.
+    Engine::Ref<GiftAnim> giftDrop;
     // The panel's title: the level's number, or that every level is done.
     Engine::Ref<Engine::Text> txtLevel;
 
     void PlayLevelMode();
+    // The wait is over: the panel pulses instead of its gift.
+    void OnCounterDone();
 
     // The stored level is one of the list (not every level is done).
     bool HasLevel() const;

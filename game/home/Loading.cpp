@@ -15,6 +15,7 @@
 #include "game/data/DataMain.h"
 #include "game/data/ETutotialPosition.h"
 #include "game/data/GameStatic.h"
+#include "game/ingame/ui/GuidedDesign.h"
 #include "game/popups/FirstStartChoices.h"
 #include "game/popups/PopupAgeTemplate.h"
 #include "game/popups/PopupGPDRCCPATemplate.h"
@@ -78,11 +79,7 @@ void Loading::CalculateData() {
     GameStatic::SetCurrentLevel(DataMain::CurrentLevel());
     Engine::Haptics::SetEnabled(LFramework::LDataSettings::VibrationEnabled());
     if (unlockAll) OwnEverything();
-    if (passTutorial) {
-        for (int step = 0; step <= static_cast<int>(ETutotialPosition::Capture); ++step)
-            DataMain::SetDoneTutorial(static_cast<ETutotialPosition>(step));
-        for (int nail = 0; nail < 5; ++nail) DataMain::FinishNail(nail);
-    }
+    if (passTutorial) PassTutorial();
 }
 
 Engine::Routine Loading::IERunLoading() {

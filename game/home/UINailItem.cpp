@@ -10,12 +10,8 @@ namespace Game {
 namespace {
 
 Engine::SpritePtr MaskOf(const LevelInforDataSO& level) {
-    const std::vector<Engine::SpritePtr> masks = level.DesignType() == EDesignType::ToeNail
-                                                     ? SpriteFactorySO::MaskToeNailTextures()
-                                                     : SpriteFactorySO::MaskNailTextures();
-    const int id = level.MaskID();
-    return id >= 0 && id < static_cast<int>(masks.size()) ? masks[static_cast<std::size_t>(id)]
-                                                          : nullptr;
+    const SpriteFactorySO* pictures = SpriteFactorySO::Instance();
+    return pictures ? pictures->Mask(level.DesignType(), level.MaskID()) : nullptr;
 }
 
 // The nail's height over its width, from the tuning's shape root scale of that nail.
@@ -48,11 +44,8 @@ void PlaceDecal(Engine::SpriteRenderer& renderer, int decalID, const StickerObje
 
 Engine::MaterialPtr UINailItem::CloneMaterial(const Engine::MaterialPtr& material,
                                               const LevelInforDataSO& levelInforSO) const {
-    if (!material) return nullptr;
-    Engine::MaterialPtr copy = Engine::Material::Copy(*material);
     const Engine::SpritePtr nailMask = MaskOf(levelInforSO);
-    copy->SetTexture(Engine::kMaskTex, nailMask ? nailMask->texture() : nullptr);
-    return copy;
+    return SpriteFactorySO::MaskedCopy(material, nailMask ? nailMask->texture() : nullptr);
 }
 
 void UINailItem::GenerateFromSO(const NailLevelInfor& levelInfor,
@@ -69,9 +62,7 @@ void UINailItem::GenerateFromSO(const NailLevelInfor& levelInfor,
     Show(stickerRenderer.Get(), levelInfor.StickerID() != -1);
     Show(iconRenderer.Get(), levelInfor.IconID() != -1);
 
-    const Engine::SpritePtr shape = design == EDesignType::ToeNail
-                                        ? SpriteFactorySO::ShapeToeNailSprite()
-                                        : SpriteFactorySO::ShapeNailSprite();
+    const Engine::SpritePtr shape = SpriteFactorySO::ShapeSprite(design);
     if (materials[0] && shape) materials[0]->SetMainTexture(shape->texture());
     if (materials[1])
         SpriteFactorySO::ApplyFinishedPolish(*materials[1], levelInfor.PaintType(),

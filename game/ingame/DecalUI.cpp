@@ -96,10 +96,8 @@ void DecalUI::OnSelectSprite(int id) {
     StickerPiece* piece = FirstPiece();
     if (!piece || !piece->uiItem) return;
     const StickerHomeItemSO* item = DataFactorySO2::GetStickerByID(id);
-    // Until the first guided design is over the decal is placed for the player and
-    // cannot be grabbed before its hint has been shown.
-    piece->uiItem->Choose(item ? item->Preview() : nullptr,
-                          DataMain::IsDoneTutorial(ETutotialPosition::Sticker));
+    // A picked decal can be grabbed at once, the first pick of a new player too.
+    piece->uiItem->Choose(item ? item->Preview() : nullptr);
     piece->ResetPosition();
     if (!Finished(2) || !Finished(3)) PlaceForTutorial(*piece);
 }

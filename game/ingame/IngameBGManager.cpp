@@ -17,12 +17,11 @@ void IngameBGManager::RemoveListener() {
 }
 
 void IngameBGManager::OnChangeBG(int id) {
-    const std::vector<Engine::SpritePtr> backgrounds = SpriteFactorySO::IngameBackgrounds();
-    if (id < 0 || id >= static_cast<int>(backgrounds.size())) {
+    if (id < 0 || id >= SpriteFactorySO::IngameBackgroundCount()) {
         Engine::Log::Warning("IngameBGManager: there is no background {}", id);
         return;
     }
-    if (bg) bg->SetSprite(backgrounds[static_cast<std::size_t>(id)]);
+    if (bg) bg->SetSprite(SpriteFactorySO::IngameBackground(id));
 }
 
 }  // namespace Game

@@ -28,11 +28,11 @@ void StickerUIItem::OnGestureEnded() {
     if (handUpOwner_ && handUp_) handUp_->OnHandUp();
 }
 
-void StickerUIItem::Choose(const Engine::SpritePtr& sprite, bool grabbable) {
+void StickerUIItem::Choose(const Engine::SpritePtr& sprite) {
     if (belowSprite) belowSprite->SetSprite(sprite);
     if (aboveSprite) aboveSprite->SetSprite(sprite);
     if (selfCollider) {
-        selfCollider->SetEnabled(grabbable);
+        selfCollider->SetEnabled(true);
         selfCollider->SetSize(kTouchAreaSize);
     }
     const Engine::Rect bounds = sprite ? sprite->Bounds() : Engine::Rect{};

@@ -39,9 +39,8 @@ public:
         handUp_ = owner;
     }
 
-    // Shows `sprite` (none: nothing) on both renderers; the touch area is switched on
-    // when `grabbable`.
-    void Choose(const Engine::SpritePtr& sprite, bool grabbable);
+    // Shows `sprite` (none: nothing) on both renderers and switches the touch area on.
+    void Choose(const Engine::SpritePtr& sprite);
     void ClearSprite();
     const Engine::SpritePtr& Sprite() const;
     // The decal's box no longer overlaps the mask's box at all.

@@ -5,8 +5,11 @@
 #include "engine/core/SceneManager.h"
 #include "framework/scenes/ESceneName.h"
 #include "game/popups/PopupAgeTemplate.h"
+#include "game/popups/PopupCollectionTemplate.h"
+#include "game/popups/PopupBonusTemplate.h"
 #include "game/popups/PopupGPDRCCPATemplate.h"
 #include "game/popups/PopupInternetTemplate.h"
+#include "game/popups/PopupMascotTemplate.h"
 #include "game/popups/PopupMessageTemplates.h"
 #include "game/popups/PopupRateTemplate.h"
 #include "game/popups/PopupSettingTemplate.h"
@@ -38,7 +41,10 @@ void RegisterGameTemplates() {
     RegisterPopupSettingTemplate();
     RegisterPopupGPDRCCPATemplate();
     RegisterPopupMessageTemplates();
+    RegisterPopupCollectionTemplate();
+    RegisterPopupMascotTemplate();
     RegisterFreeDesignTemplates();
+    RegisterPopupBonusTemplate();
 }
 
 }  // namespace Game::Scenes

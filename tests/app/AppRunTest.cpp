@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,19 +41,35 @@ protected:
     Testing::TempFolder folder;
 };
 
-TEST_F(AppRunTest, TheDemoScriptPlaysIntoTheLevelAndWritesItsScreenshots) {
+TEST_F(AppRunTest, TheDemoGoesFromTheLoadingScreenHomeAndIntoTheLevelAndWritesItsScreenshots) {
+    std::filesystem::copy(kSourceTree / "app/demo/returning-player", folder.Path() / "data");
     ASSERT_EQ(Run({"--headless", "--data-dir", "data", "--script",
                    (kSourceTree / "app/demo/demo.jsonl").string()}),
               0)
         << Output();
-    for (const char* shot : {"01-level.png", "02-nail-selected.png", "03-nail-brushed.png"}) {
+    const std::vector<std::string> shots{
+        "01-loading.png",       "02-home.png",         "03-home-boards.png", "04-level.png",
+        "05-nail-selected.png", "06-nail-painted.png", "07-hand.png"};
+    for (const std::string& shot : shots) {
         const Engine::PngDecodeResult png = Engine::LoadPng((folder.Path() / shot).string());
         ASSERT_NE(png.texture, nullptr) << shot << ": " << png.error;
         EXPECT_EQ(png.texture->Width(), 540);
         EXPECT_EQ(png.texture->Height(), 960);
     }
-    // The tap zooms onto the nail; the screenshots are no copies of each other.
-    EXPECT_NE(Read(folder.Path() / "01-level.png"), Read(folder.Path() / "02-nail-selected.png"));
+    // Each step shows something new: no screenshot is a copy of the one before.
+    for (std::size_t i = 1; i < shots.size(); ++i)
+        EXPECT_NE(Read(folder.Path() / shots[i - 1]), Read(folder.Path() / shots[i])) << shots[i];
+    // The home panel opened level 1, where a nail was picked and painted.
+    bool levelStarted = false, nailSelected = false;
+    std::ifstream analytics(folder.Path() / "data" / "analytics.jsonl");
+    for (std::string line; std::getline(analytics, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (!event.contains("name")) continue;
+        levelStarted |= event["name"] == "level_start" && event["parameters"]["level"] == "0";
+        nailSelected |= event["name"] == "select_nail" && event["parameters"]["level"] == "0";
+    }
+    EXPECT_TRUE(levelStarted);
+    EXPECT_TRUE(nailSelected);
 }
 
 TEST_F(AppRunTest, ABadScriptStopsTheRunBeforeAnythingIsTouched) {

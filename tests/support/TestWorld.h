@@ -9,6 +9,7 @@
 
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace Testing {
@@ -29,6 +30,16 @@ protected:
 
     Engine::World& world() { return *world_; }
     const Testing::TempFolder& dataFolder() const { return *dataFolder_; }
+
+    // The game quits (and saves) and starts again on the same data folder: a new world,
+    // with every process-wide state back to what a new process has.
+    void Restart() {
+        world_->Quit();
+        world_.reset();
+        Engine::StaticState::ResetAll();
+        Engine::DataFolder::SetPath(dataFolder_->Path());
+        world_ = std::make_unique<Engine::World>();
+    }
 
     void StepFrames(int n = 1) {
         for (int i = 0; i < n; ++i) world_->Step(kDt);

@@ -11,11 +11,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/render/ColorTableLayout.h"
 #include "tools/bake/AtlasPacker.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/Rasterizer.h"
 #include "tools/bake/SpriteIndex.h"
-#include "engine/render/ColorTableLayout.h"
 
 namespace Tools::Bake {
 
@@ -26,7 +26,12 @@ namespace {
 
 // Bumped whenever the way a picture is drawn or stored changes, so old cache entries and
 // old textures are not taken for current ones.
-constexpr const char* kRenderVersion = "render-2";
+constexpr const char* kRenderVersion = "render-3";
+// A trimmed picture keeps its edges on multiples of this many canvas texels, so its
+// half- and quarter-size pictures (which the renderer reads when it is drawn shrunk)
+// average the same texel blocks as those of another picture of the same canvas: a finger
+// drawn alone matches the same finger in the whole hand.
+constexpr int kTrimStep = 4;
 constexpr const char* kCacheIndex = "index.json";
 constexpr const char* kOutputIndex = "outputs.json";
 
@@ -111,16 +116,27 @@ std::vector<Job> MakeJobs(const ArtSet& art) {
             throw std::runtime_error(recipe.origin + ": a 9-sliced picture cannot be trimmed");
         for (int scale : {1, 2}) {
             if (scale == 2 && !recipe.twoX) continue;
-            Job job{&recipe, scale, scale == 1 ? recipe.name : recipe.name + "@2x", "", {}, nullptr};
+            Job job{&recipe, scale, scale == 1 ? recipe.name : recipe.name + "@2x",
+                    "",      {},    nullptr};
             claim(job.name, recipe.origin);
-            job.key = Hex(Fnv1a(std::string(kRenderVersion) + "|" + recipe.layer + "|" +
-                                (recipe.trim ? "trim|" : "|") + std::to_string(recipe.width * scale) +
-                                "x" + std::to_string(recipe.height * scale) + "|" + recipe.svg));
+            job.key =
+                Hex(Fnv1a(std::string(kRenderVersion) + "|" + recipe.layer + "|" +
+                          (recipe.trim ? "trim|" : "|") + std::to_string(recipe.width * scale) +
+                          "x" + std::to_string(recipe.height * scale) + "|" + recipe.svg));
             jobs.push_back(std::move(job));
         }
     }
     for (const auto& table : art.colorTables) claim(table.name, table.origin);
     return jobs;
+}
+
+// The rectangle widened to edges on multiples of `step`, within a w x h canvas.
+PixelRect AlignedOut(const PixelRect& r, int step, int w, int h) {
+    if (r.w == 0) return r;
+    const int x0 = r.x / step * step, y0 = r.y / step * step;
+    const int x1 = std::min(w, (r.x + r.w + step - 1) / step * step);
+    const int y1 = std::min(h, (r.y + r.h + step - 1) / step * step);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 int ThreadCount(int requested) {
@@ -156,7 +172,8 @@ void Render(std::vector<Job>& jobs, const BakeOptions& options, json& cacheIndex
                                             job.recipe->height * job.scale, job.recipe->layer);
                 job.trim = {0, 0, canvas.Width(), canvas.Height()};
                 if (job.recipe->trim) {
-                    job.trim = canvas.OpaqueBounds();
+                    job.trim = AlignedOut(canvas.OpaqueBounds(), kTrimStep, canvas.Width(),
+                                          canvas.Height());
                     if (job.trim.w == 0) throw std::runtime_error("draws nothing");
                     canvas = canvas.Crop(job.trim);
                 }

@@ -9,7 +9,7 @@
 namespace Game {
 
 void ButtonBG::OnClick() {
-    id = NextInCycle(id, static_cast<int>(SpriteFactorySO::IngameBackgrounds().size()));
+    id = NextInCycle(id, static_cast<int>(SpriteFactorySO::IngameBackgroundCount()));
     LFramework::Messenger::Broadcast(GameEvent::ChangeBG, id);
     AnalyticsEvents::ChangeBg(id);
     // The driver holds the rule: an interstitial only once the rating question was asked.

@@ -1,11 +1,14 @@
 #include "game/ingame/ui/FDPaintRowCellView.h"
 
-#include "game/ingame/ui/PaintCellView.h"
+#include "game/data/SpriteFactorySO.h"
 
 namespace Game {
 
 void FDPaintRowCellView::Show(const PaintData& record) {
-    if (imgColor) PaintCellView::FillBottle(*imgColor, bottleMain, record);
+    // The polish bottles of the strip and of the free design's grid are made alike.
+    if (imgColor && bottleMain)
+        SpriteFactorySO::ShowPolishIcon(*imgColor, *bottleMain, record.paintType,
+                                        record.colorIndex);
     if (cap) cap->SetActive(!record.selected);
 }
 

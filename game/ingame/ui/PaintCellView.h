@@ -21,11 +21,6 @@ public:
 
     void OnClick() override;
 
-    // Fills `polish` with the record's polish, clipped to the bottle's shape: the polish
-    // bottles of the strip and of the free design's grid are made alike.
-    static void FillBottle(Engine::Image& polish, const Engine::SpritePtr& bottleShape,
-                           const PaintData& record);
-
 protected:
     void Show(const PaintData& record) override;
 };

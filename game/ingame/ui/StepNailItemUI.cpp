@@ -33,14 +33,6 @@ bool ForFoot() {
     return GameStatic::DesignType() == EDesignType::ToeNail;
 }
 
-// The copy of a template material that one miniature layer draws with.
-Engine::MaterialPtr CopyOf(const Engine::MaterialPtr& source, const Engine::TexturePtr& mask) {
-    if (!source) return nullptr;
-    Engine::MaterialPtr copy = Engine::Material::Copy(*source);
-    copy->SetTexture(Engine::kMaskTex, mask);
-    return copy;
-}
-
 }  // namespace
 
 void StepNailItemUI::AddListener() {
@@ -80,14 +72,14 @@ void StepNailItemUI::Construct(const NailLevelInfor& target, const Engine::Sprit
     const Engine::TexturePtr maskTexture = TextureOf(mask);
     if (shapeImage && shapeImage->GetMaterial()) {
         shapeImage->GetMaterial()->SetTexture(
-            Engine::kMainTex, TextureOf(ForFoot() ? SpriteFactorySO::ShapeToeNailSprite()
-                                                  : SpriteFactorySO::ShapeNailSprite()));
+            Engine::kMainTex, TextureOf(SpriteFactorySO::ShapeSprite(GameStatic::DesignType())));
     }
     SetShown(patternImage, target.PatternID() != -1);
     SetShown(stickerImage, target.StickerID() != -1);
     SetShown(iconImage, target.IconID() != -1);
 
-    paintableMaterial = CopyOf(SpriteFactorySO::PaintableMaterial(), maskTexture);
+    paintableMaterial =
+        SpriteFactorySO::MaskedCopy(SpriteFactorySO::PaintableMaterial(), maskTexture);
     if (paintableMaterial) {
         SpriteFactorySO::ApplyFinishedPolish(*paintableMaterial, target.PaintType(),
                                              target.ColorID());
@@ -101,7 +93,8 @@ void StepNailItemUI::Construct(const NailLevelInfor& target, const Engine::Sprit
                                    : UIWorldClamp{};
 
     if (target.PatternID() != -1) {
-        patternMaterial = CopyOf(SpriteFactorySO::PatternMaterial(), maskTexture);
+        patternMaterial =
+            SpriteFactorySO::MaskedCopy(SpriteFactorySO::PatternMaterial(), maskTexture);
         const PatternHomeItemSO* pattern = DataFactorySO2::GetPatternByID(target.PatternID());
         if (patternMaterial) {
             if (pattern) patternMaterial->SetMainTexture(TextureOf(pattern->Preview()));

@@ -21,11 +21,21 @@ inline constexpr int kPanelOrder = 40;
 // The level panel on the centre map, and the design buttons below it.
 inline constexpr Engine::Vector3 kPanelAt{0, 1.25f, 0};
 inline constexpr float kPanelScale = 0.76f;
-inline constexpr float kDesignButtonsY = -2.55f;
+inline constexpr float kDesignButtonsY = -1.85f;
 inline constexpr float kDesignButtonsGap = 1.95f;
 inline constexpr float kDesignButtonScale = 0.52f;
-// The home mascot stands here (the mascot itself comes with the home popups).
-inline constexpr Engine::Vector3 kMascotAt{0, -4.4f, 0};
+// The home mascot: what scales in and out stands here, the puppet's feet below it,
+// and the button of the mascot choice beside it.
+// It stands on the grass below the design buttons, its touch area clear of theirs and
+// 16 canvas units above the banner's strip (the camera's 10.8 units are 1920 canvas units).
+inline constexpr Engine::Vector3 kMascotAt{0, -3.6f, 0};
+inline constexpr Engine::Vector3 kMascotFeetAt{0, -0.7f, 0};
+inline constexpr float kMascotScale = 0.24f;
+inline constexpr Engine::Vector2 kMascotTouchSize{1.1f, 1.5f};
+inline constexpr Engine::Vector3 kMascotButtonAt{1.0f, -0.3f, 0};
+inline constexpr float kMascotButtonScale = 0.42f;
+// In the button's own units (its picture is 1.6 x 1.68).
+inline constexpr Engine::Vector2 kMascotButtonSize{1.6f, 1.68f};
 
 // Canvas sort orders.
 inline constexpr int kMapUICanvasOrder = 5;

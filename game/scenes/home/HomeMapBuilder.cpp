@@ -140,13 +140,9 @@ CollectionItemUI* BuildPatternCell(const CellFrame& frame, float slot, int pictu
     cell->shapeIcon->SetSharedMaterial(LockedMaterial(picture));
     cell->patternRenderer = AddSprite(content, "Pattern", "", {0, 0, 0}, 1, kCellOrder + 2);
     cell->patternRenderer->transform().SetLocalScale(cell->shapeIcon->transform().LocalScale());
-    if (Engine::MaterialPtr pattern = SpriteFactorySO::PatternMaterial()) {
-        Engine::MaterialPtr own = Engine::Material::Copy(*pattern);
-        const Engine::SpritePtr mask = Engine::SpriteLibrary::Find("nail/mask/round");
-        own->SetTexture(Engine::kMaskTex, mask ? mask->texture() : nullptr);
-        own->SetTexture(Engine::kColorTex, SpriteFactorySO::SolidColor());
-        cell->patternRenderer->SetSharedMaterial(own);
-    }
+    if (Engine::MaterialPtr own = SpriteFactorySO::CreatePatternMaterial(
+            Engine::SpriteLibrary::Find("nail/mask/round").get()))
+        cell->patternRenderer->SetSharedMaterial(std::move(own));
     cell->shadownRenderer =
         AddSprite(content, "Shadow", "nail/shadow", {0, 0, 0}, 1, kCellOrder + 3);
     FitTo(*cell->shadownRenderer, height);

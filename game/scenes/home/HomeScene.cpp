@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteLibrary.h"
@@ -17,6 +18,7 @@
 #include "framework/popups/PopupHelper.h"
 #include "framework/popups/PopupRootSetter.h"
 #include "game/data/AuthoredContent.h"
+#include "game/data/DataMain.h"
 #include "game/data/GameConfigSO.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/SpriteFactorySO.h"
@@ -27,13 +29,17 @@
 #include "game/home/HomeGameManager.h"
 #include "game/home/HomeInputManager.h"
 #include "game/home/HomeLevel.h"
+#include "game/home/HomeMascot.h"
 #include "game/home/HomeUI.h"
 #include "game/home/MapAnchoredUI.h"
 #include "game/home/MapsManager.h"
+#include "game/popups/PopupMascotTemplate.h"
 #include "game/popups/PopupMessageTemplates.h"
 #include "game/popups/PopupSettingTemplate.h"
 #include "game/scenes/home/HomeLayout.h"
 #include "game/scenes/home/HomeMapBuilder.h"
+#include "game/scenes/home/HomeRewardBuilder.h"
+#include "game/scenes/home/HomeTutorial.h"
 #include "game/scenes/ingame/FreeDesignPopups.h"
 #include "game/scenes/ingame/IngameUILayout.h"
 #include "game/scenes/ingame/MascotTemplate.h"
@@ -58,6 +64,9 @@ constexpr Vector3 kNailsAt{-1.05f, -0.05f, 0};
 constexpr Vector3 kGiftAt{2.35f, -1.35f, 0};
 constexpr float kGiftScale = 0.48f;
 constexpr Vector2 kPanelArt{7.2f, 4.6f};
+// The panel swells a little while its level can be played, its gift more while it waits.
+constexpr float kPanelPulse = 1.04f;
+constexpr float kGiftPulse = 1.15f;
 
 GameObject* Child(Engine::Transform& parent, const std::string& name, Vector3 at, float scale = 1) {
     GameObject* go = GameObject::Create(name, &parent);
@@ -153,11 +162,41 @@ UINail* BuildPreview(Engine::Transform& panel, EDesignType design) {
     return preview;
 }
 
-GButton* AddWorldButton(GameObject& go, Vector2 size) {
+AutoScale* AddPulse(GameObject& go, float scale) {
+    auto* pulse = go.AddComponent<AutoScale>();
+    pulse->trans = &go.transform();
+    pulse->scaleTo = {scale, scale};
+    return pulse;
+}
+
+// A world button on `go`, which carries its layout scale; what swells when it is pressed
+// is `art`, a child resting at scale 1.
+GButton* AddWorldButton(GameObject& go, Vector2 size, GameObject& art) {
     go.AddComponent<Engine::BoxCollider2D>()->SetSize(size);
     auto* button = go.AddComponent<GButton>();
-    button->target = &go.transform();
+    button->target = &art.transform();
     return button;
+}
+
+// Twinkles about a design button, a short burst each time the button shows them.
+Engine::ParticleSystem* AddSparkles(Engine::Transform& button) {
+    GameObject* go = Child(button, "VFX", {0.9f, 1.2f, 0});
+    auto* sparkles = go->AddComponent<Engine::ParticleSystem>();
+    sparkles->SetSprite(Engine::SpriteLibrary::Find("fx/twinkle-1"));
+    sparkles->SetSortingOrder(kPanelOrder + 2);
+    Engine::ParticleSettings& s = sparkles->settings();
+    s.playOnAwake = false;
+    s.duration = 1.2f;
+    s.rateOverTime = 0;
+    s.bursts = {{0, 4}, {0.6f, 3}};
+    s.spreadDegrees = 360;
+    s.startLifetime = {0.8f, 1.4f};
+    s.startSpeed = {0.6f, 1.4f};
+    s.startSize = {0.35f, 0.7f};
+    s.sizeAtDeath = 0.2f;
+    s.colorAtDeath = {1, 1, 1, 0};
+    go->SetActive(false);
+    return sparkles;
 }
 
 // The interface over the map that moves with the level panel: its title, counter and
@@ -213,7 +252,8 @@ HomeLevel* BuildLevelPanel(MapUI& centre, Engine::Camera& camera) {
     GameObject* go = Child(centre.transform(), "HomeLevel", kPanelAt, kPanelScale);
     auto* level = go->AddComponent<HomeLevel>();
     level->allLevel = LevelDataSO::Main();
-    Engine::Transform& panel = go->transform();
+    GameObject* pressed = Child(go->transform(), "Press", {0, 0, 0});
+    Engine::Transform& panel = pressed->transform();
 
     GameObject* content = Child(panel, "Container", {0, 0, 0});
     AddSprite(content->transform(), "Panel", "home/level-panel", {0, 0, 0}, 1, kPanelOrder);
@@ -233,14 +273,19 @@ HomeLevel* BuildLevelPanel(MapUI& centre, Engine::Camera& camera) {
     gift->Initialize(true);
     gift->gameObject().GetComponent<Engine::SortingGroup>()->SetSortingOrder(kPanelOrder + 52);
     level->skeletonGift = gift;
+    auto* drop = gift->gameObject().AddComponent<GiftAnim>();
+    drop->skeletonAnimation = gift;
+    level->giftDrop = drop;
+    level->autoScaleLevel = AddPulse(*content, kPanelPulse);
+    level->autoScaleFree = AddPulse(gift->gameObject(), kGiftPulse);
 
     GameObject* full = Child(panel, "Full", {0, 0, 0});
     AddSprite(full->transform(), "Panel", "home/level-full", {0, 0, 0}, 1, kPanelOrder);
     full->SetActive(false);
     level->full = full;
 
-    GButton* press = AddWorldButton(*go, kPanelArt);
-    press->scaleTo = {kPanelScale * 1.04f, kPanelScale * 1.04f};
+    GButton* press = AddWorldButton(*go, kPanelArt, *pressed);
+    press->scaleTo = {1.04f, 1.04f};
     Engine::Ref<HomeLevel> target(level);
     press->onClick = [target] {
         if (target) target->PlayLevelMode();
@@ -256,19 +301,23 @@ HomeLevel* BuildLevelPanel(MapUI& centre, Engine::Camera& camera) {
 DesignButton* BuildDesignButtons(MapUI& centre, HomeLevel& level) {
     GameObject* go = Child(centre.transform(), "DesignButton", {0, kDesignButtonsY, 0});
     auto* design = go->AddComponent<DesignButton>();
-    const auto button = [&](const std::string& name, std::string_view picture, float x) {
+    // The three sparkle one after the other.
+    const auto button = [&](const std::string& name, std::string_view picture, float x,
+                            float sparkleDelay) {
         GameObject* b = Child(go->transform(), name, {x, 0, 0}, kDesignButtonScale);
-        auto* sprite = b->AddComponent<SpriteRenderer>();
+        GameObject* art = Child(b->transform(), "Art", {0, 0, 0});
+        auto* sprite = art->AddComponent<SpriteRenderer>();
         sprite->SetSprite(Engine::SpriteLibrary::Find(picture));
         sprite->SetSortingOrder(kPanelOrder);
-        GButton* g = AddWorldButton(*b, {3.2f, 3.4f});
-        g->scaleTo = {kDesignButtonScale * 1.05f, kDesignButtonScale * 1.05f};
+        GButton* g = AddWorldButton(*b, {3.2f, 3.4f}, *art);
+        g->vfx = AddSparkles(art->transform());
+        g->delayVFXTime = sparkleDelay;
         return g;
     };
-    design->levelButton = button("ButtonLevel", "home/design-level", -kDesignButtonsGap);
-    design->freeButton = button("ButtonFreeDesign", "home/design-free-design", 0);
+    design->levelButton = button("ButtonLevel", "home/design-level", -kDesignButtonsGap, 0);
+    design->freeButton = button("ButtonFreeDesign", "home/design-free-design", 0, 1);
     design->collectionButton =
-        button("ButtonCollection", "home/design-collection", kDesignButtonsGap);
+        button("ButtonCollection", "home/design-collection", kDesignButtonsGap, 2);
     design->gift = &AddSprite(design->levelButton->transform(), "Gift", "ui/icon/gift",
                               {1.15f, 1.25f, 0}, 0.9f, kPanelOrder + 1)
                         ->transform();
@@ -284,6 +333,33 @@ DesignButton* BuildDesignButtons(MapUI& centre, HomeLevel& level) {
         if (self) self->OpenCollectionPopup();
     };
     return design;
+}
+
+// The mascot on the centre map, below the design buttons, with its own button beside
+// it that opens the mascot choice; both come and go together.
+HomeMascot* BuildHomeMascot(MapUI& centre) {
+    GameObject* go = Child(centre.transform(), "HomeMascot", kMascotAt);
+    Engine::PuppetAnimation* puppet =
+        AddPuppet(go->transform(), "Puppet", kMascotPuppetPath, kMascotScale);
+    puppet->transform().SetLocalPosition(kMascotFeetAt);
+    puppet->gameObject().AddComponent<Engine::SortingGroup>()->SetSortingOrder(kPanelOrder);
+    Engine::BoxCollider2D* body = go->AddComponent<Engine::BoxCollider2D>();
+    body->SetSize(kMascotTouchSize);
+    auto* mascot = go->AddComponent<HomeMascot>();
+    mascot->skeletonAnimation = puppet;
+    mascot->container = &go->transform();
+
+    // The button swells from and settles back to scale 1; its picture carries the size.
+    GameObject* badge = Child(go->transform(), "ButtonMascot", kMascotButtonAt);
+    AddSprite(badge->transform(), "Picture", "ui/button/mascot", {0, 0, 0}, kMascotButtonScale,
+              kPanelOrder + 1);
+    GButton* choose = AddWorldButton(*badge, kMascotButtonSize * kMascotButtonScale, *badge);
+    choose->scaleTo = {1.1f, 1.1f};
+    choose->onClick = [] {
+        if (const Engine::Template* popup = Engine::TemplateLibrary::Find(kPopupMascotTemplateName))
+            LFramework::PopupHelper::Create(*popup);
+    };
+    return mascot;
 }
 
 // The player's progress and settings are written when the game quits.
@@ -308,10 +384,15 @@ void BuildInterface(HomeGameManager& driver) {
             LFramework::PopupHelper::Create(*popup);
     });
 
-    Engine::Button* centre = UI::AddButton(canvas->rectTransform(), "ButtonCenter",
-                                           "home/center-button", UI::kBottom, {150, 158}, {0, 330});
+    // The centre button rests on the banner, in the middle of the bottom edge.
+    constexpr Vector2 kCentreButtonSize{150, 158};
+    constexpr float kCentreButtonY = UI::kBannerHeight + UI::kControlGap + kCentreButtonSize.y / 2;
+    Engine::Button* centre =
+        UI::AddButton(canvas->rectTransform(), "ButtonCenter", "home/center-button", UI::kBottom,
+                      kCentreButtonSize, {0, kCentreButtonY});
     auto* centreButton = centre->gameObject().AddComponent<CenterButton>();
-    centreButton->uiTween = &UI::AddVerticalSlide(UI::RectOf(centre->gameObject()), 330, -200);
+    centreButton->uiTween =
+        &UI::AddVerticalSlide(UI::RectOf(centre->gameObject()), kCentreButtonY, -200);
     Engine::Ref<HomeGameManager> target(&driver);
     centre->onClick.Subscribe([target] {
         if (target) target->ScrollToCenter();
@@ -344,13 +425,20 @@ void BuildHomeScene(Engine::Scene&) {
 
     MapUI& centre = *maps.at(kCenterMap);
     HomeLevel* level = BuildLevelPanel(centre, *camera);
-    BuildDesignButtons(centre, *level);
-    Child(centre.transform(), "HomeMascot", kMascotAt);
+    BuildHomeReward(*camera, *scroller, *mapsManager);
+    DesignButton* design = BuildDesignButtons(centre, *level);
+    ClubDeasignHand* hint = BuildClubDeasignHand(*design, *level, *camera, *scroller->moveScript);
+    HomeMascot* mascot = BuildHomeMascot(centre);
+    // A new player's hint at the free-design button follows the mascot's arrival.
+    mascot->clubDeasignHand = [hint = Engine::Ref<ClubDeasignHand>(hint)] {
+        if (hint && !DataMain::IsDoneTutorial(ETutotialPosition::HomeDeasignButton)) hint->Play();
+    };
 
     auto* input = GameObject::Create("HomeInputManager")->AddComponent<HomeInputManager>();
     input->cam = camera;
     auto* driver = GameObject::Create("HomeGameManager")->AddComponent<HomeGameManager>();
     driver->scrollManager = scroller;
+    driver->homeMascot = mascot;
     BuildInterface(*driver);
 }
 

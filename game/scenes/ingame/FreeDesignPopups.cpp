@@ -27,8 +27,10 @@ constexpr float kSlot = 220;
 // A sliding pattern's band stands inside its slot's tile.
 constexpr float kBandShare = 0.7f;
 constexpr Engine::Vector2 kGridDialogSize{kSlot * kGridSlotsPerRow + 120, 1180};
-// The grid dialog sits low on the canvas, under the header of the design scene.
-constexpr float kGridDialogY = -200;
+// The grid dialog sits low on the canvas, under the header of the design scene, just
+// above the banner (its y from the canvas's middle).
+constexpr float kGridDialogY =
+    kBannerHeight + kControlGap + (kGridDialogSize.y - kCanvasSize.y) / 2;
 constexpr float kGridInset = 50;
 constexpr float kGridPadding = 20;
 constexpr Engine::Vector2 kCloseSize{120, 126};

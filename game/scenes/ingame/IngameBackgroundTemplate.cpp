@@ -21,8 +21,8 @@ IngameBGManager* BuildIngameBackground(Engine::Camera& camera) {
     go->transform().SetLocalScale({scale, scale, 1});
     auto* picture = go->AddComponent<Engine::SpriteRenderer>();
     picture->SetSortingOrder(kBehindEverything);
-    const auto backgrounds = SpriteFactorySO::IngameBackgrounds();
-    if (!backgrounds.empty()) picture->SetSprite(backgrounds.front());
+    if (SpriteFactorySO::IngameBackgroundCount() > 0)
+        picture->SetSprite(SpriteFactorySO::IngameBackground(0));
     auto* manager = go->AddComponent<IngameBGManager>();
     manager->bg = picture;
     return manager;

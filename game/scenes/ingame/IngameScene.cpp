@@ -27,6 +27,7 @@
 #include "game/scenes/ingame/PaintingAssembly.h"
 #include "game/scenes/ingame/PickerStrips.h"
 #include "game/scenes/ingame/StepGuideBuilder.h"
+#include "game/scenes/ingame/TutorialAssembly.h"
 
 namespace Game::Scenes {
 
@@ -39,6 +40,10 @@ constexpr std::string_view kFreeDesignRecord = "Levels/FreeDesign";
 // The polish counts as covering the nail once the target marker holds more than this
 // share of the texels inside the nail's shape.
 constexpr float kCoveredShare = 0.85f;
+// Where the close-ups bring the nail being worked on, in canvas units from the screen's
+// centre (the level's camera shows it left of the pickers' strips).
+constexpr Engine::Vector2 kLevelZoomedNailOnScreen{-200, 80};
+constexpr Engine::Vector2 kFreeZoomedNailOnScreen{-24, -60};
 constexpr Engine::Color kSkyColor{1.0f, 0.9f, 0.94f, 1};
 // Brushes for a zoomed nail some 4.6 units wide: the medium one a fifth of it.
 constexpr PaintingAssembly::BrushSizes kBrushSizes{0.55f, 0.95f, 0.95f};
@@ -107,24 +112,29 @@ void BuildDesignScene(bool levelMode) {
     effects.fingerGlow->transform().SetParent(&tip->transform(), false);
     PaintingAssembly::BuildBrushControls(
         controls->rectTransform(), *brushes,
-        levelMode ? PaintingAssembly::kBrushRowY : PaintingAssembly::kFreeBrushRowY);
+        levelMode ? PaintingAssembly::kBrushRowAt : PaintingAssembly::kFreeBrushRowAt);
     PaintCapUI* cap = PaintingAssembly::BuildPaintCap(controls->rectTransform());
     auto* intent = GameObject::Create("DataIntent")->AddComponent<DataIntent>();
+    FreeDesignStepControls steps;
     if (levelMode) {
         PickerStrips::BuildPickerStrips(*controls, *intent, cap);
         UIMascot* mascot = BuildMascot(*controls);
         BuildStepGuide(*controls, mascot);
     } else {
-        BuildFreeDesignStepControls(*controls);
+        steps = BuildFreeDesignStepControls(*controls);
         PaintingAssembly::BuildPatternSlider(controls->rectTransform());
         BuildButtonCapture(controls->gameObject());
     }
-    BuildLookButtons(*controls);
+    BuildLookButtons(*controls, levelMode ? kLookButtonsBesideMascotX : 0);
     BuildComboController(*camera);
     // The hide-interface button stays on its own canvas while the others go.
     Engine::Canvas* navigation =
         IngameUILayout::AddCanvas("CanvasNavigation", kNavigationCanvasOrder);
     BuildIngameNavigation(*navigation, {controls});
+    // The free design is where a new player is guided through a first design.
+    MaskUI* mask = BuildTutorialMask(*camera, !levelMode);
+    BuildDemonstrations(levelMode ? kLevelZoomedNailOnScreen : kFreeZoomedNailOnScreen);
+    if (!levelMode) BuildGuidedDesign(*mask, hand, steps);
 
     auto* driverObject = GameObject::Create("IngameManager");
     auto* driver = driverObject->AddComponent<IngameManager>();

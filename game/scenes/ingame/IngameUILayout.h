@@ -7,8 +7,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/services/AdView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,9 +24,18 @@ inline constexpr Engine::Vector2 kTopRight{1, 1};
 inline constexpr Engine::Vector2 kBottom{0.5f, 0};
 inline constexpr Engine::Vector2 kCentre{0.5f, 0.5f};
 
-// The banner ad's strip along the bottom edge of the 1080 x 1920 canvas, shown from the
-// home screen on: controls that must take taps stand above it.
-inline constexpr float kBannerHeight = 170;
+inline constexpr Engine::Vector2 kCanvasSize = Engine::CanvasScaler::kDefaultReferenceResolution;
+
+// The banner ad's strip along the bottom edge of the canvas, shown from the home screen on
+// and taking the taps that land on it: controls that must take taps stand above it.
+inline constexpr float kBannerHeight = Engine::AdView::kBannerSize.y;
+// The gap kept between neighbouring controls, and between a control and the banner.
+inline constexpr float kControlGap = 16;
+// The bottom row rests on the banner: its controls, up to this tall, have their middles
+// at kBottomRowY; whatever stands above the row starts at kAboveBottomRow.
+inline constexpr float kBottomRowHeight = 170;
+inline constexpr float kBottomRowY = kBannerHeight + kControlGap + kBottomRowHeight / 2;
+inline constexpr float kAboveBottomRow = kBannerHeight + kBottomRowHeight + 2 * kControlGap;
 
 Engine::RectTransform& RectOf(Engine::GameObject& go);
 

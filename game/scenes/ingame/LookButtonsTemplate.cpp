@@ -17,11 +17,11 @@ namespace {
 constexpr Engine::Vector2 kButtonSize{160, 168};
 constexpr float kButtonSpacing = 190;
 constexpr Engine::Vector2 kPanelSize{3 * kButtonSpacing + kButtonSize.x + 40, 220};
-// The panel's centre from the bottom middle: on the floor below the set, right of the
-// mascot's corner.
-constexpr Engine::Vector2 kPanelAt{100, 130};
-constexpr float kPanelOutY = -260;  // the panel's shift below the bottom edge
-constexpr float kButtonOutY = -300;
+// The panel's middle above the bottom edge: the bottom row, below the set in the overview.
+constexpr float kPanelY = IngameUILayout::kBottomRowY;
+// The panel's and the buttons' shifts down past the bottom edge.
+constexpr float kPanelOutY = -(kPanelY + kPanelSize.y / 2);
+constexpr float kButtonOutY = kPanelOutY - IngameUILayout::kControlGap;
 constexpr float kPanelSeconds = 0.35f;
 constexpr float kButtonSeconds = 0.3f;
 
@@ -53,8 +53,9 @@ T* AddLookButton(Engine::Transform& panel, const std::string& name, std::string_
 
 }  // namespace
 
-LookButtons BuildLookButtons(Engine::Canvas& canvas) {
-    Engine::RectTransform& panel = AddRect(canvas.transform(), "LookButtons", kPanelSize, kPanelAt);
+LookButtons BuildLookButtons(Engine::Canvas& canvas, float x) {
+    Engine::RectTransform& panel =
+        AddRect(canvas.transform(), "LookButtons", kPanelSize, {x, kPanelY});
     panel.SetAnchors(IngameUILayout::kBottom, IngameUILayout::kBottom);
     LookButtons buttons;
     buttons.root = &panel.gameObject();

@@ -6,15 +6,15 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/PuppetGraphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/ingame/IngameUILayout.h"
 
 namespace Game {
 
 namespace {
 // Canvas units of the 1080 x 1920 layout: the mascot's feet stand at the bottom centre
-// of its rectangle, in the lower left corner below the pickers' strips (which reach
-// down to 270 units above the bottom edge).
+// of its rectangle, in the lower left corner on the banner, left of the brush buttons.
 constexpr Engine::Vector2 kSize{200, 270};
-constexpr Engine::Vector2 kFeetAt{130, 8};
+constexpr Engine::Vector2 kFeetAt{130, IngameUILayout::kBannerHeight + IngameUILayout::kControlGap};
 // Canvas units per puppet unit: the puppet is about six units tall, four wide.
 constexpr float kPuppetScale = 45;
 }  // namespace

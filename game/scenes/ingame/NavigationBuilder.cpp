@@ -16,13 +16,12 @@ namespace {
 
 using namespace IngameUILayout;
 
-constexpr Engine::Vector2 kButtonSize{160, 168};
-constexpr Engine::Vector2 kHideUIButton{-120, -300};  // from the top-right corner
+constexpr Engine::Vector2 kButtonSize = kNavigationButtonSize;
 constexpr float kDesignIconScale = 0.45f;
 constexpr Engine::Vector2 kTabSize{170, 150};
 constexpr float kTabSpacing = 180;
 // The tabs and, at their ends, the arrows stand in one row above the banner.
-constexpr float kTabsY = kBannerHeight + 100;
+constexpr float kTabsY = kBottomRowY;
 constexpr float kArrowsY = kTabsY;
 constexpr float kArrowX = 455;
 
@@ -127,8 +126,8 @@ IngameNavigation BuildIngameNavigation(Engine::Canvas& canvas,
         if (button) button->OnClick();
     });
 
-    Engine::Button* hide =
-        AddButton(root, "HideUI", "ui/button/hide-ui", kTopRight, kButtonSize, kHideUIButton);
+    Engine::Button* hide = AddButton(root, "HideUI", "ui/button/hide-ui", kTopRight, kButtonSize,
+                                     kHideUIButtonPosition);
     built.hideUI = hide->gameObject().AddComponent<ButtonHideUI>();
     built.hideUI->canvas = std::move(canvasesToHide);
     hide->onClick.Subscribe([button = Engine::Ref<ButtonHideUI>(built.hideUI)] {

@@ -23,6 +23,10 @@ namespace Game {
 // and the x they slide out to.
 inline constexpr Engine::Vector2 kCornerButtonPosition{-120, -114};
 inline constexpr float kCornerButtonOutX = 200;
+// The navigation buttons' size, and the hide-interface button's place below the corner
+// (the pickers' strips stand below it).
+inline constexpr Engine::Vector2 kNavigationButtonSize{160, 168};
+inline constexpr Engine::Vector2 kHideUIButtonPosition{-120, -300};
 
 struct IngameNavigation {
     ButtonBackToMain* home = nullptr;

@@ -36,11 +36,10 @@ constexpr std::string_view kBristlePictures[] = {"brush/bristle-solid", "brush/b
 // The polish picture fills this much of the size outline.
 constexpr float kTipInOutline = 0.85f;
 
-// The brush buttons' row along the bottom edge, below the zoomed nail and right of the
-// mascot's corner (the strips hold the right edge): its centre from the bottom middle.
-constexpr Engine::Vector2 kButtonSize{170, 170};
+// The brush buttons of the row (as tall as the bottom row), and where the free design's
+// row slides down to, out of view.
+constexpr Engine::Vector2 kButtonSize{170, IngameUILayout::kBottomRowHeight};
 constexpr float kButtonGap = 30;
-constexpr float kRowX = 100;
 constexpr float kRowOutY = -200;
 
 // The cap's brush: a handle above the bristles, seen through the mask.
@@ -49,7 +48,7 @@ constexpr Engine::Vector2 kCapBrushSize{PaintCapUI::kMaskWidth, 126};
 // The pattern slider's panel along the bottom edge.
 constexpr Engine::Vector2 kSliderPanelSize{860, 150};
 // Above the free design's step tabs and arrows, below the zoomed nail.
-constexpr float kSliderInY = kFreeBrushRowY;
+constexpr float kSliderInY = kFreeBrushRowAt.y;
 constexpr float kSliderOutY = -200;
 
 Engine::RectTransform& Rect(Engine::GameObject& go) {
@@ -182,14 +181,14 @@ PaintableUI* BuildPolishPainting(Nail& nail) {
 }
 
 Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManager& brushes,
-                                       float rowY) {
+                                       Engine::Vector2 rowAt) {
     const float width = 3 * kButtonSize.x + 2 * kButtonGap;
     // The slide stays on an active holder, so it hears the steps while the row is hidden.
-    auto* holder = AddRect(canvas, "BrushControls", {width, kButtonSize.y}, {kRowX, rowY});
+    auto* holder = AddRect(canvas, "BrushControls", {width, kButtonSize.y}, rowAt);
     Rect(*holder).SetAnchors(IngameUILayout::kBottom, IngameUILayout::kBottom);
     auto* slide = holder->AddComponent<BrushUIManager>();
     slide->container = &Rect(*holder);
-    slide->uiMove = &IngameUILayout::AddVerticalSlide(Rect(*holder), rowY, kRowOutY);
+    slide->uiMove = &IngameUILayout::AddVerticalSlide(Rect(*holder), rowAt.y, kRowOutY);
     auto* strip = AddRect(holder->transform(), "Strip", {width, kButtonSize.y}, {0, 0});
 
     constexpr std::pair<EBrushType, std::string_view> kButtons[] = {

@@ -42,14 +42,16 @@ PaintBrushManager* BuildBrushTip(Engine::Camera* camera, const BrushSizes& sizes
 // nail's paintAbleLayer and paintable (with texture 0) must be set.
 PaintableUI* BuildPolishPainting(Nail& nail);
 
-// The three brush buttons (small, medium, eraser) in a row `rowY` above the canvas's
-// bottom edge, on a holder that slides up in the free design; the strip becomes the brush
-// manager's container and starts hidden. Returns the holder.
-inline constexpr float kBrushRowY = 130;
-// In the free design the row stands above the step tabs and their arrows.
-inline constexpr float kFreeBrushRowY = IngameUILayout::kBannerHeight + 365;
+// The three brush buttons (small, medium, eraser) in a row whose middle is `rowAt` from
+// the middle of the canvas's bottom edge, on a holder that slides up in the free design;
+// the strip becomes the brush manager's container and starts hidden. Returns the holder.
+// In the level mode the row is the bottom row, on the banner right of the mascot's corner.
+inline constexpr Engine::Vector2 kBrushRowAt{100, IngameUILayout::kBottomRowY};
+// In the free design it stands in the middle, above the step tabs and their arrows.
+inline constexpr Engine::Vector2 kFreeBrushRowAt{
+    0, IngameUILayout::kAboveBottomRow + IngameUILayout::kBottomRowHeight / 2};
 Engine::GameObject* BuildBrushControls(Engine::RectTransform& canvas, BrushManager& brushes,
-                                       float rowY = kBrushRowY);
+                                       Engine::Vector2 rowAt = kBrushRowAt);
 
 // The brush cap on the canvas; it rests at `restAt` (canvas units from the canvas's
 // centre) and starts hidden.

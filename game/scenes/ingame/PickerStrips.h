@@ -16,15 +16,22 @@
 #include "game/ingame/ui/PatternScrollerManager.h"
 #include "game/ingame/ui/ScrollUI.h"
 #include "game/ingame/ui/StickerScrollerManager.h"
+#include "game/scenes/ingame/IngameUILayout.h"
+#include "game/scenes/ingame/NavigationBuilder.h"
 
 namespace Game::PickerStrips {
 
-// The strips' size and place, canvas units: centred this far below the canvas middle,
-// this far in from the right edge while shown. The colour strip is narrower (its swatches
-// are) and stands this gap left of the pattern strip.
-inline constexpr Engine::Vector2 kStripSize{250, 1160};
-inline constexpr float kStripY = -110;
-inline constexpr float kEdgeMargin = 16;
+// The strips' size and place, canvas units: from the top of the bottom row (the brush
+// buttons on the banner) up to the hide-interface button, this far in from the right edge
+// while shown. The colour strip is narrower (its swatches are) and stands this gap left of
+// the pattern strip.
+inline constexpr float kStripBottom = IngameUILayout::kAboveBottomRow;
+inline constexpr float kStripTop = IngameUILayout::kCanvasSize.y + kHideUIButtonPosition.y -
+                                   kNavigationButtonSize.y / 2 - IngameUILayout::kControlGap;
+inline constexpr Engine::Vector2 kStripSize{250, kStripTop - kStripBottom};
+// The strips' middle from the canvas's middle.
+inline constexpr float kStripY = (kStripBottom + kStripTop - IngameUILayout::kCanvasSize.y) / 2;
+inline constexpr float kEdgeMargin = IngameUILayout::kControlGap;
 inline constexpr float kColorStripWidth = 190;
 inline constexpr float kStripGap = 12;
 // Seconds a strip takes to slide in or out.

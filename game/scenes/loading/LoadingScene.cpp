@@ -66,8 +66,6 @@ void BuildLoadingScene(Engine::Scene&) {
     AddStretched(canvas->rectTransform(), "Popups")
         .gameObject()
         .AddComponent<LFramework::PopupRootSetter>();
-    // Until the guided first design is built, every player counts as past it.
-    driver->passTutorial = true;
 }
 
 }  // namespace Game::Scenes

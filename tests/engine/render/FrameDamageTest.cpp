@@ -143,6 +143,22 @@ TEST_F(FrameDamageTest, ShownRegionsAreOutlinedAndRepairedWhenSwitchedOff) {
     EXPECT_TRUE(SameAsFullRedraw());
 }
 
+TEST_F(FrameDamageTest, PaintingAPictureDrawnShrunkRedrawsWhereItsHalvesChanged) {
+    // Drawn at a quarter of its size, the picture is read from its quarter-size picture.
+    auto big = SolidTexture(64, 64, {0.3f, 0.6f, 0.9f, 1});
+    Engine::SpriteRenderer* shrunk = Sprite("Shrunk", big, {40, 4, 0});
+    shrunk->transform().SetLocalScale({0.25f, 0.25f, 1});
+    StepFrames(1);
+    for (int y = 30; y < 34; ++y)
+        for (int x = 40; x < 44; ++x)
+            big->MutableRow(y)[x] = Engine::PremultipliedPixel(Color::White());
+    big->MarkModified({40, 30, 4, 4});
+    StepFrames(1);
+    EXPECT_TRUE(SameAsFullRedraw());
+    EXPECT_GT(RedrawnPixels(), 0);
+    EXPECT_LE(RedrawnPixels(), 100);
+}
+
 TEST(TextureHistoryTest, RegionModifiedSinceAVersionHoldsEveryLaterWrite) {
     Engine::Texture t(64, 64);
     const std::uint64_t start = t.Version();

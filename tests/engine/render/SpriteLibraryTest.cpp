@@ -57,6 +57,25 @@ protected:
     Testing::TempFolder content;
 };
 
+TEST_F(SpriteLibraryTest, APictureNobodyHoldsIsLetGoAndDecodedAgainWhenAskedFor) {
+    PutAtlas();
+    SpriteLibrary::SetRecentBytes(0);  // only the texture asked for last stays
+    SpritePtr red = SpriteLibrary::Find("red");
+    ASSERT_NE(red, nullptr);
+    const std::weak_ptr<Texture> page = red->texture();
+    const Pixel32 texel = red->texture()->GetPixel32(0, 3);
+    SpritePtr blue = SpriteLibrary::Find("blue");
+    ASSERT_NE(SpriteLibrary::Find("alone"), nullptr);  // another texture, asked for last
+    red.reset();
+    EXPECT_FALSE(page.expired()) << "blue still draws from the page";
+    blue.reset();
+    EXPECT_TRUE(page.expired()) << "the page's memory is given back";
+    const SpritePtr again = SpriteLibrary::Find("red");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->TextureRect(), (Rect{0, 1, 4, 3}));
+    EXPECT_EQ(again->texture()->GetPixel32(0, 3), texel);
+}
+
 TEST_F(SpriteLibraryTest, GivesEachNamedPictureOnceWithItsPlaceOnTheTexture) {
     PutAtlas();
     EXPECT_TRUE(SpriteLibrary::Has("red"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/SpriteSlices.h"
 #include "engine/render/Texture.h"
 
@@ -43,6 +45,30 @@ TEST(TextureTest, FilteredReadsHonourWrapAndFilter) {
     EXPECT_NEAR(t.GetPixelBilinear(0.0f, 0.5f).r, 0.5f, 1e-4f);  // blends with the far edge
     t.SetFilter(FilterMode::Point);
     EXPECT_EQ(t.GetPixelBilinear(0.74f, 0.5f), (Color{0, 0, 1, 1}));
+}
+
+TEST(TextureTest, TheHalfSizePictureAveragesBlocksAndFollowsWrites) {
+    Texture t(8, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) t.SetPixel32(x, y, PackPixel(10 * x, 20 * y, 7, 200));
+    const Texture* half = t.HalfSize();
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->Width(), 4);
+    EXPECT_EQ(half->Height(), 3);
+    // Block (2, 1) holds x 4..5, y 2..3: red (40 + 50) / 2, green (40 + 60) / 2.
+    EXPECT_EQ(half->GetPixel32(2, 1), PackPixel(45, 50, 7, 200));
+    // Writes after the first use reach the half: it equals one made afresh.
+    t.SetPixel32(5, 3, PackPixel(255, 255, 255, 255));
+    t.SetPixel32(0, 0, PackPixel(0, 0, 0, 0));
+    EXPECT_EQ(t.HalfSize(), half);
+    Texture fresh(8, 6);
+    fresh.SetPixels(t.Pixels());
+    const auto now = half->Pixels(), expected = fresh.HalfSize()->Pixels();
+    EXPECT_TRUE(std::equal(now.begin(), now.end(), expected.begin(), expected.end()));
+    EXPECT_EQ(half->GetPixel32(2, 1), PackPixel(96, 99, 69, 214));
+    // Odd sides have no half that lines up with the texels.
+    EXPECT_EQ(Texture(7, 6).HalfSize(), nullptr);
+    EXPECT_EQ(Texture(8, 1).HalfSize(), nullptr);
 }
 
 TEST(SpriteSlicesTest, BordersKeepTheirSizeAndShrinkWhenTheAreaIsSmall) {

@@ -225,7 +225,7 @@ TEST_F(DecalPlacingTest, DoneIsFinalAndKeepsTheGestureOff) {
     EXPECT_FALSE(sticker.piece.uiItem->gesture->Enabled());
 }
 
-TEST_F(DecalPlacingTest, GuidedDesignPlacesTheDecalAndKeepsItUntilItsHintIsDone) {
+TEST_F(DecalPlacingTest, GuidedDesignPlacesTheDecalAndItsFirstPickCanBeGrabbed) {
     // The guided design's record for nail 1.
     Put("SingletonAssets/Game.TutorialInforSO.json",
         nlohmann::json{
@@ -254,12 +254,31 @@ TEST_F(DecalPlacingTest, GuidedDesignPlacesTheDecalAndKeepsItUntilItsHintIsDone)
     EXPECT_NEAR(decal.LocalScale().x, 0.75f, 1e-6f);
     EXPECT_NEAR(Engine::NormalizeAngle180(decal.LocalEulerAngles().z), 0, 1e-4f)
         << "not its rotation";
-    EXPECT_FALSE(Sticker().piece.uiItem->selfCollider->Enabled());
-
-    Game::DataMain::SetDoneTutorial(Game::ETutotialPosition::Sticker);
-    Messenger::Broadcast(Game::GameEvent::SelectSticker, 0);
+    // The pickers send the pick before they mark the sticker hint done: the first pick of
+    // a new player is grabbable all the same.
+    ASSERT_FALSE(Game::DataMain::IsDoneTutorial(Game::ETutotialPosition::Sticker));
     EXPECT_TRUE(Sticker().piece.uiItem->selfCollider->Enabled());
     EXPECT_EQ(Sticker().piece.uiItem->selfCollider->Size(), Game::StickerUIItem::kTouchAreaSize);
+    const Engine::Vector3 before = decal.Position();
+    const Engine::Vector2 from = Screen(*Sticker().piece.uiItem);
+    input.Drag(from, from + Engine::Vector2{0, 40}, 5);
+    EXPECT_GT(decal.Position().y, before.y + 0.05f) << "the first pick moves under the finger";
+}
+
+TEST_F(DecalPlacingTest, ANewPlayersFirstIconCanBeGrabbedAtOnce) {
+    firstTimePlayer = true;
+    StartLevel();
+    Select(1);
+    StepSeconds(0.5f);
+    driver->SetIngameState(EIngameState::Icon);
+    ASSERT_FALSE(Game::DataMain::IsDoneTutorial(Game::ETutotialPosition::Sticker));
+    Messenger::Broadcast(Game::GameEvent::SelectIcon, 1);
+    Game::StickerPiece& icon = Icons().pieces[0];
+    EXPECT_TRUE(icon.uiItem->selfCollider->Enabled());
+    const Engine::Vector3 before = icon.uiItem->transform().Position();
+    const Engine::Vector2 from = Screen(*icon.uiItem);
+    input.Drag(from, from + Engine::Vector2{0, -40}, 5);
+    EXPECT_LT(icon.uiItem->transform().Position().y, before.y - 0.05f);
 }
 
 class IconSlotsTest : public DecalPlacingTest {

@@ -45,6 +45,14 @@ TEST_F(HandMoveUITest, OnePlayEndsAtTheFarEndAtScaleZero) {
     EXPECT_FALSE(hint->IsPlaying());
 }
 
+TEST_F(HandMoveUITest, APlayWithoutLoopOrCallbackAlsoEndsOnceAtScaleZero) {
+    hint->Play(false);
+    StepSeconds(kPlaySeconds + 0.1f);
+    EXPECT_FALSE(hint->IsPlaying());
+    EXPECT_FLOAT_EQ(hand->LocalPosition().y, 3);
+    EXPECT_FLOAT_EQ(hand->LocalScale().x, 0);
+}
+
 TEST_F(HandMoveUITest, ASecondPlayRestartsFromTheNearEnd) {
     hint->Play(false);
     StepSeconds(0.8f);

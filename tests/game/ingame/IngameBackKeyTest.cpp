@@ -2,39 +2,24 @@
 // from a nail's close-up back to the whole hand, from the hand home.
 #include <gtest/gtest.h>
 
-#include "app/lib/GameSounds.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderService.h"
-#include "framework/lifecycle/RuntimeInitialize.h"
 #include "framework/scenes/ESceneName.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
 #include "game/ingame/IngameManager.h"
-#include "game/scenes/GameScenes.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/InputDriver.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
 using namespace Game;
 
-class IngameBackKeyTest : public Testing::TestWorld {
+class IngameBackKeyTest : public Testing::GameWorld {
 protected:
-    IngameBackKeyTest() {
-        world().Service<Engine::RenderService>().SetScreenSize(540, 960);
-        world().Service<Engine::InputSystem>().SetScreen(540, 960, 200);
-        LFramework::RuntimeInitializeOnLoad();
-        world().Service<Engine::AudioSystem>().Install(App::GameSoundBank());
-        for (int nail = 0; nail < 5; ++nail) DataMain::FinishNail(nail);
+    IngameBackKeyTest() : Testing::GameWorld(540, 960, 200) {
+        StartGame();
         DataMain::SetshowRate(true);
-        GameStatic::SetGameplayType(EGameplayType::Level);
-        GameStatic::SetCurrentLevel(0);
-        Scenes::RegisterGameTemplates();
-        Scenes::RegisterGameScenes(world().scenes());
-        world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
-        StepSeconds(2);
+        OpenLevel(0, 2);
     }
     bool HomeLoaded() {
         return world().scenes().GetSceneByBuildIndex(

@@ -56,6 +56,10 @@ protected:
     static float AnchoredY(const Engine::Component& c) {
         return static_cast<Engine::RectTransform&>(c.transform()).AnchoredPosition().y;
     }
+    // The top edge of the control's rectangle on the screen.
+    static float TopOf(const Engine::Component& c) {
+        return static_cast<Engine::RectTransform&>(c.transform()).GetWorldCorners()[2].y;
+    }
     static float Alpha(const Engine::Ref<Engine::SpriteRenderer>& r) { return r->GetColor().a; }
     static std::string SpriteOf(const Engine::Ref<Engine::SpriteRenderer>& r) {
         return r->sprite() ? r->sprite()->Name() : "none";
@@ -131,8 +135,9 @@ TEST_F(LookControlsTest, TheButtonsAndTheirPanelLeaveWhenANailIsWorkedOn) {
     SelectNailEvent(2);
     Messenger::Broadcast(GameEvent::ChangeStep, EIngameState::Drawing);
     StepSeconds(0.4f);
-    EXPECT_FLOAT_EQ(AnchoredY(*buttons.skin), skinIn - 300);
-    EXPECT_FLOAT_EQ(AnchoredY(*buttons.panel), panelIn - 260);
+    EXPECT_LT(AnchoredY(*buttons.skin), skinIn);
+    EXPECT_LE(TopOf(*buttons.skin), 0) << "the button is below the bottom edge";
+    EXPECT_LE(TopOf(*buttons.panel), 0) << "the panel is below the bottom edge";
     EXPECT_TRUE(buttons.panel->IsOut());
 
     // Down below the edge; out stays out; the SelectNail state toggles the panel.
@@ -147,7 +152,11 @@ TEST_F(LookControlsTest, TheButtonsAndTheirPanelLeaveWhenANailIsWorkedOn) {
         buttons.panel->OnChangeStep(s.state);
         StepSeconds(0.4f);
         EXPECT_EQ(buttons.panel->IsOut(), s.out) << NameOf(s.state);
-        EXPECT_FLOAT_EQ(AnchoredY(*buttons.panel), s.out ? panelIn - 260 : panelIn);
+        if (s.out) {
+            EXPECT_LE(TopOf(*buttons.panel), 0) << NameOf(s.state);
+        } else {
+            EXPECT_FLOAT_EQ(AnchoredY(*buttons.panel), panelIn) << NameOf(s.state);
+        }
     }
 }
 

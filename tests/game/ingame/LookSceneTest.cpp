@@ -88,7 +88,7 @@ protected:
 
 TEST_F(LookSceneTest, TheButtonsChangeTheSkinAndTheBackgroundTheCameraShows) {
     EXPECT_EQ(SpriteOf(skin->mainRenderer), SpriteFactorySO::HandBG().at(0).MainName());
-    EXPECT_EQ(SpriteOf(background->bg), SpriteFactorySO::IngameBackgrounds().at(0)->Name());
+    EXPECT_EQ(SpriteOf(background->bg), SpriteFactorySO::IngameBackground(0)->Name());
     Render();
     const Engine::Pixel32 corner = PixelAt(4, 4);
 
@@ -97,7 +97,7 @@ TEST_F(LookSceneTest, TheButtonsChangeTheSkinAndTheBackgroundTheCameraShows) {
     const HandBGInfor second = SpriteFactorySO::HandBG().at(1);
     EXPECT_EQ(SpriteOf(skin->mainRenderer), second.MainName());
     EXPECT_EQ(SpriteOf(skin->itemsRenderer[4]), second.ItemNames().at(4));
-    EXPECT_EQ(SpriteOf(background->bg), SpriteFactorySO::IngameBackgrounds().at(1)->Name());
+    EXPECT_EQ(SpriteOf(background->bg), SpriteFactorySO::IngameBackground(1)->Name());
     Render();
     EXPECT_NE(PixelAt(4, 4), corner) << "the camera shows the other background";
 }

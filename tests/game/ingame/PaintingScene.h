@@ -20,6 +20,8 @@ class PaintingScene : public IngameScene {
 protected:
     // World diameters; the selected nail is zoomed to about 2.4 x 4.8 world units.
     static constexpr float kMediumBrush = 1.0f;
+    // The brush row's middle, canvas units from the middle of the bottom edge.
+    static constexpr Engine::Vector2 kRowAt{Game::PaintingAssembly::kBrushRowAt.x, 85};
 
     // Starts a polish-only level and puts the painting pieces in.
     void StartPaintingLevel() {
@@ -41,7 +43,9 @@ protected:
         root->AddComponent<Engine::Canvas>();
         root->AddComponent<Engine::GraphicRaycaster>();
         canvas = static_cast<Engine::RectTransform*>(&root->transform());
-        controls = Assembly::BuildBrushControls(*canvas, *brushManager);
+        // This scene's camera zooms the nail lower on the screen than the level scene's
+        // does: the brush row stands along the bottom edge, below the nail's strokes.
+        controls = Assembly::BuildBrushControls(*canvas, *brushManager, kRowAt);
         paintCap = Assembly::BuildPaintCap(*canvas);
         // The real cap answers the input router from now on.
         Engine::Destroy(&cap->gameObject());

@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lib/GameSounds.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/device/Device.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/services/NetworkReachability.h"
@@ -21,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/lifecycle/RuntimeInitialize.h"
 #include "framework/popups/PopupBehaviour.h"
 #include "framework/popups/PopupHelper.h"
 #include "framework/scenes/ESceneName.h"
@@ -30,10 +26,9 @@
 #include "game/data/TemplateFactorySO.h"
 #include "game/ingame/IngameManager.h"
 #include "game/popups/PopupRate.h"
-#include "game/scenes/GameScenes.h"
 #include "tests/engine/services/SwitchedNetwork.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/InputDriver.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -78,23 +73,14 @@ float Contrast(Engine::Color a, Engine::Color b) {
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
-class SystemPopupsInPlayTest : public Testing::TestWorld {
+class SystemPopupsInPlayTest : public Testing::GameWorld {
 protected:
-    SystemPopupsInPlayTest() {
-        world().Service<Engine::RenderService>().SetScreenSize(kWidth, kHeight);
-        world().Service<Engine::InputSystem>().SetScreen(kWidth, kHeight, 160);
+    SystemPopupsInPlayTest() : Testing::GameWorld(kWidth, kHeight) {
         world().Service<Engine::Network>().SetBackend(
             std::make_unique<Testing::SwitchedNetwork>(network));
-        LFramework::RuntimeInitializeOnLoad();
-        world().Service<Engine::AudioSystem>().Install(App::GameSoundBank());
-        for (int nail = 0; nail < 5; ++nail) DataMain::FinishNail(nail);
+        StartGame();
         DataMain::SetshowRate(true);
-        GameStatic::SetGameplayType(EGameplayType::Level);
-        GameStatic::SetCurrentLevel(0);
-        Scenes::RegisterGameTemplates();
-        Scenes::RegisterGameScenes(world().scenes());
-        world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
-        StepSeconds(1.5f);
+        OpenLevel(0);
     }
 
     void TapNail(int i) {

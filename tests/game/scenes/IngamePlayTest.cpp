@@ -16,16 +16,12 @@
 #include <vector>
 
 #include "app/lib/BotEyes.h"
-#include "app/lib/GameSounds.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/InputSystem.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ColorTable.h"
 #include "engine/render/Pixel.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/lifecycle/RuntimeInitialize.h"
 #include "framework/scenes/ESceneName.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameConfigSO.h"
@@ -41,9 +37,8 @@
 #include "game/ingame/ui/PaintCapUI.h"
 #include "game/ingame/ui/PaintCellView.h"
 #include "game/ingame/ui/PaintScrollerManager.h"
-#include "game/scenes/GameScenes.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/InputDriver.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -57,23 +52,12 @@ Engine::Vector2 ScreenCentre(const Engine::Transform& transform) {
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
-class IngamePlayTest : public Testing::TestWorld {
+class IngamePlayTest : public Testing::GameWorld {
 protected:
-    IngamePlayTest() {
-        world().Service<Engine::RenderService>().SetScreenSize(kWidth, kHeight);
-        world().Service<Engine::InputSystem>().SetScreen(kWidth, kHeight, 160);
-        LFramework::RuntimeInitializeOnLoad();
-        world().Service<Engine::AudioSystem>().Install(App::GameSoundBank());
-        for (int nail = 0; nail < 5; ++nail) DataMain::FinishNail(nail);
-        GameStatic::SetGameplayType(EGameplayType::Level);
-    }
+    IngamePlayTest() : Testing::GameWorld(kWidth, kHeight) { StartGame(); }
 
     void Load(int level) {
-        GameStatic::SetCurrentLevel(level);
-        Scenes::RegisterGameTemplates();
-        Scenes::RegisterGameScenes(world().scenes());
-        world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
-        StepSeconds(1.5f);
+        OpenLevel(level);
         driver = IngameManager::Instance();
         router = Engine::FindObjectOfType<HandEventManager>();
         ASSERT_NE(driver, nullptr);
@@ -270,7 +254,10 @@ TEST_F(IngamePlayTest, TheWholeHandShowsTheThumbAsItsCloseUpDoes) {
         changed += apart(alone[i], inWhole[i]) > 0.1f ? 1 : 0;
     }
     ASSERT_GT(thumb, 1000);
-    EXPECT_LT(changed, thumb / 50)
+    // Only a band along the thumb's edge may differ: there the close-up blends the thumb
+    // with what lies behind it and the whole picture with the palm; the overview draws the
+    // hand shrunk, from its half-size pictures, which widens that band by about a pixel.
+    EXPECT_LT(changed, thumb / 40)
         << changed << " of the thumb's " << thumb << " pixels look different in the whole picture";
 }
 

@@ -2,7 +2,8 @@
 // level: the overview shows every nail well inside the view, each close-up brings its
 // nail to the same spot left of the strips at a size a finger can paint, and the picture
 // camera frames the whole set in the level's final frame; no control covers a nail of
-// the overview or the nail zoomed in for its pattern, nor another control.
+// the overview or the nail zoomed in for its pattern, nor another control; with the
+// banner ad up, nothing that takes a tap lies under it and the look buttons answer taps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,25 +11,36 @@
 #include <string>
 #include <vector>
 
-#include "app/lib/GameSounds.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/lifecycle/RuntimeInitialize.h"
+#include "framework/popups/PopupBehaviour.h"
 #include "framework/scenes/ESceneName.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
+#include "game/data/SpriteFactorySO.h"
 #include "game/ingame/EnumText.h"
+#include "game/ingame/HandBG.h"
+#include "game/ingame/IngameBGManager.h"
 #include "game/ingame/IngameManager.h"
+#include "game/ingame/TotalNail.h"
+#include "game/ingame/ui/ButtonBG.h"
+#include "game/ingame/ui/ButtonNailType.h"
+#include "game/ingame/ui/ButtonSkin.h"
 #include "game/ingame/ui/ButtonStepGuide.h"
+#include "game/ingame/ui/FDButtonChangeStep.h"
+#include "game/ingame/ui/GuidedDesign.h"
+#include "game/ingame/ui/IngameHandBGManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/ingame/IngameLayout.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/InputDriver.h"
+#include "tests/support/ScreenLayout.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -37,31 +49,8 @@ using namespace Game;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-// A rectangle of the screen, in pixels.
-struct ScreenBox {
-    float left, bottom, right, top;
-
-    bool Overlaps(const ScreenBox& other) const {
-        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-    }
-    bool OnScreen() const { return right > 0 && left < kWidth && top > 0 && bottom < kHeight; }
-    void Include(const ScreenBox& other) {
-        left = std::min(left, other.left);
-        bottom = std::min(bottom, other.bottom);
-        right = std::max(right, other.right);
-        top = std::max(top, other.top);
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const ScreenBox& box) {
-    return out << "(" << box.left << ", " << box.bottom << ") .. (" << box.right << ", " << box.top
-               << ")";
-}
-
-ScreenBox BoxOf(const Engine::RectTransform& rect) {
-    const auto corners = rect.GetWorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
+using Testing::BoxOf;
+using Testing::ScreenBox;
 
 // What a control shows on the screen: the box around its graphics that are drawn (on and
 // not see-through), if any are.
@@ -69,13 +58,11 @@ std::optional<ScreenBox> ShownBoxOf(Engine::Transform& control) {
     std::optional<ScreenBox> shown;
     for (const Engine::Graphic* graphic :
          control.gameObject().GetComponentsInChildren<Engine::Graphic>()) {
-        if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a <= 0) continue;
-        ScreenBox box = BoxOf(graphic->rectTransform());
-        if (const auto clip = Engine::RectMask2D::ClipRectAt(graphic->gameObject())) {
-            box = {std::max(box.left, clip->x), std::max(box.bottom, clip->y),
-                   std::min(box.right, clip->XMax()), std::min(box.top, clip->YMax())};
-        }
-        if (!box.OnScreen() || box.right <= box.left || box.top <= box.bottom) continue;
+        // A mask's picture marks where others show and draws nothing itself.
+        if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a <= 0 || graphic->WritesMask())
+            continue;
+        const ScreenBox box = Testing::ClippedBoxOf(*graphic);
+        if (!box.OnScreen(kWidth, kHeight) || box.Empty()) continue;
         if (shown) {
             shown->Include(box);
         } else {
@@ -90,7 +77,9 @@ std::optional<ScreenBox> ShownBoxOf(Engine::Transform& control) {
 std::vector<std::pair<std::string, ScreenBox>> ShownControls() {
     std::vector<std::pair<std::string, ScreenBox>> shown;
     for (Engine::Canvas* canvas : Engine::FindObjectsOfType<Engine::Canvas>()) {
-        if (!canvas->IsRootCanvas()) continue;
+        if (!canvas->IsRootCanvas() || !canvas->IsActiveAndEnabled() ||
+            canvas->gameObject().GetComponent<Engine::AdView>())
+            continue;
         for (Engine::Transform* control : canvas->transform().Children()) {
             if (control->gameObject().Name() == "Popups") continue;  // a dialog covers on purpose
             for (Engine::Transform* part : control->gameObject().Name() == "Navigation"
@@ -112,24 +101,19 @@ struct Layout {
     bool Free() const { return level < 0; }
 };
 
-class IngameSceneLayoutTest : public Testing::TestWorld,
+class IngameSceneLayoutTest : public Testing::GameWorld,
                               public ::testing::WithParamInterface<Layout> {
 protected:
-    IngameSceneLayoutTest() {
-        world().Service<Engine::RenderService>().SetScreenSize(kWidth, kHeight);
-        world().Service<Engine::InputSystem>().SetScreen(kWidth, kHeight, 160);
-        LFramework::RuntimeInitializeOnLoad();
-        world().Service<Engine::AudioSystem>().Install(App::GameSoundBank());
-        for (int nail = 0; nail < 5; ++nail) DataMain::FinishNail(nail);
-        const bool free = GetParam().Free();
-        GameStatic::SetGameplayType(free ? EGameplayType::FreeDesign : EGameplayType::Level);
+    IngameSceneLayoutTest() : Testing::GameWorld(kWidth, kHeight) {
+        StartGame();
+        // A returning player: the guided design, its nails and hints are behind them.
+        PassTutorial();
         GameStatic::SetDesignType(GetParam().designType);
-        GameStatic::SetCurrentLevel(std::max(GetParam().level, 0));
-        Scenes::RegisterGameTemplates();
-        Scenes::RegisterGameScenes(world().scenes());
-        world().scenes().LoadScene(static_cast<int>(free ? LFramework::ESceneName::Ingame2
-                                                         : LFramework::ESceneName::Ingame));
-        StepSeconds(1.5f);
+        if (GetParam().Free()) {
+            OpenFreeDesign(GetParam().designType);
+        } else {
+            OpenLevel(GetParam().level);
+        }
         driver = IngameManager::Instance();
     }
 
@@ -294,6 +278,137 @@ TEST_P(IngameSceneLayoutTest, NoFreeDesignControlCoversTheZoomedNailOrAnotherInA
         }
         driver->SetIngameState(EIngameState::Pause);
         StepSeconds(1.5f);
+    }
+}
+
+// The banner ad stays up from the home screen into the design scene and takes the taps
+// that land on it: nothing that takes a tap may lie under it, in the overview with the
+// look buttons up, in any step of a zoomed nail, or in a dialog opened over the scene.
+void ExpectClearOfBanner(const ScreenBox& banner) {
+    for (const Testing::Tappable& tappable :
+         Testing::TappablesOnScreen(kWidth, kHeight, Engine::Camera::Main())) {
+        EXPECT_FALSE(tappable.box.Overlaps(banner))
+            << tappable << " lies under the banner at " << banner;
+    }
+}
+
+Engine::Button* ButtonNamed(const std::string& name) {
+    for (Engine::Button* button : Engine::FindObjectsOfType<Engine::Button>())
+        if (button->gameObject().Name() == name) return button;
+    return nullptr;
+}
+
+constexpr const char* kLookButtons[] = {"ButtonNailType", "ButtonSkin", "ButtonBG",
+                                        "ButtonHandColor"};
+
+TEST_P(IngameSceneLayoutTest, NothingThatTakesATapLiesUnderTheBannerInAnyStep) {
+    const ScreenBox banner = Testing::ShowBanner(world());
+    StepFrames(2);
+    {
+        SCOPED_TRACE("the overview");
+        for (const char* name : kLookButtons) {
+            const Engine::Button* button = ButtonNamed(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_TRUE(ShownBoxOf(button->transform()).has_value()) << name << " is not shown";
+        }
+        ExpectClearOfBanner(banner);
+    }
+    const std::vector<EIngameState> steps =
+        GetParam().Free()
+            ? std::vector{EIngameState::Drawing, EIngameState::Pattern, EIngameState::Sticker}
+            : std::vector{EIngameState::Drawing, EIngameState::Pattern, EIngameState::Sticker,
+                          EIngameState::Icon};
+    for (int i : {0, 2, 4}) {
+        SCOPED_TRACE("nail " + std::to_string(i));
+        driver->SelectNail(i);
+        StepSeconds(1.5f);
+        for (EIngameState step : steps) {
+            SCOPED_TRACE(std::string(NameOf(step)));
+            driver->SetIngameState(step);
+            StepSeconds(ButtonStepGuide::kShowSeconds + 0.5f);
+            ExpectClearOfBanner(banner);
+            ExpectUncovered(NailAt(i));
+        }
+        driver->SetIngameState(EIngameState::Pause);
+        StepSeconds(1.5f);
+    }
+}
+
+// The look buttons take taps with the banner up: each one's tap does what the button does.
+TEST_P(IngameSceneLayoutTest, EachLookButtonAnswersATapWhileTheBannerIsUp) {
+    const ScreenBox banner = Testing::ShowBanner(world());
+    StepFrames(2);
+    Testing::InputDriver input{world(), [this] { StepFrames(1); }};
+    const auto tap = [&](const char* name) {
+        SCOPED_TRACE(name);
+        const Engine::Button* button = ButtonNamed(name);
+        ASSERT_NE(button, nullptr);
+        const ScreenBox box = BoxOf(static_cast<const Engine::RectTransform&>(button->transform()));
+        EXPECT_FALSE(box.Overlaps(banner)) << name << " at " << box;
+        input.Tap(box.Centre());
+        StepFrames(2);
+    };
+    TotalNail& set = *driver->UsedSet();
+    const bool foot = GetParam().designType == EDesignType::ToeNail;
+    // The skin picture the hand (or foot) shows.
+    const auto shownSkin = [&] {
+        return static_cast<HandBG&>(*set.bgManager).mainRenderer->sprite();
+    };
+    const std::vector<HandBGInfor> skins =
+        foot ? SpriteFactorySO::FootBG() : SpriteFactorySO::HandBG();
+    // The hand-colour step counts on its own from the first skin: its second step passes
+    // the skin button's one.
+    ASSERT_GT(skins.size(), 2u);
+
+    auto* nailType = Engine::FindObjectOfType<ButtonNailType>();
+    tap("ButtonNailType");
+    ASSERT_EQ(nailType->id, 1);
+    const Engine::SpritePtr mask =
+        (foot ? SpriteFactorySO::MaskToeNailTextures() : SpriteFactorySO::MaskNailTextures())[1];
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(NailAt(i).Mask(), mask) << "nail " << i;
+
+    auto* skin = Engine::FindObjectOfType<ButtonSkin>();
+    tap("ButtonSkin");
+    ASSERT_EQ(skin->id, 1);
+    EXPECT_EQ(shownSkin(), skins[1].Main()) << "the hand shows the next skin";
+
+    auto* panel = Engine::FindObjectOfType<IngameHandBGManager>();
+    tap("ButtonHandColor");
+    tap("ButtonHandColor");
+    ASSERT_EQ(panel->ID(), 2);
+    EXPECT_EQ(shownSkin(), skins[2].Main()) << "the panel's own skin step";
+
+    auto* background = Engine::FindObjectOfType<ButtonBG>();
+    tap("ButtonBG");
+    ASSERT_EQ(background->id, 1);
+    for (IngameBGManager* backdrop : Engine::FindObjectsOfType<IngameBGManager>())
+        EXPECT_EQ(backdrop->bg->sprite(), SpriteFactorySO::IngameBackground(1))
+            << "the scene shows the next background";
+}
+
+// The free design's step tabs open their pickers as dialogs while the banner stays up.
+TEST_P(IngameSceneLayoutTest, TheFreeDesignPickerDialogsStandAboveTheBanner) {
+    if (!GetParam().Free()) GTEST_SKIP() << "the level mode's pickers are its strips";
+    const ScreenBox banner = Testing::ShowBanner(world());
+    Testing::InputDriver input{world(), [this] { StepFrames(1); }};
+    driver->SelectNail(1);
+    StepSeconds(1.5f);
+    for (EIngameState step :
+         {EIngameState::Drawing, EIngameState::Pattern, EIngameState::Sticker}) {
+        SCOPED_TRACE(std::string(NameOf(step)));
+        const FDButtonChangeStep* tab = nullptr;
+        for (FDButtonChangeStep* candidate : Engine::FindObjectsOfType<FDButtonChangeStep>())
+            if (candidate->ingameState == step) tab = candidate;
+        ASSERT_NE(tab, nullptr);
+        input.Tap(BoxOf(static_cast<const Engine::RectTransform&>(tab->transform())).Centre());
+        StepSeconds(1);
+        ASSERT_EQ(LFramework::PopupBehaviour::PopupCount(), 1) << "the tab opens its dialog";
+        ExpectClearOfBanner(banner);
+        const Engine::Button* close = ButtonNamed("Close");
+        ASSERT_NE(close, nullptr);
+        input.Tap(BoxOf(static_cast<const Engine::RectTransform&>(close->transform())).Centre());
+        StepSeconds(1);
+        ASSERT_EQ(LFramework::PopupBehaviour::PopupCount(), 0) << "the close button closes it";
     }
 }
 

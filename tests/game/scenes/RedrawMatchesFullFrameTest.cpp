@@ -9,19 +9,14 @@
 #include <optional>
 #include <string>
 
-#include "app/lib/GameSounds.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
-#include "framework/lifecycle/RuntimeInitialize.h"
 #include "framework/scenes/ESceneName.h"
 #include "game/data/DataMain.h"
 #include "game/data/GameStatic.h"
 #include "game/ingame/IngameManager.h"
-#include "game/scenes/GameScenes.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/InputDriver.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -29,23 +24,16 @@ using namespace Game;
 
 constexpr int kWidth = 270, kHeight = 480;
 
-class RedrawMatchesFullFrameTest : public Testing::TestWorld,
+class RedrawMatchesFullFrameTest : public Testing::GameWorld,
                                    public ::testing::WithParamInterface<int> {
 protected:
-    RedrawMatchesFullFrameTest() : full(kWidth, kHeight, "Full redraw") {
+    RedrawMatchesFullFrameTest()
+        : Testing::GameWorld(kWidth, kHeight), full(kWidth, kHeight, "Full redraw") {
         auto& render = world().Service<Engine::RenderService>();
-        render.SetScreenSize(kWidth, kHeight);
         render.SetThreadCount(GetParam());
         render.SetRenderEveryFrame(true);
-        world().Service<Engine::InputSystem>().SetScreen(kWidth, kHeight, 160);
-        LFramework::RuntimeInitializeOnLoad();
-        world().Service<Engine::AudioSystem>().Install(App::GameSoundBank());
-        for (int nail = 0; nail < 5; ++nail) DataMain::FinishNail(nail);
-        GameStatic::SetGameplayType(EGameplayType::Level);
-        GameStatic::SetCurrentLevel(0);
-        Scenes::RegisterGameTemplates();
-        Scenes::RegisterGameScenes(world().scenes());
-        world().scenes().LoadScene(static_cast<int>(LFramework::ESceneName::Ingame));
+        StartGame();
+        OpenLevel(0, 0);
         render.frameRendered.Subscribe([this] { CompareEachFrame(); });
     }
 
