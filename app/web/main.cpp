@@ -143,9 +143,11 @@ EMSCRIPTEN_KEEPALIVE int glamoria_start(double seed, float fixedSeconds, int fra
 // "other"), the saved and the current level, whether the level shows its overview and
 // has zoomed onto the watched nail; in canvas pixels (top-left origin) the home screen's
 // level panel, the button that skips the next level's wait (and whether it waits), a
-// full-screen ad's close button and the watched nail; the bot's levels and failure, the
-// exit code once the session ended (-1 before), and the last and mean milliseconds of a
-// frame's step and of its copy to the canvas (the copy's mean over the whole run).
+// full-screen ad's close button, the watched nail, the home map's collection button and
+// the open collection's first picture (with how many it lists); the bot's levels and
+// failure, the exit code once the session ended (-1 before), and the last and mean
+// milliseconds of a frame's step and of its copy to the canvas (the copy's mean over the
+// whole run).
 EMSCRIPTEN_KEEPALIVE const char* glamoria_state() {
     static std::string text;
     nlohmann::json state{{"started", gPage.session != nullptr}, {"exitCode", gPage.exitCode}};
@@ -168,6 +170,11 @@ EMSCRIPTEN_KEEPALIVE const char* glamoria_state() {
         state["levelWaiting"] = BotEyes::HomeLevelWaiting();
         if (const auto skip = BotEyes::HomeSkipButton()) state["skipButton"] = CanvasPoint(*skip);
         if (const auto close = BotEyes::AdCloseButton()) state["adClose"] = CanvasPoint(*close);
+        if (const auto collection = BotEyes::HomeCollectionButton())
+            state["collectionButton"] = CanvasPoint(*collection);
+        if (const auto listed = BotEyes::CollectionListed()) state["collectionListed"] = *listed;
+        if (const auto picture = BotEyes::CollectionPicture(0))
+            state["firstPicture"] = CanvasPoint(*picture);
         if (const BotReport* bot = gPage.session->bot()) {
             state["botLevels"] = bot->levelsCompleted;
             state["botFailure"] = bot->failure;

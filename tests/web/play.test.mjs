@@ -1,12 +1,14 @@
 // The browser build in Debian's Chromium, driven through puppeteer-core: a frame of the
-// page against the native headless render of the same frame; the bot, its moves made
-// into the page's own pointer events, plays the first level from the home screen; the
-// progress is there after a reload, and the browser's own mouse goes on from the home
-// screen into the next level. Skips, saying why, only where no Chromium is installed.
+// page against the native headless render of the same frame; a returning player (the
+// demo's save, put into the page's lasting storage as the page keeps it) comes home and
+// the bot, its moves made into the page's own pointer events, plays the next level; the
+// progress is there after a reload, and the browser's own mouse downloads a picture from
+// the collection and goes on from the home screen into the next level. Skips, saying why,
+// only where no Chromium is installed.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -25,6 +27,8 @@ const kComparedFrame = 600;
 const kBotUnfinished = 3;
 // Longer than the local ad network's countdown before an ad can be closed.
 const kAdSeconds = 6;
+// The save of a player who has been through the first start and the guided design.
+const kReturningPlayer = join(repo, 'app/demo/returning-player');
 
 function findChromium() {
   if (process.env.GLAMORIA_CHROMIUM) return process.env.GLAMORIA_CHROMIUM;
@@ -140,10 +144,53 @@ test('a frame in the page matches the native headless render of it', { skip }, a
   await context.close();
 });
 
-test('the bot plays the first level from the home screen and the progress is there after a reload',
+// Puts the returning player's save into the page's data folder, in place of whatever is
+// there, and waits until it has reached the browser's lasting storage. The page is opened
+// for a single frame: its file system and storage are the game's own.
+async function seedReturningPlayer(context) {
+  const files = Object.fromEntries(readdirSync(kReturningPlayer).map(
+    (name) => [name, readFileSync(join(kReturningPlayer, name)).toString('base64')]));
+  const tab = await open(context, '?frames=1');
+  await waitFor(tab, 'the single frame', (s) => s.exitCode >= 0);
+  await tab.evaluate((folder, saved) => {
+    const empty = (path) => {
+      for (const name of FS.readdir(path)) {
+        if (name === '.' || name === '..') continue;
+        const inside = `${path}/${name}`;
+        if (FS.isDir(FS.stat(inside).mode)) {
+          empty(inside);
+          FS.rmdir(inside);
+        } else {
+          FS.unlink(inside);
+        }
+      }
+    };
+    empty(folder);
+    for (const [name, base64] of Object.entries(saved)) {
+      FS.writeFile(`${folder}/${name}`, Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+    }
+    Module.glamoria.storage.persist();
+  }, '/data', files);
+  await tab.waitForFunction(() => Module.glamoria.storage.idle());
+  return tab;
+}
+
+// The file a download has left in `folder`, once it is complete.
+async function downloaded(folder, seconds = 30) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const done = readdirSync(folder).filter((name) => !name.endsWith('.crdownload'));
+    if (done.length > 0) return join(folder, done[0]);
+    assert.ok(Date.now() < deadline, `no download in ${seconds} s`);
+    await new Promise((ready) => setTimeout(ready, 100));
+  }
+}
+
+test('a returning player plays the next level, finds the progress after a reload and downloads its picture',
      { skip }, async () => {
   const context = browser.defaultBrowserContext();
-  const tab = await open(context, `?seed=1&dt=${kStep}&bot=1`);
+  const tab = await seedReturningPlayer(context);
+  await tab.goto(base + `?seed=1&dt=${kStep}&bot=1`);
   const home = await waitFor(tab, 'the home screen', (s) => s.screen === 'home');
   const times = await tab.evaluate(() => [Module.glamoria.firstFrameAt(), performance.now()]);
   console.log(`first frame at ${times[0].toFixed(0)} ms; the home screen takes taps at ${
@@ -159,17 +206,52 @@ test('the bot plays the first level from the home screen and the progress is the
   assert.equal(played.botFailure, '');
   assert.equal(played.botLevels, 1);
   assert.equal(played.exitCode, 0);
-  assert.equal(played.savedLevel, 1);
+  assert.equal(played.savedLevel, home.savedLevel + 1);
   // Every save has reached the browser's lasting storage before the page goes away.
   await tab.waitForFunction(() => Module.glamoria.storage.idle());
 
   // The page again, now without the bot: a player coming back finds the next level.
   await tab.goto(base + `?seed=1&dt=${kStep}`);
   let back = await waitFor(tab, 'the home screen after the reload', (s) => s.screen === 'home');
-  assert.equal(back.savedLevel, 1);
+  assert.equal(back.savedLevel, played.savedLevel);
   assert.ok(back.homeButton, 'the home screen shows the panel of the next level');
-  // The browser's own mouse from here on: the wait for the next level skipped by an ad if
-  // it has one, the level panel, then a nail, which the level zooms onto.
+
+  // The browser's own mouse from here on. The collection lists the level's picture, and a
+  // tap on it downloads its file; the back key closes the collection.
+  const downloads = join(scratch, 'downloads');
+  mkdirSync(downloads);
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await tap(tab, back.collectionButton);
+  const listed = await waitFor(tab, 'the collection', (s) => s.collectionListed >= 1 && s.firstPicture);
+  await tap(tab, listed.firstPicture);
+  const file = await downloaded(downloads);
+  const picture = readFileSync(file);
+  assert.match(file, /\.png$/);
+  assert.deepEqual([...picture.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  const stored = await tab.evaluate((name) => {
+    const find = (path) => {
+      for (const entry of FS.readdir(path)) {
+        if (entry === '.' || entry === '..') continue;
+        const inside = `${path}/${entry}`;
+        if (FS.isDir(FS.stat(inside).mode)) {
+          const found = find(inside);
+          if (found) return found;
+        } else if (entry === name) {
+          return Array.from(FS.readFile(inside));
+        }
+      }
+      return null;
+    };
+    return find('/data');
+  }, file.split('/').pop());
+  assert.deepEqual([...picture], stored, 'the download is the stored picture');
+  console.log(`the collection's picture downloaded: ${file.split('/').pop()}, ${picture.length} bytes`);
+  await tab.keyboard.press('Escape');
+  back = await waitFor(tab, 'the collection to close', (s) => s.screen === 'home' && s.collectionListed === undefined);
+
+  // The wait for the next level skipped by an ad if it has one, the level panel, then a
+  // nail, which the level zooms onto.
   if (back.levelWaiting) {
     await tap(tab, back.skipButton);
     const ad = await waitFor(tab, 'the ad', (s) => s.adClose);
@@ -179,7 +261,7 @@ test('the bot plays the first level from the home screen and the progress is the
   }
   await tap(tab, back.homeButton);
   back = await waitFor(tab, 'the next level\'s overview', (s) => s.screen === 'level' && s.overview);
-  assert.equal(back.level, 1);
+  assert.equal(back.level, played.savedLevel);
   assert.equal(back.zoomedOnNail, false);
   await tap(tab, back.nail);
   await waitFor(tab, 'the zoom onto the tapped nail', (s) => s.zoomedOnNail, 30);
