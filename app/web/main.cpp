@@ -109,9 +109,11 @@ void Frame() {
 extern "C" {
 
 // The page's options: the random seed, a fixed frame step in seconds (0: measured),
-// frames to run (-1: no end), whether the bot plays and how many levels, offline.
+// frames to run (-1: no end), whether the bot plays and how many levels, offline, and
+// whether the frames follow one another as fast as the page steps them rather than at
+// the screen's refresh (with a fixed step: a test's run, as a headless one).
 EMSCRIPTEN_KEEPALIVE int glamoria_start(double seed, float fixedSeconds, int frames, int bot,
-                                        int levels, int offline) {
+                                        int levels, int offline, int fast) {
     Game::App::Options options;
     options.seed = static_cast<std::uint64_t>(seed);
     if (fixedSeconds > 0) options.dt = fixedSeconds;
@@ -136,6 +138,7 @@ EMSCRIPTEN_KEEPALIVE int glamoria_start(double seed, float fixedSeconds, int fra
         return exitCode;
     }
     emscripten_set_main_loop(Frame, 0, false);
+    if (fast != 0 && fixedSeconds > 0) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
     return 0;
 }
 

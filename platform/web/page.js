@@ -277,14 +277,15 @@ Module.glamoria = (function () {
 })();
 
 // Starting: the page's options come from its address (?seed=N&dt=S&frames=N&bot=1&levels=N
-// &offline=1), the saved data folder is read back, then the game starts.
+// &offline=1&fast=1), the saved data folder is read back, then the game starts.
 Module.glamoria.begin = function (dataFolder) {
   const query = new URLSearchParams(window.location.search);
   const number = (name, fallback) => (query.has(name) ? Number(query.get(name)) : fallback);
   Module.glamoria.storage.mount(dataFolder, () => {
     Module.glamoria.began = true;
     Module._glamoria_start(number('seed', 1), number('dt', 0), number('frames', -1),
-                           number('bot', 0), number('levels', 1), number('offline', 0));
+                           number('bot', 0), number('levels', 1), number('offline', 0),
+                           number('fast', 0));
   });
 };
 // Where the game stands (app/web/main.cpp); before it starts, only that it has not.

@@ -127,7 +127,7 @@ test('a frame in the page matches the native headless render of it', { skip }, a
   assert.equal(run.status, kBotUnfinished, String(run.stderr));
   // A fresh profile of its own: the page starts from no saved data, as the native run did.
   const context = await browser.createBrowserContext();
-  const tab = await open(context, `?seed=1&dt=${kStep}&bot=1&frames=${kComparedFrame}`);
+  const tab = await open(context, `?seed=1&dt=${kStep}&bot=1&fast=1&frames=${kComparedFrame}`);
   const ended = await waitFor(tab, 'the frames to run', (s) => s.exitCode >= 0);
   assert.equal(ended.exitCode, kBotUnfinished);
   assert.equal(ended.botFailure, '');
@@ -190,11 +190,8 @@ test('a returning player plays the next level, finds the progress after a reload
      { skip }, async () => {
   const context = browser.defaultBrowserContext();
   const tab = await seedReturningPlayer(context);
-  await tab.goto(base + `?seed=1&dt=${kStep}&bot=1`);
+  await tab.goto(base + `?seed=1&dt=${kStep}&bot=1&fast=1`);
   const home = await waitFor(tab, 'the home screen', (s) => s.screen === 'home');
-  const times = await tab.evaluate(() => [Module.glamoria.firstFrameAt(), performance.now()]);
-  console.log(`first frame at ${times[0].toFixed(0)} ms; the home screen takes taps at ${
-    times[1].toFixed(0)} ms (frame ${home.frames})`);
   await waitFor(tab, 'the level', (s) => s.screen === 'level');
   const levelWholeMs = await tab.evaluate(() => Module._glamoria_time_whole_frame(10));
   console.log(`the level's first frame drawn whole in the page: ${levelWholeMs.toFixed(2)} ms`);
@@ -213,6 +210,9 @@ test('a returning player plays the next level, finds the progress after a reload
   // The page again, now without the bot: a player coming back finds the next level.
   await tab.goto(base + `?seed=1&dt=${kStep}`);
   let back = await waitFor(tab, 'the home screen after the reload', (s) => s.screen === 'home');
+  const times = await tab.evaluate(() => [Module.glamoria.firstFrameAt(), performance.now()]);
+  console.log(`after the reload: first frame at ${times[0].toFixed(0)} ms; the home screen ` +
+              `takes taps at ${times[1].toFixed(0)} ms (frame ${back.frames})`);
   assert.equal(back.savedLevel, played.savedLevel);
   assert.ok(back.homeButton, 'the home screen shows the panel of the next level');
 
