@@ -1,8 +1,9 @@
 // The native peers of the browser's frame figures: a frame of the game with the bot
-// (seed 1, from a fresh data folder, frames of 1/60 s) drawn whole at 540 x 960 on one
-// thread as the page draws it (the page's side is glamoria_time_whole_frame): frame 600,
-// the loading screen the browser test compares, and frame 1300, the first level's nail
-// under the polish strip. ms_per_frame is the counter to divide the page's figure by.
+// (seed 1, frames of 1/60 s) drawn whole at 540 x 960 on one thread as the page draws it
+// (the page's side is glamoria_time_whole_frame): frame 600 from a fresh data folder, the
+// loading screen the browser test compares, and the first frame of the level the bot
+// opens for the returning player of app/demo/returning-player, as the browser test times
+// it. ms_per_frame is the counter to divide the page's figure by.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/lib/BotEyes.h"
 #include "app/lib/Session.h"
 #include "engine/core/StaticState.h"
 #include "engine/render/RenderService.h"
@@ -22,11 +24,17 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60;
 
-void BM_WholeFrame(benchmark::State& state) {
+constexpr int kLevelPatienceFrames = 20000;
+
+// Steps the game `frames` frames, or with `frames` 0 up to the first frame that shows a
+// level, and times that frame's whole draw.
+void TimeWholeFrame(benchmark::State& state, int frames, bool returning) {
     ::Engine::StaticState::ResetAll();
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("glamoria-webframe-" + std::to_string(getpid()));
-    std::filesystem::remove_all(data);
+    namespace fs = std::filesystem;
+    const fs::path data =
+        fs::temp_directory_path() / ("glamoria-webframe-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    if (returning) fs::copy(GLAMORIA_RETURNING_PLAYER, data, fs::copy_options::recursive);
     Game::App::Options options;
     options.headless = true;
     options.seed = 1;
@@ -44,8 +52,15 @@ void BM_WholeFrame(benchmark::State& state) {
         state.SkipWithError("the game did not start: is the content built?");
         return;
     }
-    const int frames = static_cast<int>(state.range(0));
-    for (int frame = 0; frame < frames && session->loop().Step(); ++frame) {
+    if (frames > 0) {
+        for (int frame = 0; frame < frames && session->loop().Step(); ++frame) {
+        }
+    } else {
+        for (int frame = 0; frame < kLevelPatienceFrames && !Game::App::BotEyes::LevelReady() &&
+                            session->loop().Step();
+             ++frame) {
+        }
+        if (!Game::App::BotEyes::LevelReady()) state.SkipWithError("the bot opened no level");
     }
     auto& render = session->world().Service<::Engine::RenderService>();
     render.SetThreadCount(1);
@@ -62,12 +77,23 @@ void BM_WholeFrame(benchmark::State& state) {
     state.counters["ms_per_frame"] =
         benchmark::Counter(seconds * 1000 / static_cast<double>(state.iterations()));
     session->Finish();
-    std::filesystem::remove_all(data);
+    fs::remove_all(data);
+}
+
+void BM_WholeFrame(benchmark::State& state) {
+    TimeWholeFrame(state, static_cast<int>(state.range(0)), false);
 }
 BENCHMARK(BM_WholeFrame)
     ->ArgName("frame")
     ->Arg(600)
-    ->Arg(1300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+void BM_ReturningPlayersLevelFrame(benchmark::State& state) {
+    TimeWholeFrame(state, 0, true);
+}
+BENCHMARK(BM_ReturningPlayersLevelFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);

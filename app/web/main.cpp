@@ -198,6 +198,9 @@ EMSCRIPTEN_KEEPALIVE double glamoria_time_whole_frame(int times) {
     if (!gPage.session || times <= 0) return 0;
     auto& render = gPage.session->world().Service<Engine::RenderService>();
     Engine::RenderTarget whole(render.ScreenWidth(), render.ScreenHeight());
+    // One untimed draw first, as the native benchmark's first iterations warm it up: the
+    // pictures a frame shows for the first time are prepared on their first draw.
+    render.RenderScreenInto(whole);
     const double start = emscripten_get_now();
     for (int i = 0; i < times; ++i) render.RenderScreenInto(whole);
     return (emscripten_get_now() - start) / times;
