@@ -44,6 +44,7 @@
 #include "game/ingame/ui/StickerCellView.h"
 #include "game/ingame/ui/StickerScrollerManager.h"
 #include "game/popups/BasePopup.h"
+#include "game/popups/CollectionCellView.h"
 #include "game/popups/PopupCollection.h"
 
 namespace Game::App::BotEyes {
@@ -267,6 +268,14 @@ std::optional<int> CollectionListed() {
     const PopupCollection* collection = Engine::FindObjectOfType<PopupCollection>();
     if (!collection || !collection->Loaded() || !collection->scroller) return std::nullopt;
     return collection->scroller->NumberOfCells();
+}
+
+std::optional<Engine::Vector2> CollectionPicture(int index) {
+    if (!CollectionListed()) return std::nullopt;
+    const auto* cell = dynamic_cast<const CollectionCellView*>(
+        Engine::FindObjectOfType<PopupCollection>()->scroller->GetCellViewAtDataIndex(index));
+    if (!cell || !cell->frame) return std::nullopt;
+    return CentreOf(static_cast<const Engine::RectTransform&>(cell->frame->transform()));
 }
 
 bool HomeMascotShowsStored() {

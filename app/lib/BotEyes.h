@@ -42,6 +42,8 @@ std::optional<Engine::Vector2> HomeCollectionButton();
 std::optional<Engine::Vector2> HomeMascotButton();
 // How many pictures the open collection lists, once they have loaded and shown.
 std::optional<int> CollectionListed();
+// The centre of a listed picture of the open collection, while its cell is on the screen.
+std::optional<Engine::Vector2> CollectionPicture(int index);
 // The map's mascot stands fully shown in the stored mascot's skin.
 bool HomeMascotShowsStored();
 // No dialog is open or still closing.

@@ -1,13 +1,26 @@
 #include "app/lib/BotFinger.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 
 namespace Game::App {
 
+namespace {
+BotFinger::Hands gHands;
+}  // namespace
+
+void BotFinger::SetHands(Hands hands) {
+    gHands = std::move(hands);
+}
+
 void BotFinger::Queue(const Engine::InputEvent& event) {
+    if (gHands) {
+        gHands(event);
+        return;
+    }
     Engine::World::Current().Service<Engine::InputSystem>().Queue(event);
 }
 

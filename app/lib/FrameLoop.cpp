@@ -5,33 +5,47 @@
 
 namespace Game::App {
 
+bool FrameLoop::Step() {
+    if (!ended_ && !Pass()) ended_ = true;
+    return !ended_;
+}
+
+bool FrameLoop::Pass() {
+    if (settings_.frames >= 0 && result_.framesStepped >= settings_.frames) return false;
+    platform_.PumpEvents(world_);
+    if (world_.QuitRequested()) return false;
+    const float seconds = platform_.FrameSeconds();
+    if (script_) {
+        script_->BeforeFrame(world_, seconds);
+        if (!script_->Error().empty() || world_.QuitRequested()) return false;
+        // The last action's own frames have run (a tap's release, say).
+        if (script_->Finished() && settings_.quitWhenScriptEnds) return false;
+    }
+    if (!world_.ApplicationPaused()) {
+        world_.Step(seconds);
+        ++result_.framesStepped;
+    }
+    platform_.Present(world_);
+    if (script_) {
+        script_->AfterFrame(world_);
+        if (!script_->Error().empty()) return false;
+    }
+    return !world_.QuitRequested();
+}
+
+FrameLoopResult FrameLoop::Finish() {
+    ended_ = true;
+    if (script_) result_.scriptError = script_->Error();
+    world_.Quit();
+    return result_;
+}
+
 FrameLoopResult RunFrameLoop(Engine::Platform& platform, Engine::World& world, ScriptRunner* script,
                              const FrameLoopSettings& settings) {
-    FrameLoopResult result;
-    while (settings.frames < 0 || result.framesStepped < settings.frames) {
-        platform.PumpEvents(world);
-        if (world.QuitRequested()) break;
-        const float seconds = platform.FrameSeconds();
-        if (script) {
-            script->BeforeFrame(world, seconds);
-            if (!script->Error().empty() || world.QuitRequested()) break;
-            // The last action's own frames have run (a tap's release, say).
-            if (script->Finished() && settings.quitWhenScriptEnds) break;
-        }
-        if (!world.ApplicationPaused()) {
-            world.Step(seconds);
-            ++result.framesStepped;
-        }
-        platform.Present(world);
-        if (script) {
-            script->AfterFrame(world);
-            if (!script->Error().empty()) break;
-        }
-        if (world.QuitRequested()) break;
+    FrameLoop loop(platform, world, script, settings);
+    while (loop.Step()) {
     }
-    if (script) result.scriptError = script->Error();
-    world.Quit();
-    return result;
+    return loop.Finish();
 }
 
 }  // namespace Game::App

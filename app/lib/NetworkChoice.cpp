@@ -1,9 +1,6 @@
 #include "app/lib/NetworkChoice.h"
 
-#include <memory>
-
 #include "engine/core/World.h"
-#include "engine/services/NetworkOsBackend.h"
 
 namespace Game::App {
 
@@ -13,7 +10,7 @@ void UseNetwork(Engine::World& world, bool offline) {
         network.SetBackend(
             std::make_unique<Engine::FixedNetwork>(Engine::NetworkReachability::NotReachable));
     } else {
-        network.SetBackend(std::make_unique<Engine::NetworkOsBackend>());
+        network.SetBackend(SystemNetwork());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/lib/CommandLine.h"
+#include "app/lib/Session.h"
 
 namespace Game::App {
 
@@ -8,9 +9,5 @@ namespace Game::App {
 // be written, 2 for a bad script or an option this build cannot honour, 3 when the bot
 // did not finish its levels. Messages go to standard error.
 int Run(const Options& options);
-
-// The seed the run's random generator starts from: the one given, else 1 for a headless
-// run (repeatable) and one drawn from the system's entropy for a window.
-std::uint64_t RandomSeed(const Options& options);
 
 }  // namespace Game::App

@@ -14,7 +14,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 inline void RoutineScheduler::Resume(size_t index) {
-    const Routine::Handle leaf = leaves_[index];
+    Routine::Handle leaf = leaves_[index];
     const Routine::Handle root = leaf.promise().root;
     Routine::promise_type& chain = root.promise();
     chain.resuming = true;

@@ -16,8 +16,13 @@ namespace Engine {
 
 namespace {
 int DefaultThreadCount() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser build without shared memory has no threads: the caller renders alone.
+    return 1;
+#else
     const unsigned cores = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(cores, 1u, 4u));
+#endif
 }
 
 template <class T>

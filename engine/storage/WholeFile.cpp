@@ -26,6 +26,13 @@ namespace {
 
 WholeFile::WriteFault gWriteFault;
 const StaticState::Registration kReset{[] { gWriteFault = nullptr; }};
+// Set by the platform for the whole process, so not part of the reset between tests.
+WholeFile::Persist gPersist;
+
+WriteResult Persisted(WriteResult result) {
+    if (gPersist) gPersist();
+    return result;
+}
 
 std::string LastError() {
     return std::strerror(errno);
@@ -211,7 +218,7 @@ WriteResult WholeFile::Write(const fs::path& path, std::span<const std::uint8_t>
     if (std::string error = Replace(path, bytes); !error.empty()) {
         return WriteResult::Failed(fmt::format("cannot write {}: {}", path, error));
     }
-    return WriteResult::Done();
+    return Persisted(WriteResult::Done());
 }
 
 WriteResult WholeFile::Write(const fs::path& path, std::string_view text) {
@@ -226,7 +233,7 @@ WriteResult WholeFile::Delete(const fs::path& path) {
     if (std::string error = SyncFolder(FolderOf(path)); !error.empty()) {
         return WriteResult::Failed(fmt::format("cannot delete {}: {}", path, error));
     }
-    return WriteResult::Done();
+    return Persisted(WriteResult::Done());
 }
 
 int WholeFile::RemoveLeftovers(const fs::path& folder) {
@@ -242,6 +249,10 @@ int WholeFile::RemoveLeftovers(const fs::path& folder) {
 
 void WholeFile::SetWriteFault(WriteFault fault) {
     gWriteFault = std::move(fault);
+}
+
+void WholeFile::SetPersist(Persist persist) {
+    gPersist = std::move(persist);
 }
 
 }  // namespace Engine

@@ -36,6 +36,11 @@ public:
     // target. A non-empty answer fails the write with that message.
     using WriteFault = std::function<std::string(const std::filesystem::path& tempFile)>;
     static void SetWriteFault(WriteFault fault);
+
+    // Where files live in memory until copied to lasting storage (the browser's file
+    // system), the platform copies them here: after every write or removal that succeeded.
+    using Persist = std::function<void()>;
+    static void SetPersist(Persist persist);
 };
 
 }  // namespace Engine

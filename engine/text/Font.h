@@ -1,7 +1,7 @@
 #pragma once
-// A typeface read from a font file through FreeType: glyph lookup, line metrics, kerning
-// (when the font carries kerning pairs) and anti-aliased glyph pictures, all at whole
-// pixel sizes. Fonts come from the FontLibrary, which keeps them for its whole life.
+// A typeface read from a font file (through FreeType; in the browser, stb_truetype): glyph lookup,
+// line metrics, kerning (when the font carries kerning pairs) and anti-aliased glyph pictures, all
+// at whole pixel sizes. Fonts come from the FontLibrary, which keeps them for its whole life.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,5 +1,8 @@
 #include "framework/helpers/CryptoRandom.h"
 
+// Emscripten's <sys/random.h> uses size_t without declaring it.
+#include <cstddef>
+
 #include <sys/random.h>
 
 #include <cerrno>

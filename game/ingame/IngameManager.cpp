@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/device/Device.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/audio/LAudioManager.h"
 #include "framework/events/Messenger.h"
@@ -21,6 +20,7 @@
 #include "game/ingame/DataIntent.h"
 #include "game/ingame/EnumText.h"
 #include "game/ingame/LevelMode.h"
+#include "game/ingame/NativeUtils.h"
 #include "game/ingame/seams/PaintCapUISeam.h"
 #include "game/ingame/ui/GuidedDesign.h"
 #include "game/services/AdsManager.h"
@@ -474,8 +474,7 @@ void IngameManager::OnPictureWritten(const Engine::WrittenPicture& screenshot) {
     DataMain::AddToScreenshotList(screenshot.path);
     if (!shareSwitch) return;
     shareSwitch = false;
-    if (!Engine::Device::Current().SharePicture(screenshot.path, kShareSubject, kShareText))
-        Engine::Log::Warning("IngameManager: the picture {} could not be shared", screenshot.path);
+    NativeUtils::SharePicture(screenshot.path);
 }
 
 }  // namespace Game

@@ -51,9 +51,6 @@ public:
     // The free design's starting nail shapes: fingernail mask 0, toenail mask 3.
     static constexpr int kFreeNailMask = 0;
     static constexpr int kFreeToeNailMask = 3;
-    // What the share sheet carries with a picture.
-    static constexpr const char* kShareSubject = "Glamoria";
-    static constexpr const char* kShareText = "Yeah! I made a Glamoria";
 
     // `storedState` is the ingame state the scene starts with.
     explicit IngameManager(EIngameState storedState = EIngameState::None)

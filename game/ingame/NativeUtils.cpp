@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/render/Png.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/WholeFile.h"
@@ -54,6 +55,13 @@ Engine::SpritePtr NativeUtils::LoadSprite(const std::string& path, int /*width*/
         return nullptr;
     }
     return Engine::Sprite::Create(std::move(picture.texture), kPixelsPerUnit, {0.5f, 0.5f});
+}
+
+bool NativeUtils::SharePicture(const std::filesystem::path& file) {
+    if (Engine::Device::Current().SharePicture(file.string(), kShareSubject, kShareText))
+        return true;
+    Engine::Log::Warning("the picture {} could not be shared", file.string());
+    return false;
 }
 
 }  // namespace Game

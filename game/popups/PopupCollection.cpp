@@ -62,8 +62,9 @@ Engine::Routine PopupCollection::IELoadData() {
         .SetUpdate(true);
 }
 
-void PopupCollection::OnItemClick(int /*dataIndex*/) {
-    if (scroller) scroller->RefreshActiveCellViews();
+void PopupCollection::OnItemClick(int dataIndex) {
+    if (dataIndex < 0 || dataIndex >= static_cast<int>(_data.size())) return;
+    NativeUtils::SharePicture(_data[static_cast<std::size_t>(dataIndex)].file);
 }
 
 int PopupCollection::GetNumberOfCells(Engine::ListView& /*list*/) {

@@ -3,7 +3,8 @@
 // Once the dialog has opened it loads the stored pictures one by one from the pictures
 // folder (two frames apart, so the loading indicator keeps turning), leaving out any
 // file that is missing or no picture, then fades the list in and the indicator out. A
-// player with no pictures yet finds a friendly line in place of the list.
+// player with no pictures yet finds a friendly line in place of the list. A tap on a
+// picture shares its file (in the browser: downloads it).
 #include <filesystem>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
     bool Loaded() const { return loaded; }
 
     void LoadData();
+    // A picture's tap: shares its file.
     void OnItemClick(int dataIndex);
 
     int GetNumberOfCells(Engine::ListView& list) override;

@@ -25,8 +25,11 @@ protected:
     // The centre of a control of the top dialog, found by its path below the dialog.
     Engine::Vector2 DialogControl(std::string_view path) {
         const auto& stack = LFramework::PopupBehaviour::PopupStack();
-        const Engine::Transform* control = stack.back()->transform().Find(path);
-        const auto corners = static_cast<const Engine::RectTransform&>(*control).GetWorldCorners();
+        return CentreOf(*stack.back()->transform().Find(path));
+    }
+    // The centre of a dialog's control on the screen.
+    static Engine::Vector2 CentreOf(const Engine::Transform& control) {
+        const auto corners = static_cast<const Engine::RectTransform&>(control).GetWorldCorners();
         return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
     void TapAndWait(Engine::Vector2 at, float seconds = kOpenSeconds) {

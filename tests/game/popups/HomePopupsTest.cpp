@@ -1,11 +1,11 @@
 // The collection and the mascot choice, opened from the home map and driven through the
 // screen. The collection lists the stored pictures in order once they have loaded and
-// faded in, leaves out files that are gone or are no pictures, and shows an empty list
-// (with a friendly line) when there is none. The mascot choice stores the mascot only on
-// confirming; its arrow and a close without confirming keep the stored one but still
-// play the map mascot's change; a confirmed choice is saved and the map shows it after a
-// restart. Both are dialogs of the framework: the back key closes the top one only, and
-// a closed dialog is gone.
+// faded in, leaves out files that are gone or are no pictures, shows an empty list (with
+// a friendly line) when there is none, and shares a tapped picture's file. The mascot
+// choice stores the mascot only on confirming; its arrow and a close without confirming
+// keep the stored one but still play the map mascot's change; a confirmed choice is saved
+// and the map shows it after a restart. Both are dialogs of the framework: the back key
+// closes the top one only, and a closed dialog is gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/Device.h"
+#include "engine/device/RecordingDevice.h"
 #include "engine/render/Png.h"
 #include "engine/services/LocalAnalyticsSink.h"
 #include "engine/storage/DataFolder.h"
@@ -120,6 +122,27 @@ TEST_F(HomePopupsTest, TheCollectionListsEveryStoredPictureInOrderAfterTheFade) 
     EXPECT_FLOAT_EQ(
         static_cast<const Engine::RectTransform&>(wide->itemBG->transform()).SizeDelta().x,
         CollectionCellView::kPictureHeight * 2);
+}
+
+TEST_F(HomePopupsTest, ATappedPictureIsSharedWithTheGamesWords) {
+    TakePicture("first.png", 108, 192);
+    TakePicture("second.png", 108, 192);
+    OpenHome();
+    PopupCollection& popup = OpenCollection();
+    ASSERT_TRUE(popup.Loaded());
+    popup.scroller->JumpToDataIndex(1);
+    StepFrames(1);
+    const auto* second =
+        dynamic_cast<CollectionCellView*>(popup.scroller->GetCellViewAtDataIndex(1));
+    ASSERT_NE(second, nullptr);
+    TapAndWait(CentreOf(second->itemBG->transform()), 0.1f);
+
+    const auto& shared = Engine::Device::Current().Recorder()->SharedPictures();
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].path, popup.Data()[1].file.string());
+    EXPECT_EQ(shared[0].subject, "Glamoria");
+    EXPECT_EQ(shared[0].text, "Yeah! I made a Glamoria");
+    EXPECT_NE(Collection(), nullptr) << "the collection stays open";
 }
 
 TEST_F(HomePopupsTest, AnEmptyCollectionShowsAnEmptyListAfterTheFade) {
