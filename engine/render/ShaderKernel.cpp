@@ -36,6 +36,15 @@ TextureSampler BindTexture(const Texture& texture, const PixelMap& uv, WrapMode 
     s.height = read->Height();
     s.filter = read->Filter();
     s.wrap = wrap;
+    if (s.filter == FilterMode::Bilinear) {
+        const Texture::ClearTileMap& tiles = read->ClearTiles();
+        if (tiles.clearCount > 0) {
+            s.clearTiles = tiles.clear.data();
+            s.tileColumns = tiles.columns;
+            s.tilesOf = read;
+            s.tilesVersion = read->Version();
+        }
+    }
     const double w = s.width, h = s.height;
     // Bilinear positions put texel centres on whole numbers; point positions floor to the texel.
     const double centre = s.filter == FilterMode::Bilinear ? 0.5 : 0.0;

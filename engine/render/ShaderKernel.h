@@ -44,6 +44,14 @@ struct TextureSampler {
     WrapMode wrap = WrapMode::Clamp;
     double txx = 0, txy = 0, tx0 = 0;  // texel x at a pixel centre, as in PixelMap
     double tyx = 0, tyy = 0, ty0 = 0;
+    // The texels' clear tiles (Texture::ClearTiles), for bilinear reads: runs that read only
+    // clear tiles come out transparent without reading texels. Null when no tile is clear;
+    // unused when the texels were written to after binding (a camera's picture drawn before
+    // the camera renders).
+    const std::uint8_t* clearTiles = nullptr;
+    int tileColumns = 0;
+    const Texture* tilesOf = nullptr;
+    std::uint64_t tilesVersion = 0;
 };
 
 // Binds a texture read at the coordinates `uv` gives (0..1 across the texture). A bilinear

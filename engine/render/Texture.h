@@ -82,7 +82,23 @@ public:
     // where the halves would not line up with the texels. Not for use from several threads.
     const Texture* HalfSize() const;
 
+    // Which tiles of kClearTile x kClearTile texels read as clear: a tile is marked when its
+    // texels and the column and row just past it (within the texture) are all transparent,
+    // so every bilinear read whose 2 x 2 block starts in the tile gives transparent black.
+    // Made on first use and brought up to date with the writes since (only the tiles they
+    // touched). Not for use from several threads.
+    static constexpr int kClearTile = 8;
+    struct ClearTileMap {
+        int columns = 0, rows = 0;
+        int clearCount = 0;
+        std::vector<std::uint8_t> clear;  // rows * columns, bottom row first; 1: clear
+    };
+    const ClearTileMap& ClearTiles() const;
+
 private:
+    // Whether the texels of tile (tx, ty) and the column and row past it are all clear.
+    bool TileClear(int tx, int ty) const;
+
     std::string name_;
     int width_;
     int height_;
@@ -104,6 +120,8 @@ private:
     size_t historySize_ = 0;
     mutable std::unique_ptr<Texture> half_;
     mutable std::uint64_t halfVersion_ = 0;
+    mutable ClearTileMap clearTiles_;
+    mutable std::uint64_t clearTilesVersion_ = 0;
     mutable std::uint64_t opaqueCheckedVersion_ = ~std::uint64_t{0};
     mutable bool opaque_ = false;
 };

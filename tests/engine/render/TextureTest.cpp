@@ -71,6 +71,27 @@ TEST(TextureTest, TheHalfSizePictureAveragesBlocksAndFollowsWrites) {
     EXPECT_EQ(Texture(8, 1).HalfSize(), nullptr);
 }
 
+// A tile is clear when its texels and the column and row past it are: a texel written
+// marks its own tile and the ones it borders from above or the right; clearing it again
+// brings them back.
+TEST(TextureTest, ClearTilesFollowWritesIncludingTheBorderTexels) {
+    Texture t(20, 17);  // tiles of 8: 3 x 3, the last ones partial
+    const auto clearAt = [&](int tx, int ty) {
+        const Texture::ClearTileMap& map = t.ClearTiles();
+        return map.clear[static_cast<size_t>(ty * map.columns + tx)] != 0;
+    };
+    EXPECT_EQ(t.ClearTiles().clearCount, 9);
+    t.SetPixel32(8, 8, 0xFF0000FFu);  // the first texel of tile (1, 1), the border of (0, 0)
+    EXPECT_EQ(t.ClearTiles().clearCount, 5);
+    for (auto [tx, ty] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) EXPECT_FALSE(clearAt(tx, ty));
+    EXPECT_TRUE(clearAt(2, 2));
+    t.SetPixel32(8, 8, 0);
+    EXPECT_EQ(t.ClearTiles().clearCount, 9);
+    t.SetPixel32(19, 15, 0x80808080u);  // inside tile (2, 1), on no other's border
+    EXPECT_EQ(t.ClearTiles().clearCount, 8);
+    EXPECT_FALSE(clearAt(2, 1));
+}
+
 TEST(SpriteSlicesTest, BordersKeepTheirSizeAndShrinkWhenTheAreaIsSmall) {
     auto texture = Texture::Create(40, 20);
     Sprite::Settings settings;
