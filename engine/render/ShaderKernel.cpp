@@ -37,9 +37,11 @@ TextureSampler BindTexture(const Texture& texture, const PixelMap& uv, WrapMode 
     s.filter = read->Filter();
     s.wrap = wrap;
     if (s.filter == FilterMode::Bilinear) {
-        const Texture::ClearTileMap& tiles = read->ClearTiles();
-        if (tiles.clearCount > 0) {
-            s.clearTiles = tiles.clear.data();
+        const Texture::TileMap& tiles = read->Tiles();
+        s.tileKinds = static_cast<std::uint8_t>((tiles.clearCount > 0 ? Texture::kTileClear : 0) |
+                                                (tiles.opaqueCount > 0 ? Texture::kTileOpaque : 0));
+        if (s.tileKinds != 0) {
+            s.tiles = tiles.flags.data();
             s.tileColumns = tiles.columns;
             s.tilesOf = read;
             s.tilesVersion = read->Version();

@@ -137,44 +137,48 @@ const Texture* Texture::HalfSize() const {
     return half_.get();
 }
 
-bool Texture::TileClear(int tx, int ty) const {
-    const int x0 = tx * kClearTile, x1 = std::min(width_, x0 + kClearTile + 1);
-    const int y0 = ty * kClearTile, y1 = std::min(height_, y0 + kClearTile + 1);
+std::uint8_t Texture::TileFlags(int tx, int ty) const {
+    const int x0 = tx * kTile, x1 = std::min(width_, x0 + kTile + 1);
+    const int y0 = ty * kTile, y1 = std::min(height_, y0 + kTile + 1);
+    Pixel32 any = 0, all = ~Pixel32{0};
     for (int y = y0; y < y1; ++y) {
         const Pixel32* row = Row(y);
-        Pixel32 any = 0;
-        for (int x = x0; x < x1; ++x) any |= row[x];
-        if (any != 0) return false;
+        for (int x = x0; x < x1; ++x) any |= row[x], all &= row[x];
     }
-    return true;
+    return static_cast<std::uint8_t>((any == 0 ? kTileClear : 0) |
+                                     (PixelA(all) == 255 ? kTileOpaque : 0));
 }
 
-const Texture::ClearTileMap& Texture::ClearTiles() const {
-    ClearTileMap& map = clearTiles_;
+const Texture::TileMap& Texture::Tiles() const {
+    TileMap& map = tiles_;
     RectInt stale;
-    if (map.clear.empty()) {
-        map.columns = (width_ + kClearTile - 1) / kClearTile;
-        map.rows = (height_ + kClearTile - 1) / kClearTile;
-        map.clear.assign(static_cast<size_t>(map.columns) * map.rows, 0);
+    if (map.flags.empty()) {
+        map.columns = (width_ + kTile - 1) / kTile;
+        map.rows = (height_ + kTile - 1) / kTile;
+        map.flags.assign(static_cast<size_t>(map.columns) * map.rows, 0);
         stale = Bounds();
     } else {
-        stale = RegionModifiedSince(clearTilesVersion_);
+        stale = RegionModifiedSince(tilesVersion_);
     }
     if (!stale.IsEmpty()) {
         // A texel counts in its own tile and in the one before it along each axis.
-        const int tx0 = std::max(0, (stale.x - 1) / kClearTile);
-        const int ty0 = std::max(0, (stale.y - 1) / kClearTile);
-        const int tx1 = (stale.XMax() - 1) / kClearTile, ty1 = (stale.YMax() - 1) / kClearTile;
+        const int tx0 = std::max(0, (stale.x - 1) / kTile);
+        const int ty0 = std::max(0, (stale.y - 1) / kTile);
+        const int tx1 = (stale.XMax() - 1) / kTile, ty1 = (stale.YMax() - 1) / kTile;
+        const auto count = [&](std::uint8_t flags, int sign) {
+            if (flags & kTileClear) map.clearCount += sign;
+            if (flags & kTileOpaque) map.opaqueCount += sign;
+        };
         for (int ty = ty0; ty <= ty1; ++ty) {
             for (int tx = tx0; tx <= tx1; ++tx) {
-                std::uint8_t& tile = map.clear[static_cast<size_t>(ty) * map.columns + tx];
-                const std::uint8_t now = TileClear(tx, ty) ? 1 : 0;
-                map.clearCount += now - tile;
-                tile = now;
+                std::uint8_t& tile = map.flags[static_cast<size_t>(ty) * map.columns + tx];
+                count(tile, -1);
+                tile = TileFlags(tx, ty);
+                count(tile, +1);
             }
         }
     }
-    clearTilesVersion_ = version_;
+    tilesVersion_ = version_;
     return map;
 }
 

@@ -12,8 +12,8 @@ using namespace Engine;
 
 namespace {
 
-// Random premultiplied texels; with holes, clear squares of 13 x 13 texels in a
-// chequer (clear tiles to skip, and runs going in and out of them).
+// Random premultiplied texels; with holes, squares of 13 x 13 texels in a chequer, clear
+// and opaque in turn (tiles to skip, and runs going in and out of them).
 TexturePtr Noise(int w, int h, FilterMode filter, WrapMode wrap, bool holes) {
     auto t = Texture::Create(w, h);
     std::mt19937 rng(99);
@@ -21,7 +21,8 @@ TexturePtr Noise(int w, int h, FilterMode filter, WrapMode wrap, bool holes) {
         for (int x = 0; x < w; ++x) {
             const std::uint32_t a = rng() % 256;
             const Pixel32 p = PackPixel(rng() % (a + 1), rng() % (a + 1), rng() % (a + 1), a);
-            t->MutableRow(y)[x] = holes && (x / 13 + y / 13) % 2 == 0 ? 0 : p;
+            const bool square = holes && (x / 13 + y / 13) % 2 == 0;
+            t->MutableRow(y)[x] = !square ? p : (x / 13) % 2 == 0 ? 0 : p | 0xFF000000u;
         }
     }
     t->MarkModified();
@@ -74,7 +75,8 @@ TEST_P(SamplingTest, SpansMatchTheSteppedBilinearValue) {
     const MappingCase& c = GetParam();
     const TexturePtr texture = Noise(37, 29, c.filter, c.wrap, c.holes);
     if (c.holes) {
-        ASSERT_GT(texture->ClearTiles().clearCount, 0);
+        ASSERT_GT(texture->Tiles().clearCount, 0);
+        ASSERT_GT(texture->Tiles().opaqueCount, 0);
     }
     // u, v of a pixel centre: turned by angle, scale pixels per texel, starting at (u0, v0).
     const double k = 1.0 / c.scale, cs = std::cos(c.angle) * k, sn = std::sin(c.angle) * k;
