@@ -157,6 +157,38 @@ Span QuadSpan(const Command& c, int y, int xmin, int xmax) {
     return {x0, x1};
 }
 
+// Pixels of a masked draw checked against the mask at a time.
+constexpr int kMaskBlock = 16;
+
+// True when the mask byte of every pixel x .. x + kMaskBlock - 1 is `hidden`.
+bool BlockHidden(const std::uint8_t* mask, int x, std::uint8_t hidden) {
+    std::uint64_t a, b;
+    std::memcpy(&a, mask + x, 8);
+    std::memcpy(&b, mask + x + 8, 8);
+    const std::uint64_t all = 0x0101010101010101ull * hidden;
+    return a == all && b == all;
+}
+
+// Calls draw(from, to) on the parts of [x0, x1) where a masked draw may show: whole
+// blocks of pixels whose mask hides the draw (0 for visible inside, 255 for visible
+// outside) are left out, as blending them would leave the pixels as they are.
+template <class Draw>
+void ForShownRuns(MaskInteraction interaction, const std::uint8_t* mask, int x0, int x1,
+                  Draw&& draw) {
+    if (interaction == MaskInteraction::None) {
+        draw(x0, x1);
+        return;
+    }
+    const std::uint8_t hidden = interaction == MaskInteraction::VisibleInsideMask ? 0 : 255;
+    int pending = x0;
+    for (int x = x0; x + kMaskBlock <= x1; x += kMaskBlock) {
+        if (!BlockHidden(mask, x, hidden)) continue;
+        if (pending < x) draw(pending, x);
+        pending = x + kMaskBlock;
+    }
+    if (pending < x1) draw(pending, x1);
+}
+
 // Each draws the command's pixels inside `area` (already within the command's bounds).
 void DrawQuadRows(const Command& c, RenderTarget& target, const RectInt& area,
                   BandScratch& scratch) {
@@ -175,15 +207,17 @@ void DrawQuadRows(const Command& c, RenderTarget& target, const RectInt& area,
                 program.span(program, span.x0, y, span.x1 - span.x0, row + span.x0, scratch.kernel);
             continue;
         }
-        for (int x = span.x0; x < span.x1; x += kSpanChunk) {
-            const int n = std::min(kSpanChunk, span.x1 - x);
-            if (direct) {
-                program.span(program, x, y, n, row + x, scratch.kernel);
-            } else {
-                program.span(program, x, y, n, scratch.source.data(), scratch.kernel);
-                blend(scratch.source.data(), row + x, mask + x, n);
+        ForShownRuns(c.maskInteraction, mask, span.x0, span.x1, [&](int from, int to) {
+            for (int x = from; x < to; x += kSpanChunk) {
+                const int n = std::min(kSpanChunk, to - x);
+                if (direct) {
+                    program.span(program, x, y, n, row + x, scratch.kernel);
+                } else {
+                    program.span(program, x, y, n, scratch.source.data(), scratch.kernel);
+                    blend(scratch.source.data(), row + x, mask + x, n);
+                }
             }
-        }
+        });
     }
 }
 

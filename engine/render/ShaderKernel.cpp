@@ -36,6 +36,17 @@ TextureSampler BindTexture(const Texture& texture, const PixelMap& uv, WrapMode 
     s.height = read->Height();
     s.filter = read->Filter();
     s.wrap = wrap;
+    if (s.filter == FilterMode::Bilinear) {
+        const Texture::TileMap& tiles = read->Tiles();
+        s.tileKinds = static_cast<std::uint8_t>((tiles.clearCount > 0 ? Texture::kTileClear : 0) |
+                                                (tiles.opaqueCount > 0 ? Texture::kTileOpaque : 0));
+        if (s.tileKinds != 0) {
+            s.tiles = tiles.flags.data();
+            s.tileColumns = tiles.columns;
+            s.tilesOf = read;
+            s.tilesVersion = read->Version();
+        }
+    }
     const double w = s.width, h = s.height;
     // Bilinear positions put texel centres on whole numbers; point positions floor to the texel.
     const double centre = s.filter == FilterMode::Bilinear ? 0.5 : 0.0;

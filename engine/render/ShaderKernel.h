@@ -44,6 +44,16 @@ struct TextureSampler {
     WrapMode wrap = WrapMode::Clamp;
     double txx = 0, txy = 0, tx0 = 0;  // texel x at a pixel centre, as in PixelMap
     double tyx = 0, tyy = 0, ty0 = 0;
+    // The texels' tile flags (Texture::Tiles), for bilinear reads: runs that read only clear
+    // tiles come out transparent, alphas read from opaque tiles full, without reading
+    // texels. tileKinds: the flags some tile has (0: none, tiles unused). Unused when the
+    // texels were written to after binding (a camera's picture drawn before the camera
+    // renders).
+    const std::uint8_t* tiles = nullptr;
+    std::uint8_t tileKinds = 0;
+    int tileColumns = 0;
+    const Texture* tilesOf = nullptr;
+    std::uint64_t tilesVersion = 0;
 };
 
 // Binds a texture read at the coordinates `uv` gives (0..1 across the texture). A bilinear

@@ -137,6 +137,51 @@ const Texture* Texture::HalfSize() const {
     return half_.get();
 }
 
+std::uint8_t Texture::TileFlags(int tx, int ty) const {
+    const int x0 = tx * kTile, x1 = std::min(width_, x0 + kTile + 1);
+    const int y0 = ty * kTile, y1 = std::min(height_, y0 + kTile + 1);
+    Pixel32 any = 0, all = ~Pixel32{0};
+    for (int y = y0; y < y1; ++y) {
+        const Pixel32* row = Row(y);
+        for (int x = x0; x < x1; ++x) any |= row[x], all &= row[x];
+    }
+    return static_cast<std::uint8_t>((any == 0 ? kTileClear : 0) |
+                                     (PixelA(all) == 255 ? kTileOpaque : 0));
+}
+
+const Texture::TileMap& Texture::Tiles() const {
+    TileMap& map = tiles_;
+    RectInt stale;
+    if (map.flags.empty()) {
+        map.columns = (width_ + kTile - 1) / kTile;
+        map.rows = (height_ + kTile - 1) / kTile;
+        map.flags.assign(static_cast<size_t>(map.columns) * map.rows, 0);
+        stale = Bounds();
+    } else {
+        stale = RegionModifiedSince(tilesVersion_);
+    }
+    if (!stale.IsEmpty()) {
+        // A texel counts in its own tile and in the one before it along each axis.
+        const int tx0 = std::max(0, (stale.x - 1) / kTile);
+        const int ty0 = std::max(0, (stale.y - 1) / kTile);
+        const int tx1 = (stale.XMax() - 1) / kTile, ty1 = (stale.YMax() - 1) / kTile;
+        const auto count = [&](std::uint8_t flags, int sign) {
+            if (flags & kTileClear) map.clearCount += sign;
+            if (flags & kTileOpaque) map.opaqueCount += sign;
+        };
+        for (int ty = ty0; ty <= ty1; ++ty) {
+            for (int tx = tx0; tx <= tx1; ++tx) {
+                std::uint8_t& tile = map.flags[static_cast<size_t>(ty) * map.columns + tx];
+                count(tile, -1);
+                tile = TileFlags(tx, ty);
+                count(tile, +1);
+            }
+        }
+    }
+    tilesVersion_ = version_;
+    return map;
+}
+
 bool Texture::IsOpaque() const {
     if (opaqueCheckedVersion_ != version_) {
         opaque_ =

@@ -82,7 +82,25 @@ public:
     // where the halves would not line up with the texels. Not for use from several threads.
     const Texture* HalfSize() const;
 
+    // What the tiles of kTile x kTile texels hold: a tile is clear when its texels and the
+    // column and row just past it (within the texture) are all transparent, so every
+    // bilinear read whose 2 x 2 block starts in the tile gives transparent black, and
+    // opaque when they all have full alpha, so such reads have full alpha. Made on first
+    // use and brought up to date with the writes since (only the tiles they touched). Not
+    // for use from several threads.
+    static constexpr int kTile = 8;
+    static constexpr std::uint8_t kTileClear = 1, kTileOpaque = 2;
+    struct TileMap {
+        int columns = 0, rows = 0;
+        int clearCount = 0, opaqueCount = 0;
+        std::vector<std::uint8_t> flags;  // rows * columns, bottom row first
+    };
+    const TileMap& Tiles() const;
+
 private:
+    // The flags of tile (tx, ty) from its texels and the column and row past it.
+    std::uint8_t TileFlags(int tx, int ty) const;
+
     std::string name_;
     int width_;
     int height_;
@@ -104,6 +122,8 @@ private:
     size_t historySize_ = 0;
     mutable std::unique_ptr<Texture> half_;
     mutable std::uint64_t halfVersion_ = 0;
+    mutable TileMap tiles_;
+    mutable std::uint64_t tilesVersion_ = 0;
     mutable std::uint64_t opaqueCheckedVersion_ = ~std::uint64_t{0};
     mutable bool opaque_ = false;
 };

@@ -69,6 +69,12 @@ struct PixelSink {
     void Copy(const Pixel32* from, int count) const {
         std::memcpy(out, from, count * sizeof(Pixel32));
     }
+    // Tiles that settle a run: clear ones, which read transparent.
+    static constexpr std::uint8_t kPlainTiles = Texture::kTileClear;
+    void Plain(std::uint8_t flags, int begin, int end) const {
+        (void)flags;
+        std::fill(out + begin, out + end, Pixel32{0});
+    }
 };
 
 struct AlphaSink {
@@ -82,6 +88,11 @@ struct AlphaSink {
     }
     void Copy(const Pixel32* from, int count) const {
         for (int i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(PixelA(from[i]));
+    }
+    // Tiles that settle a run: clear ones (alpha 0) and opaque ones (alpha 255).
+    static constexpr std::uint8_t kPlainTiles = Texture::kTileClear | Texture::kTileOpaque;
+    void Plain(std::uint8_t flags, int begin, int end) const {
+        std::fill(out + begin, out + end, (flags & Texture::kTileClear) ? 0 : 255);
     }
 };
 
@@ -331,15 +342,86 @@ bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int
     return true;
 }
 
+// The fewest pixels of an inside run checked against the tiles at a time; plain stretches
+// inside a run are looked for only where one check covers at least kInnerChunk pixels (a
+// picture drawn enlarged), elsewhere only its ends are trimmed.
+constexpr int kTileChunk = 8;
+constexpr int kInnerChunk = 32;
+
+// The flags `wanted` that every tile holds in which the 2 x 2 blocks of pixels first ..
+// last of an inside run start. Positions step evenly, so the blocks lie within those of
+// the two ends.
+std::uint8_t ChunkTiles(const TextureSampler& s, const SpanStart& p, int first, int last,
+                        std::uint8_t wanted) {
+    const auto tile = [](std::int64_t f) { return Whole(f) / Texture::kTile; };
+    const std::int64_t xa = p.fx + p.dx * first, xb = p.fx + p.dx * last;
+    const std::int64_t ya = p.fy + p.dy * first, yb = p.fy + p.dy * last;
+    const int tx0 = tile(std::min(xa, xb)), tx1 = tile(std::max(xa, xb));
+    const int ty0 = tile(std::min(ya, yb)), ty1 = tile(std::max(ya, yb));
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        const std::uint8_t* row = s.tiles + static_cast<size_t>(ty) * s.tileColumns;
+        for (int tx = tx0; tx <= tx1 && wanted != 0; ++tx) wanted &= row[tx];
+    }
+    return wanted;
+}
+
+// An inside run: the pieces that read only plain tiles (the sink's kPlainTiles) are
+// written from the tiles' flags, `draw` reads the rest.
+template <class Sink, class Draw>
+void SkippingPlainTiles(const TextureSampler& s, const SpanStart& p, int begin, int end,
+                        const Sink& sink, Draw&& draw) {
+    const std::uint8_t wanted = s.tileKinds & Sink::kPlainTiles;
+    if (wanted == 0 || s.tilesOf->Version() != s.tilesVersion) {
+        draw(begin, end);
+        return;
+    }
+    // About a tile's worth of texels per check.
+    const std::int64_t step = std::max(std::abs(p.dx), std::abs(p.dy));
+    const std::int64_t perTile = step > 0 ? (std::int64_t{Texture::kTile} << kFractionBits) / step
+                                          : std::int64_t{end - begin};
+    const int chunk = static_cast<int>(std::clamp<std::int64_t>(perTile, kTileChunk, kSpanChunk));
+    while (begin < end) {
+        const int stop = std::min(end, begin + chunk);
+        const std::uint8_t flags = ChunkTiles(s, p, begin, stop - 1, wanted);
+        if (flags == 0) break;
+        sink.Plain(flags, begin, stop);
+        begin = stop;
+    }
+    while (end > begin) {
+        const int start = std::max(begin, end - chunk);
+        const std::uint8_t flags = ChunkTiles(s, p, start, end - 1, wanted);
+        if (flags == 0) break;
+        sink.Plain(flags, start, end);
+        end = start;
+    }
+    if (chunk < kInnerChunk) {
+        if (begin < end) draw(begin, end);
+        return;
+    }
+    int pending = begin;
+    for (int i = begin; i < end; i += chunk) {
+        const int stop = std::min(end, i + chunk);
+        const std::uint8_t flags = ChunkTiles(s, p, i, stop - 1, wanted);
+        if (flags == 0) continue;
+        if (pending < i) draw(pending, i);
+        sink.Plain(flags, i, stop);
+        pending = stop;
+    }
+    if (pending < end) draw(pending, end);
+}
+
 void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end,
             const PixelSink& sink) {
-    if (p.dy == 0 && InsideRowPixels(s, p, begin, end, sink.out)) return;
-    InsidePixels(s, p, begin, end, sink.out);
+    SkippingPlainTiles(s, p, begin, end, sink, [&](int from, int to) {
+        if (p.dy == 0 && InsideRowPixels(s, p, from, to, sink.out)) return;
+        InsidePixels(s, p, from, to, sink.out);
+    });
 }
 
 void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end,
             const AlphaSink& sink) {
-    InsideAlphas(s, p, begin, end, sink.out);
+    SkippingPlainTiles(s, p, begin, end, sink,
+                       [&](int from, int to) { InsideAlphas(s, p, from, to, sink.out); });
 }
 
 // Repeat: runs that read whole 2 x 2 blocks go the inside way; the texels where the

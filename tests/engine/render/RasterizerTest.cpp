@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PixelOps.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteMask.h"
@@ -106,6 +107,59 @@ TEST(RasterizerTest, ClearsUnderOpaquePicturesStayWhereThePictureLeavesARim) {
         EXPECT_EQ(target.color().GetPixel32(3, 2), PremultipliedPixel({0, 0, 1, 1}));
         EXPECT_EQ(target.color().GetPixel32(7, 2),
                   PremultipliedPixel(width == 8.0f ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1}));
+    }
+}
+
+// Masked draws skip the blocks of pixels the mask hides; every pixel still comes out as
+// the blend of the source scaled by its mask factor, at the edges of hidden blocks too.
+TEST(RasterizerTest, MaskedDrawsBlendEachPixelByItsMaskFactor) {
+    constexpr int kW = 96;
+    // Mask alphas along the row: hidden for one interaction or the other in long runs,
+    // partial values between, a lone opaque texel inside a clear run.
+    auto mask = Texture::Create(kW, 1);
+    for (int x = 0; x < kW; ++x) {
+        const std::uint32_t a = x < 19    ? 0
+                                : x < 53  ? 255
+                                : x < 60  ? 40 * (x - 53)
+                                : x == 77 ? 255
+                                          : 0;
+        mask->SetPixel32(x, 0, PackPixel(a, a, a, a));
+    }
+    const Pixel32 background = PremultipliedPixel({0.2f, 0.6f, 0.3f, 1});
+    const Color paint{0.9f, 0.1f, 0.5f, 0.8f};
+    for (const auto interaction :
+         {MaskInteraction::VisibleInsideMask, MaskInteraction::VisibleOutsideMask}) {
+        for (const std::string_view shader : {ShaderName::kSprite, ShaderName::kSpriteAdditive}) {
+            RenderTarget target(kW, 1);
+            ThreadPool pool(1);
+            auto material = Material::Create(shader);
+            DrawList list(kW, 1);
+            list.Clear(StraightColor(background));
+            list.ClearMask();
+            MaskDraw m;
+            m.geometry = QuadGeometry::FromRect({0, 0, kW, 1});
+            m.texture = mask.get();
+            list.DrawMask(m);
+            QuadDraw q;
+            q.geometry = QuadGeometry::FromRect({3, 0, kW - 5, 1});
+            q.material = material.get();
+            q.color = paint;
+            q.maskInteraction = interaction;
+            list.DrawQuad(q);
+            ExecuteDrawList(list, target, pool);
+            const Pixel32 source = PremultipliedPixel(paint);
+            for (int x = 0; x < kW; ++x) {
+                const std::uint32_t a = PixelA(mask->GetPixel32(x, 0));
+                const std::uint32_t factor =
+                    interaction == MaskInteraction::VisibleInsideMask ? a : 255 - a;
+                const Pixel32 s = PixelOps::Scale(source, factor);
+                Pixel32 expected = background;
+                if (x >= 3 && x < kW - 2 && s != 0)
+                    expected = shader == ShaderName::kSprite ? PixelOps::Over(s, background)
+                                                             : PixelOps::AddSaturate(s, background);
+                EXPECT_EQ(target.color().GetPixel32(x, 0), expected) << shader << " x " << x;
+            }
+        }
     }
 }
 

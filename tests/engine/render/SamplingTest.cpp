@@ -12,13 +12,20 @@ using namespace Engine;
 
 namespace {
 
-TexturePtr Noise(int w, int h, FilterMode filter, WrapMode wrap) {
+// Random premultiplied texels; with holes, squares of 13 x 13 texels in a chequer, clear
+// and opaque in turn (tiles to skip, and runs going in and out of them).
+TexturePtr Noise(int w, int h, FilterMode filter, WrapMode wrap, bool holes) {
     auto t = Texture::Create(w, h);
     std::mt19937 rng(99);
-    for (Pixel32& p : t->MutablePixels()) {
-        const std::uint32_t a = rng() % 256;
-        p = PackPixel(rng() % (a + 1), rng() % (a + 1), rng() % (a + 1), a);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t a = rng() % 256;
+            const Pixel32 p = PackPixel(rng() % (a + 1), rng() % (a + 1), rng() % (a + 1), a);
+            const bool square = holes && (x / 13 + y / 13) % 2 == 0;
+            t->MutableRow(y)[x] = !square ? p : (x / 13) % 2 == 0 ? 0 : p | 0xFF000000u;
+        }
     }
+    t->MarkModified();
     t->SetFilter(filter);
     t->SetWrap(wrap);
     return t;
@@ -59,13 +66,18 @@ struct MappingCase {
     double u0, v0;
     FilterMode filter;
     WrapMode wrap;
+    bool holes = false;
 };
 
 class SamplingTest : public ::testing::TestWithParam<MappingCase> {};
 
 TEST_P(SamplingTest, SpansMatchTheSteppedBilinearValue) {
     const MappingCase& c = GetParam();
-    const TexturePtr texture = Noise(37, 29, c.filter, c.wrap);
+    const TexturePtr texture = Noise(37, 29, c.filter, c.wrap, c.holes);
+    if (c.holes) {
+        ASSERT_GT(texture->Tiles().clearCount, 0);
+        ASSERT_GT(texture->Tiles().opaqueCount, 0);
+    }
     // u, v of a pixel centre: turned by angle, scale pixels per texel, starting at (u0, v0).
     const double k = 1.0 / c.scale, cs = std::cos(c.angle) * k, sn = std::sin(c.angle) * k;
     PixelMap map{cs / 37, -sn / 37, c.u0, sn / 29, cs / 29, c.v0};
@@ -102,7 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"TurnedRepeat", 0.45, 0.7, -3.3, 5.1, FilterMode::Bilinear, WrapMode::Repeat},
         MappingCase{"RowRepeat", 3.1, 0, 0.77, -0.4, FilterMode::Bilinear, WrapMode::Repeat},
         MappingCase{"PointTurned", 1.3, 0.3, 0.1, 0.1, FilterMode::Point, WrapMode::Clamp},
-        MappingCase{"PointRepeat", 0.7, -0.5, 2.2, -1.6, FilterMode::Point, WrapMode::Repeat}),
+        MappingCase{"PointRepeat", 0.7, -0.5, 2.2, -1.6, FilterMode::Point, WrapMode::Repeat},
+        MappingCase{"HolesRowMagnified", 2.7, 0, 0.01, 0.2, FilterMode::Bilinear, WrapMode::Clamp,
+                    true},
+        MappingCase{"HolesRowMinified", 0.7, 0, 0.3, 0.1, FilterMode::Bilinear, WrapMode::Clamp,
+                    true},
+        MappingCase{"HolesTurned", 1.9, 0.4, 0.2, -0.1, FilterMode::Bilinear, WrapMode::Clamp,
+                    true},
+        MappingCase{"HolesTurnedRepeat", 0.45, 0.7, -3.3, 5.1, FilterMode::Bilinear,
+                    WrapMode::Repeat, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

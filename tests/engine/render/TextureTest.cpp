@@ -71,6 +71,33 @@ TEST(TextureTest, TheHalfSizePictureAveragesBlocksAndFollowsWrites) {
     EXPECT_EQ(Texture(8, 1).HalfSize(), nullptr);
 }
 
+// A tile is clear (or opaque) when its texels and the column and row past it are: a texel
+// written marks its own tile and the ones it borders from above or the right; clearing it
+// again brings them back.
+TEST(TextureTest, TileFlagsFollowWritesIncludingTheBorderTexels) {
+    Texture t(20, 17);  // tiles of 8: 3 x 3, the last ones partial
+    const auto clearAt = [&](int tx, int ty) {
+        const Texture::TileMap& map = t.Tiles();
+        return map.flags[static_cast<size_t>(ty * map.columns + tx)] == Texture::kTileClear;
+    };
+    EXPECT_EQ(t.Tiles().clearCount, 9);
+    t.SetPixel32(8, 8, 0xFF0000FFu);  // the first texel of tile (1, 1), the border of (0, 0)
+    EXPECT_EQ(t.Tiles().clearCount, 5);
+    for (auto [tx, ty] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) EXPECT_FALSE(clearAt(tx, ty));
+    EXPECT_TRUE(clearAt(2, 2));
+    t.SetPixel32(8, 8, 0);
+    EXPECT_EQ(t.Tiles().clearCount, 9);
+    t.SetPixel32(19, 15, 0x80808080u);  // inside tile (2, 1), on no other's border
+    EXPECT_EQ(t.Tiles().clearCount, 8);
+    EXPECT_FALSE(clearAt(2, 1));
+    EXPECT_EQ(t.Tiles().opaqueCount, 0);
+    t.Fill({0.2f, 0.4f, 0.6f, 1});
+    EXPECT_EQ(t.Tiles().opaqueCount, 9);
+    EXPECT_EQ(t.Tiles().clearCount, 0);
+    t.SetPixel32(0, 0, 0x80404040u);  // half alpha: tile (0, 0) only
+    EXPECT_EQ(t.Tiles().opaqueCount, 8);
+}
+
 TEST(SpriteSlicesTest, BordersKeepTheirSizeAndShrinkWhenTheAreaIsSmall) {
     auto texture = Texture::Create(40, 20);
     Sprite::Settings settings;
