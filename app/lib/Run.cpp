@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/ServiceBackends.h"
 #include "engine/storage/DataFolder.h"
@@ -111,6 +112,9 @@ int Run(const Options& options) {
         Engine::Log::Message("removed {} temporary files of interrupted saves", removed);
     }
     if (!options.contentDir.empty()) Engine::Resources::SetContentFolder(options.contentDir);
+    // The first scene's pictures decode on threads of their own while the content is
+    // checked and the window opens.
+    if (options.engineShowcase) Engine::SpriteLibrary::Prefetch(EngineShowcasePictures());
     // The game refuses bad content at the door rather than misbehave with it later.
     if (const ContentProblems problems = CheckGameContent(); !problems.Empty()) {
         for (const std::string& line : problems.Lines()) std::fprintf(stderr, "%s\n", line.c_str());
