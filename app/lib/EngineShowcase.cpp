@@ -455,6 +455,36 @@ void BuildEngineShowcase(Scene&) {
     BuildInterface(*particles);
 }
 
+std::span<const std::string_view> EngineShowcasePictures() {
+    static constexpr std::array<std::string_view, 26> kPictures = {"bg/ingame/lavender",
+                                                                   "ui/panel/soft",
+                                                                   "ui/panel/popup",
+                                                                   "ui/pill/pink",
+                                                                   "ui/slider/track",
+                                                                   "ui/slider/fill",
+                                                                   "ui/cell/swatch-fill",
+                                                                   "ui/cell/selected",
+                                                                   "ui/white",
+                                                                   "home/timer",
+                                                                   "fx/star-pink",
+                                                                   "sticker/heart-pink",
+                                                                   "sticker/bunny",
+                                                                   "sticker/crown",
+                                                                   "sticker/butterfly",
+                                                                   "sticker/sunflower",
+                                                                   "nail/mask/almond",
+                                                                   "nail/mask/coffin",
+                                                                   "nail/mask/squoval",
+                                                                   "nail/shine",
+                                                                   "pattern/hearts",
+                                                                   "polish/solidColor",
+                                                                   "polish/gradientColor",
+                                                                   "polish/texture/textureSolid",
+                                                                   "polish/texture/textureGradient",
+                                                                   "polish/texture/textureGlitter"};
+    return kPictures;
+}
+
 void LoadEngineShowcase(World& world) {
     SceneManager& scenes = world.scenes();
     if (!scenes.IsRegistered(kEngineShowcaseBuildIndex)) {

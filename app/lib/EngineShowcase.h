@@ -6,6 +6,7 @@
 // over a background picture, and a canvas panel below them with a sliced panel, a 60 %
 // filled bar, the text 01:00:05, a button and a horizontal recycling list of 30 cells
 // scrolled to cell 12. The pictures come from the baked art (Engine::SpriteLibrary).
+#include <span>
 #include <string_view>
 
 namespace Engine {
@@ -26,6 +27,9 @@ inline constexpr float kEngineShowcaseBarFill = 0.6f;
 
 // Builds the showcase's objects into the scene being loaded.
 void BuildEngineShowcase(Engine::Scene& scene);
+
+// Every picture the showcase draws, by name (what a start decodes ahead of building it).
+std::span<const std::string_view> EngineShowcasePictures();
 
 // Registers the showcase scene with the world and loads it at the end of this frame.
 void LoadEngineShowcase(Engine::World& world);

@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/ServiceBackends.h"
 #include "engine/storage/DataFolder.h"
@@ -86,6 +87,9 @@ std::unique_ptr<Session> Session::Start(const Options& options, const PlatformMa
         Engine::Log::Message("removed {} temporary files of interrupted saves", removed);
     }
     if (!options.contentDir.empty()) Engine::Resources::SetContentFolder(options.contentDir);
+    // The first scene's pictures decode on threads of their own while the content is
+    // checked and the window opens.
+    if (options.engineShowcase) Engine::SpriteLibrary::Prefetch(EngineShowcasePictures());
     // The game refuses bad content at the door rather than misbehave with it later.
     if (const ContentProblems problems = CheckGameContent(); !problems.Empty()) {
         for (const std::string& line : problems.Lines()) std::fprintf(stderr, "%s\n", line.c_str());

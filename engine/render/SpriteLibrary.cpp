@@ -4,6 +4,8 @@
 #include <array>
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -55,6 +57,8 @@ struct Library {
     // built again soon after, does not decode them each time.
     std::deque<TexturePtr> recent;
     std::map<std::string, std::string, std::less<>> unreadable;  // texture file -> why
+    // Decodes running on threads of their own (Prefetch), by texture file, until asked for.
+    std::map<std::string, std::future<PngDecodeResult>, std::less<>> pending;
 };
 
 constexpr size_t kDefaultRecentBytes = size_t{32} << 20;
@@ -196,29 +200,44 @@ const TexturePtr& KeepRecent(Library& library, const TexturePtr& texture) {
     return texture;
 }
 
-TexturePtr TextureOf(Library& library, const std::string& file) {
-    if (const auto it = library.decoded.find(file); it != library.decoded.end()) {
-        if (TexturePtr kept = it->second.lock()) return KeepRecent(library, kept);
-    }
-    if (library.unreadable.contains(file)) return nullptr;
-    const TextureRecord& record = library.textures.at(file);
-    const std::string path = fmt::format("{}/{}", kArtFolder, file);
-    const ReadResult bytes = ReadArtFile(file);
-    PngDecodeResult png;
-    if (bytes.Ok()) {
-        png = DecodePng(bytes.bytes, record.spriteCount == 1 ? record.singleSprite : file);
-    } else {
-        png.error = bytes.error;
-    }
+// Decodes one texture file's bytes: touches nothing shared, so it runs on any thread. The
+// error names the file.
+PngDecodeResult DecodeFile(const std::string& file, const ReadResult& bytes,
+                           const TextureRecord& record) {
+    if (!bytes.Ok()) return {nullptr, bytes.error};
+    PngDecodeResult png =
+        DecodePng(bytes.bytes, record.spriteCount == 1 ? record.singleSprite : file);
+    if (!png.texture) png.error = fmt::format("{}/{}: {}", kArtFolder, file, png.error);
+    return png;
+}
+
+// Takes a decoded file into the library (or notes once why it could not be read).
+TexturePtr Keep(Library& library, const std::string& file, PngDecodeResult png) {
     if (!png.texture) {
-        const std::string why = bytes.Ok() ? fmt::format("{}: {}", path, png.error) : png.error;
-        Log::Error("{}", why);
-        library.unreadable.emplace(file, why);
+        Log::Error("{}", png.error);
+        library.unreadable.emplace(file, std::move(png.error));
         return nullptr;
     }
-    png.texture->SetWrap(record.wrap);
+    png.texture->SetWrap(library.textures.at(file).wrap);
     library.decoded.insert_or_assign(file, png.texture);
     return KeepRecent(library, png.texture);
+}
+
+// The texture file's texture while something holds it; none when it must be decoded.
+TexturePtr Held(Library& library, std::string_view file) {
+    const auto it = library.decoded.find(file);
+    return it == library.decoded.end() ? nullptr : it->second.lock();
+}
+
+TexturePtr TextureOf(Library& library, const std::string& file) {
+    if (TexturePtr kept = Held(library, file)) return KeepRecent(library, kept);
+    if (library.unreadable.contains(file)) return nullptr;
+    if (const auto started = library.pending.find(file); started != library.pending.end()) {
+        PngDecodeResult png = started->second.get();
+        library.pending.erase(started);
+        return Keep(library, file, std::move(png));
+    }
+    return Keep(library, file, DecodeFile(file, ReadArtFile(file), library.textures.at(file)));
 }
 
 }  // namespace
@@ -249,6 +268,24 @@ SpritePtr SpriteLibrary::Find(std::string_view name) {
     SpritePtr sprite = Sprite::Create(std::move(texture), std::move(settings));
     library.made.insert_or_assign(record->first, sprite);
     return sprite;
+}
+
+void SpriteLibrary::Prefetch(std::span<const std::string_view> names) {
+    Library& library = Current();
+    for (std::string_view name : names) {
+        const auto sprite = library.sprites.find(name);
+        if (sprite == library.sprites.end()) continue;
+        const std::string& file = sprite->second.textureFile;
+        if (Held(library, file) || library.unreadable.contains(file) ||
+            library.pending.contains(file))
+            continue;
+        // The file is read here, where the folders are known; only the decoding moves.
+        library.pending.emplace(
+            file, std::async(std::launch::async,
+                             [file, bytes = ReadArtFile(file), record = library.textures.at(file)] {
+                                 return DecodeFile(file, bytes, record);
+                             }));
+    }
 }
 
 bool SpriteLibrary::Has(std::string_view name) {

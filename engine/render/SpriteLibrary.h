@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,13 @@ public:
     // The sprite of that name; none when no picture has it or its texture cannot be
     // read (that is logged once).
     static SpritePtr Find(std::string_view name);
+    // Starts decoding the textures of these sprites that are not decoded yet, each on a
+    // thread of its own, and returns at once; Find takes each when asked (waiting for it
+    // if it is not done). Work the caller does meanwhile (checking content, opening the
+    // window) hides the decoding, and a scene's pictures take the time of its largest.
+    // Unknown names are passed over; a decoded texture nobody asks for stays until the
+    // library starts afresh.
+    static void Prefetch(std::span<const std::string_view> names);
     // Whether the index lists the name, without decoding anything.
     static bool Has(std::string_view name);
     // Every sprite name of the index, sorted.

@@ -191,4 +191,80 @@ bool Texture::IsOpaque() const {
     return opaque_;
 }
 
+namespace {
+
+// For each texel of a row `to` long, the first of the `from` texels it covers and the share
+// of each one it covers, the shares adding up to 1.
+struct AreaTap {
+    int first = 0;
+    std::vector<float> shares;
+};
+
+std::vector<AreaTap> AreaTaps(int from, int to) {
+    const double step = static_cast<double>(from) / to;
+    std::vector<AreaTap> taps(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const double begin = i * step, end = (i + 1) * step;
+        AreaTap& tap = taps[static_cast<size_t>(i)];
+        tap.first = static_cast<int>(begin);
+        for (int j = tap.first; j < from && j < end; ++j) {
+            const double covered = std::min(end, j + 1.0) - std::max(begin, static_cast<double>(j));
+            tap.shares.push_back(static_cast<float>(covered / step));
+        }
+    }
+    return taps;
+}
+
+}  // namespace
+
+TexturePtr ShrinkToFit(TexturePtr picture, int maxWidth, int maxHeight) {
+    const int w = picture->Width(), h = picture->Height();
+    double scale = 1;
+    if (maxWidth > 0) scale = std::min(scale, static_cast<double>(maxWidth) / w);
+    if (maxHeight > 0) scale = std::min(scale, static_cast<double>(maxHeight) / h);
+    if (scale >= 1) return picture;
+    const int outW = std::max(1, static_cast<int>(std::lround(w * scale)));
+    const int outH = std::max(1, static_cast<int>(std::lround(h * scale)));
+    const std::vector<AreaTap> across = AreaTaps(w, outW), down = AreaTaps(h, outH);
+    // Rows shrunk across first (four channels each), then columns down.
+    std::vector<std::array<float, 4>> rows(static_cast<size_t>(outW) * h);
+    for (int y = 0; y < h; ++y) {
+        const Pixel32* in = picture->Row(y);
+        for (int x = 0; x < outW; ++x) {
+            const AreaTap& tap = across[static_cast<size_t>(x)];
+            std::array<float, 4> sum{};
+            for (size_t k = 0; k < tap.shares.size(); ++k) {
+                const Pixel32 p = in[tap.first + static_cast<int>(k)];
+                const float share = tap.shares[k];
+                sum[0] += share * static_cast<float>(PixelR(p));
+                sum[1] += share * static_cast<float>(PixelG(p));
+                sum[2] += share * static_cast<float>(PixelB(p));
+                sum[3] += share * static_cast<float>(PixelA(p));
+            }
+            rows[static_cast<size_t>(y) * outW + x] = sum;
+        }
+    }
+    auto shrunk = Texture::Create(outW, outH, picture->Name());
+    shrunk->SetFilter(picture->Filter());
+    shrunk->SetWrap(picture->Wrap());
+    const auto byte = [](float v) {
+        return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L));
+    };
+    for (int y = 0; y < outH; ++y) {
+        const AreaTap& tap = down[static_cast<size_t>(y)];
+        Pixel32* out = shrunk->MutableRow(y);
+        for (int x = 0; x < outW; ++x) {
+            std::array<float, 4> sum{};
+            for (size_t k = 0; k < tap.shares.size(); ++k) {
+                const std::array<float, 4>& p =
+                    rows[static_cast<size_t>(tap.first + static_cast<int>(k)) * outW + x];
+                for (int c = 0; c < 4; ++c) sum[c] += tap.shares[k] * p[c];
+            }
+            out[x] = PackPixel(byte(sum[0]), byte(sum[1]), byte(sum[2]), byte(sum[3]));
+        }
+    }
+    shrunk->MarkModified();
+    return shrunk;
+}
+
 }  // namespace Engine

@@ -130,4 +130,10 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
+// The picture shrunk to fit within maxWidth x maxHeight texels, its shape kept (a bound of
+// 0 leaves that side free): each texel is the mean of the area of the picture it covers,
+// so nothing is skipped. A picture that fits already comes back as it is, never enlarged.
+// The copy keeps the name, filter and wrap mode.
+TexturePtr ShrinkToFit(TexturePtr picture, int maxWidth, int maxHeight);
+
 }  // namespace Engine

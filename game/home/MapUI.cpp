@@ -1,5 +1,8 @@
 #include "game/home/MapUI.h"
 
+#include <cmath>
+
+#include "engine/render/SpriteLibrary.h"
 #include "framework/events/Messenger.h"
 
 namespace Game {
@@ -12,6 +15,18 @@ void MapUI::AddListener() {
 
 void MapUI::RemoveListener() {
     Messenger::RemoveListener<float>(GameEvent::ScaleCameraDone, {this, &MapUI::OnScaleCameraDone});
+}
+
+void MapUI::LateUpdate() {
+    if (!bg || bgPicture.empty()) return;
+    bool near = true;
+    if (view) {
+        const float halfView = view->OrthographicSize() * view->Aspect();
+        const float apart = std::abs(transform().Position().x - view->transform().Position().x);
+        near = apart < width / 2 + 1.5f * halfView;
+    }
+    if (near == BackgroundShown()) return;
+    bg->SetSprite(near ? Engine::SpriteLibrary::Find(bgPicture) : nullptr);
 }
 
 void MapUI::OnScaleCameraDone(float factor) {

@@ -38,7 +38,7 @@ std::filesystem::path NativeUtils::PicturePath(const std::string& path) {
     return resolved;
 }
 
-Engine::SpritePtr NativeUtils::LoadSprite(const std::string& path, int /*width*/, int /*height*/) {
+Engine::SpritePtr NativeUtils::LoadSprite(const std::string& path, int width, int height) {
     Engine::Log::Message("NativeUtils: loading the picture {}",
                          (Engine::DataFolder::Path() / path).string());
     const std::filesystem::path file = PicturePath(path);
@@ -54,7 +54,12 @@ Engine::SpritePtr NativeUtils::LoadSprite(const std::string& path, int /*width*/
         Engine::Log::Warning("NativeUtils: {} is no picture: {}", file.string(), picture.error);
         return nullptr;
     }
-    return Engine::Sprite::Create(std::move(picture.texture), kPixelsPerUnit, {0.5f, 0.5f});
+    const int fullWidth = picture.texture->Width();
+    Engine::TexturePtr shown = Engine::ShrinkToFit(std::move(picture.texture), width, height);
+    // A shrunk copy covers as much of the world as the whole picture would.
+    const float pixelsPerUnit =
+        kPixelsPerUnit * static_cast<float>(shown->Width()) / static_cast<float>(fullWidth);
+    return Engine::Sprite::Create(std::move(shown), pixelsPerUnit, {0.5f, 0.5f});
 }
 
 bool NativeUtils::SharePicture(const std::filesystem::path& file) {

@@ -25,8 +25,10 @@ public:
     static constexpr const char* kShareText = "Yeah! I made a Glamoria";
 
     // The picture as a sprite over its whole texture, pivot in the centre; none when the
-    // path is refused, the file is missing or it is no picture. `width` and `height` are
-    // not used: the sprite takes the picture's own size.
+    // path is refused, the file is missing or it is no picture. A picture larger than
+    // `width` x `height` texels is kept as a copy shrunk to fit (its shape kept; 0 leaves
+    // that side free), covering as many world units as the whole picture would; the file
+    // stays as it is.
     static Engine::SpritePtr LoadSprite(const std::string& path, int width, int height);
 
     // The file the path names inside the pictures folder, symbolic links resolved; empty

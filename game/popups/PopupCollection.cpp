@@ -42,8 +42,10 @@ Engine::Routine PopupCollection::IELoadData() {
     loaded = false;
     _data.clear();
     for (const std::filesystem::path& file : DataMain::ScreenshotFiles()) {
-        // A file that is gone or is no picture is left out (the loader says which).
-        if (Engine::SpritePtr picture = NativeUtils::LoadSprite(file.string(), 0, 0))
+        // A file that is gone or is no picture is left out (the loader says which). The
+        // list keeps each picture at the size its cell shows it, not the file's.
+        if (Engine::SpritePtr picture = NativeUtils::LoadSprite(
+                file.string(), 0, static_cast<int>(CollectionCellView::kPictureHeight)))
             _data.push_back({file, std::move(picture)});
         for (int frame = 0; frame < kFramesBetweenFiles; ++frame) co_await Engine::NextFrame{};
     }

@@ -1,10 +1,11 @@
 #pragma once
 // The collection: the pictures the player has taken, oldest first, in a scrolling list.
 // Once the dialog has opened it loads the stored pictures one by one from the pictures
-// folder (two frames apart, so the loading indicator keeps turning), leaving out any
-// file that is missing or no picture, then fades the list in and the indicator out. A
-// player with no pictures yet finds a friendly line in place of the list. A tap on a
-// picture shares its file (in the browser: downloads it).
+// folder (two frames apart, so the loading indicator keeps turning), each as a copy at the
+// size its cell shows it (the file keeps its full size), leaving out any file that is
+// missing or no picture, then fades the list in and the indicator out. A player with no
+// pictures yet finds a friendly line in place of the list. A tap on a picture shares its
+// file (in the browser: downloads it).
 #include <filesystem>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // A program run by a test or a benchmark: started with extra environment variables, its
 // output sent to a file, waited for with a time limit, signalled, and stopped if still
 // running when the object goes.
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -83,6 +84,18 @@ public:
     void Signal(int signal) const { kill(pid_, signal); }
 
     bool Running() { return !Poll(); }
+
+    // The exit code (128 + the signal for a killed child), waiting as long as it takes.
+    // The wait blocks rather than polls, so the moment of the end is the moment it returns.
+    int Finish() {
+        if (exitCode_) return *exitCode_;
+        int status = 0;
+        while (waitpid(pid_, &status, 0) != pid_) {
+            if (errno != EINTR) throw std::runtime_error("cannot wait for the child");
+        }
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return *exitCode_;
+    }
 
     // The exit code (128 + the signal for a killed child), or nothing on time-out.
     std::optional<int> Wait(std::chrono::milliseconds limit) {

@@ -216,8 +216,9 @@ std::vector<MapUI*> BuildHomeMaps(Engine::Transform& root) {
         auto* map = go->AddComponent<MapUI>();
         map->id = static_cast<int>(i);
         map->width = kMapWidth;
-        map->bg =
-            AddSprite(go->transform(), "Background", kMapPictures[i], {0, 0, 0}, 1, kMapOrder);
+        // The map takes its picture once it nears the view.
+        map->bgPicture = kMapPictures[i];
+        map->bg = AddSprite(go->transform(), "Background", {}, {0, 0, 0}, 1, kMapOrder);
         map->bg->SetDrawMode(Engine::SpriteDrawMode::Sliced);
         map->bg->SetSize({kMapWidth, kMapHeight});
         if (config && i < config->AllMap().size() && config->AllMap()[i]) {

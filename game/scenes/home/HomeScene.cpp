@@ -420,7 +420,10 @@ void BuildHomeScene(Engine::Scene&) {
     GameObject* root = GameObject::Create("Maps");
     const std::vector<MapUI*> maps = BuildHomeMaps(root->transform());
     auto* mapsManager = root->AddComponent<MapsManager>();
-    for (MapUI* map : maps) mapsManager->mapUIList.emplace_back(map);
+    for (MapUI* map : maps) {
+        mapsManager->mapUIList.emplace_back(map);
+        map->view = camera;
+    }
     ScrollManager* scroller = BuildScroller(*camera, maps);
 
     MapUI& centre = *maps.at(kCenterMap);

@@ -142,3 +142,37 @@ TEST_F(SpriteLibraryTest, AnArtFolderOfItsOwnIsReadInsteadAndKeepsItsFilesInside
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpriteLibraryTest, PrefetchedPicturesAreTheOnesFindGivesAndAreSaidOnceWhenUnreadable) {
+    PutAtlas();
+    content.Put("Art/textures/alone.png", "not a picture");
+    Testing::LogCapture log;
+    const std::string_view names[] = {"red", "green", "alone", "blue", "red"};
+    SpriteLibrary::Prefetch(names);
+    EXPECT_TRUE(log.Errors().empty()) << "nothing is said before a picture is asked for";
+    const SpritePtr red = SpriteLibrary::Find("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->TextureRect(), (Rect{0, 1, 4, 3}));
+    EXPECT_EQ(SpriteLibrary::Find("blue")->texture(), red->texture()) << "the page decoded once";
+    EXPECT_EQ(red->texture()->GetPixel(7, 0).b, 1.0f);
+    EXPECT_EQ(SpriteLibrary::Find("alone"), nullptr) << "its file is no picture";
+    EXPECT_EQ(SpriteLibrary::Find("alone"), nullptr);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("Art/textures/alone.png"), std::string::npos) << log.Errors()[0];
+    // What is held already is left as it is.
+    SpriteLibrary::Prefetch(names);
+    EXPECT_EQ(SpriteLibrary::Find("red"), red);
+    // Another folder starts afresh, whatever was under way for the one before.
+    Resources::SetContentFolder(content.Path() / "elsewhere");
+    SpriteLibrary::Prefetch(names);
+    Resources::SetContentFolder(content.Path());
+    SpriteLibrary::Prefetch(names);
+    Resources::SetContentFolder(content.Path() / "elsewhere");
+    EXPECT_EQ(SpriteLibrary::Find("red"), nullptr);
+    Resources::SetContentFolder(content.Path());
+    EXPECT_NE(SpriteLibrary::Find("red"), red) << "decoded afresh";
+}
+
+}  // namespace

@@ -121,3 +121,44 @@ TEST(SpriteSlicesTest, BordersKeepTheirSizeAndShrinkWhenTheAreaIsSmall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextureTest, ShrinkToFitAveragesTheAreaEachTexelCovers) {
+    // Columns 0..5: red 0, 30, 60, 90, 120, 150; rows 0..3: alpha 255 or half.
+    const auto picture = Texture::Create(6, 4, "shot");
+    picture->SetWrap(WrapMode::Repeat);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            picture->SetPixel32(x, y, PackPixel(30 * x, 0, 0, y < 2 ? 255 : 128));
+
+    struct Case {
+        int maxWidth, maxHeight;
+        int width, height;
+        Pixel32 first;  // texel (0, 0)
+    };
+    const Case cases[] = {
+        {3, 0, 3, 2, PackPixel(15, 0, 0, 255)},     // halves: 2 x 2 means
+        {0, 2, 3, 2, PackPixel(15, 0, 0, 255)},     // the height sets the size
+        {4, 4, 4, 3, PackPixel(10, 0, 0, 255)},     // 1.5 columns a texel: 0 and half of 30
+        {2, 1, 2, 1, PackPixel(30, 0, 0, 192)},     // three columns, all rows
+        {6, 4, 6, 4, PackPixel(0, 0, 0, 255)},      // fits: the picture itself
+        {100, 100, 6, 4, PackPixel(0, 0, 0, 255)},  // never enlarged
+    };
+    for (const Case& c : cases) {
+        const TexturePtr shrunk = ShrinkToFit(picture, c.maxWidth, c.maxHeight);
+        SCOPED_TRACE(testing::Message() << c.maxWidth << " x " << c.maxHeight);
+        EXPECT_EQ(shrunk->Width(), c.width);
+        EXPECT_EQ(shrunk->Height(), c.height);
+        EXPECT_EQ(shrunk->GetPixel32(0, 0), c.first);
+        EXPECT_EQ(shrunk->Name(), "shot");
+        EXPECT_EQ(shrunk->Wrap(), WrapMode::Repeat);
+        EXPECT_EQ(shrunk == picture, c.width == 6) << "only a picture that fits comes back itself";
+    }
+    // Each texel of a 1.5-column step weighs the columns by how much of them it covers.
+    const TexturePtr steps = ShrinkToFit(picture, 4, 0);
+    EXPECT_EQ(PixelR(steps->GetPixel32(1, 0)), 50u);   // (30 / 2 + 60) / 1.5
+    EXPECT_EQ(PixelR(steps->GetPixel32(3, 0)), 140u);  // (120 / 2 + 150) / 1.5
+}
+
+}  // namespace

@@ -2,10 +2,14 @@
 // near end, and moves back when the camera comes back), glides to a map in the time its
 // distance asks and stops short on the camera's side, shows a first-time player the row
 // with the input locked from the jump to the end of the glide, and cannot be dragged
-// before the guided first design is over.
+// before the guided first design is over. Only the maps near the view hold their
+// background's picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include "game/home/MapUI.h"
 
 #include "framework/events/Messenger.h"
 #include "tests/game/home/HomeScene.h"
@@ -53,6 +57,30 @@ TEST_F(MapScrollerTest, CrossingIntoTheNextMapMovesTheFarMapAndComingBackMovesIt
 
     PutCameraAt(start[2].x);
     EXPECT_EQ(Row(Scroller()), start);
+}
+
+// The real indices of the maps whose background is held, in order.
+std::vector<int> ShownMaps() {
+    std::vector<int> shown;
+    for (const MapUI* map : Engine::FindObjectsOfType<MapUI>())
+        if (map->BackgroundShown()) shown.push_back(map->id);
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+TEST_F(MapScrollerTest, OnlyTheMapsNearTheViewHoldTheirBackground) {
+    PassGuidedDesign();
+    OpenHome();
+    const std::vector<Slot> start = Row(Scroller());
+    const float width = start[1].x - start[0].x;
+    EXPECT_EQ(ShownMaps(), (std::vector<int>{2}));
+    // The view's edge nears the next map: its picture comes before it shows.
+    PutCameraAt(start[2].x + width / 2 - 1);
+    EXPECT_EQ(ShownMaps(), (std::vector<int>{2, 3}));
+    PutCameraAt(start[3].x);
+    EXPECT_EQ(ShownMaps(), (std::vector<int>{3}));
+    PutCameraAt(start[2].x);
+    EXPECT_EQ(ShownMaps(), (std::vector<int>{2}));
 }
 
 TEST_F(MapScrollerTest, TheGlideToMapTwoFromMapFourTakesTwoFifthsOfASecondAndStopsShort) {

@@ -20,6 +20,7 @@
 #include "engine/services/LocalAnalyticsSink.h"
 #include "engine/storage/DataFolder.h"
 #include "framework/audio/LAudioManager.h"
+#include "game/ingame/NativeUtils.h"
 #include "game/popups/CollectionCellView.h"
 #include "game/popups/PopupCollection.h"
 #include "game/popups/PopupMascot.h"
@@ -143,6 +144,28 @@ TEST_F(HomePopupsTest, ATappedPictureIsSharedWithTheGamesWords) {
     EXPECT_EQ(shared[0].subject, "Glamoria");
     EXPECT_EQ(shared[0].text, "Yeah! I made a Glamoria");
     EXPECT_NE(Collection(), nullptr) << "the collection stays open";
+}
+
+TEST_F(HomePopupsTest, TheCollectionKeepsPicturesAtTheSizeItsCellsShowThem) {
+    // Twice the height a cell shows, and one smaller than that.
+    const int tall = static_cast<int>(CollectionCellView::kPictureHeight) * 2;
+    TakePicture("tall.png", tall / 2, tall);
+    TakePicture("small.png", 54, 96);
+    const fs::path file = Engine::DataFolder::PicturesPath() / "tall.png";
+    const auto bytes = fs::file_size(file);
+    OpenHome();
+    PopupCollection& popup = OpenCollection();
+    ASSERT_EQ(popup.Data().size(), 2u);
+    const Engine::Rect shrunk = popup.Data()[0].sprite->TextureRect();
+    EXPECT_EQ(shrunk.width, tall / 4);
+    EXPECT_EQ(shrunk.height, CollectionCellView::kPictureHeight);
+    // The same colours over the same world size as the whole picture; the file is untouched.
+    const Engine::Texture& copy = *popup.Data()[0].sprite->texture();
+    EXPECT_EQ(copy.GetPixel32(5, 5), Engine::PremultipliedPixel({0.9f, 0.5f, 0.7f, 1}));
+    EXPECT_FLOAT_EQ(popup.Data()[0].sprite->Size().y,
+                    static_cast<float>(tall) / NativeUtils::kPixelsPerUnit);
+    EXPECT_EQ(fs::file_size(file), bytes);
+    EXPECT_EQ(popup.Data()[1].sprite->TextureRect().height, 96);
 }
 
 TEST_F(HomePopupsTest, AnEmptyCollectionShowsAnEmptyListAfterTheFade) {
