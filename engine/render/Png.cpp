@@ -1,6 +1,5 @@
 #include "engine/render/Png.h"
 
-#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -57,36 +56,25 @@ PngDecodeResult DecodePng(std::span<const std::uint8_t> bytes, std::string name)
         return {nullptr, "the picture is too large (" + std::to_string(w) + "x" +
                              std::to_string(h) + " pixels)"};
     }
-    // The decoder writes the file's rows straight into the texture, bottom row first (a
-    // negative stride), so a picture never takes more than its texture's memory.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-        return {nullptr, std::string("not a readable PNG: ") + image.message};
-    }
-    if (static_cast<long long>(image.width) * image.height > kMostPixels) {
-        png_image_free(&image);
-        return {nullptr, "the picture is too large"};
-    }
-    image.format = PNG_FORMAT_RGBA;
-    auto texture = Texture::Create(static_cast<int>(image.width), static_cast<int>(image.height),
-                                   std::move(name));
+    stbi_uc* data =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!data) return {nullptr, std::string("not a readable PNG: ") + stbi_failure_reason()};
+    auto texture = Texture::Create(w, h, std::move(name));
     std::span<Pixel32> out = texture->MutablePixels();
-    const png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-    if (!png_image_finish_read(&image, nullptr, out.data(), stride, nullptr)) {
-        return {nullptr, std::string("not a readable PNG: ") + image.message};
-    }
-    for (Pixel32& texel : out) {
-        const std::uint32_t a = PixelA(texel);
-        // Most texels are wholly opaque or wholly clear: nothing to multiply.
-        if (a == 0) {
-            texel = 0;
-        } else if (a != 255) {
-            texel = PremultiplyBytes(
-                static_cast<std::uint8_t>(PixelR(texel)), static_cast<std::uint8_t>(PixelG(texel)),
-                static_cast<std::uint8_t>(PixelB(texel)), static_cast<std::uint8_t>(a));
+    for (int y = 0; y < h; ++y) {
+        const stbi_uc* row = data + static_cast<size_t>(h - 1 - y) * w * 4;  // files run top down
+        Pixel32* dst = out.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            const stbi_uc* p = row + x * 4;
+            // Most texels are wholly opaque or wholly clear: nothing to multiply.
+            if (p[3] == 255) {
+                dst[x] = PackPixel(p[0], p[1], p[2], 255);
+            } else {
+                dst[x] = p[3] == 0 ? 0 : PremultiplyBytes(p[0], p[1], p[2], p[3]);
+            }
         }
     }
+    stbi_image_free(data);
     texture->MarkModified();
     return {texture, {}};
 }

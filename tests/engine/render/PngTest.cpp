@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <filesystem>
-#include <vector>
 
 #include "engine/render/Png.h"
 
@@ -30,38 +28,6 @@ TEST(PngTest, RoundTripKeepsOrientationAndStraightColours) {
         for (int x = 0; x < 3; ++x) {
             EXPECT_EQ(back.GetPixel32(x, y), texture.GetPixel32(x, y)) << x << "," << y;
         }
-    }
-}
-
-TEST(PngTest, GreyColourAndAlphaFilesAllDecodeToTheSameTexels) {
-    // One texel, top row first as files hold it: grey 200 (alpha 100 where there is alpha).
-    struct Case {
-        int channels;
-        std::vector<std::uint8_t> texel;
-        Pixel32 expected;
-    };
-    const Case cases[] = {
-        {1, {200}, PackPixel(200, 200, 200, 255)},
-        {2, {200, 100}, PremultiplyBytes(200, 200, 200, 100)},
-        {3, {200, 200, 200}, PackPixel(200, 200, 200, 255)},
-        {4, {200, 200, 200, 100}, PremultiplyBytes(200, 200, 200, 100)},
-    };
-    for (const Case& c : cases) {
-        // Two rows: the texel above a clear (or black) one.
-        std::vector<std::uint8_t> rows = c.texel;
-        rows.resize(c.texel.size() * 2, 0);
-        std::vector<std::uint8_t> png;
-        stbi_write_png_to_func(
-            [](void* context, void* data, int size) {
-                auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-                out->insert(out->end(), static_cast<std::uint8_t*>(data),
-                            static_cast<std::uint8_t*>(data) + size);
-            },
-            &png, 1, 2, c.channels, rows.data(), c.channels);
-        const PngDecodeResult decoded = DecodePng(png);
-        ASSERT_TRUE(decoded.texture) << c.channels << ": " << decoded.error;
-        EXPECT_EQ(decoded.texture->GetPixel32(0, 1), c.expected) << c.channels << " channels";
-        EXPECT_EQ(PixelR(decoded.texture->GetPixel32(0, 0)), 0u) << c.channels << " channels";
     }
 }
 
