@@ -68,7 +68,10 @@ TEST_F(HomeAnimationTest, ASelfHidingObjectCountsRealTimeAndHidingItCancels) {
 class LevelPanelPulseTest : public Testing::HomeSceneTest {};
 
 TEST_F(LevelPanelPulseTest, ThePanelPulsesWhenPlayableAndItsGiftWhileTheLevelWaits) {
-    constexpr int kLeft = 10;
+    // The wait is counted from the wall clock when the home opens, and opening it can take
+    // seconds on a loaded machine: leave ten minutes, then let the game's clock run a
+    // minute a frame so the wait still ends within the test.
+    constexpr int kLeft = 600;
     PassGuidedDesign();
     const auto& levels = LevelDataSO::Main()->LevelList();
     int waiting = 0;
@@ -82,8 +85,10 @@ TEST_F(LevelPanelPulseTest, ThePanelPulsesWhenPlayableAndItsGiftWhileTheLevelWai
     ASSERT_TRUE(Panel().levelTimer->LockByTime());
     EXPECT_TRUE(Panel().autoScaleFree->Playing());
     EXPECT_FALSE(Panel().autoScaleLevel->Playing());
-    for (int frame = 0; frame < 60 * (kLeft + 1) && Panel().levelTimer->LockByTime(); ++frame)
+    Engine::Time::SetTimeScale(60 * 60);
+    for (int frame = 0; frame < kLeft / 60 + 2 && Panel().levelTimer->LockByTime(); ++frame)
         StepFrames(1);
+    Engine::Time::SetTimeScale(1);
     ASSERT_FALSE(Panel().levelTimer->LockByTime());
     EXPECT_FALSE(Panel().autoScaleFree->Playing());
     EXPECT_TRUE(Panel().autoScaleLevel->Playing());
