@@ -267,6 +267,10 @@ void BM_IdleWindowCpu(benchmark::State& state) {
         state.SkipWithError("Xvfb is not installed (scripts/setup installs it)");
         return;
     }
+    if (!std::filesystem::exists(PlayedDataFolder())) {
+        state.SkipWithError("the bot could not play the guided design and a level headless");
+        return;
+    }
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const bool level = state.range(2) != 0;
     const std::filesystem::path run =
@@ -274,6 +278,7 @@ void BM_IdleWindowCpu(benchmark::State& state) {
     double percent = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(run);
+        std::filesystem::create_directories(run);
         std::filesystem::copy(PlayedDataFolder(), run / "data",
                               std::filesystem::copy_options::recursive);
         {
