@@ -12,6 +12,10 @@
 // - BM_HeadlessStartToHome against BM_HelpRun: a headless run of the game binary up to
 //   the frame where the home screen first takes taps, against the same binary's --help;
 //   ratio_to_help is their ratio.
+// - BM_IdleWindowCpu: the game in its real window (on a virtual X display, SDL's silent
+//   audio driver), a returning player left alone on the home screen (level 0) or on a
+//   level's overview (level 1): cpu_percent is the share of one core the process takes
+//   over kIdleSeconds, read from /proc, once the screen has settled.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -21,8 +25,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/FrameTiming.h"
@@ -31,6 +38,7 @@
 #include "framework/scenes/ESceneName.h"
 #include "game/home/HomeGameManager.h"
 #include "tests/platform/ChildProcess.h"
+#include "tests/platform/VirtualDisplay.h"
 
 namespace {
 
@@ -191,6 +199,101 @@ void BM_HeadlessStartToHome(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_HeadlessStartToHome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A returning player's data folder, made once: the bot plays the guided design and a
+// level headless.
+const std::filesystem::path& PlayedDataFolder() {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                           ("glamoria-played-" + std::to_string(getpid()));
+        std::filesystem::remove_all(data);
+        Testing::ChildProcess bot(
+            {GameBinary(), "--headless", "--bot", "--levels", "1", "--data-dir", data.string()});
+        bot.Wait(std::chrono::seconds(300));
+        return data;
+    }();
+    return folder;
+}
+
+// The user and system time a process has used, in seconds.
+double CpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The fields after the command name (in brackets, which may hold spaces): state is the
+    // 3rd field of the line, utime and stime the 14th and 15th.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14) ticks += std::stod(field);
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Wall seconds from the start until the home screen has come and settled: the start
+// scene, the loading screen and the home's arrival take about 13.6 s.
+constexpr int kHomeSettleSeconds = 18;
+// The level panel's place on the 1080 x 1920 canvas (y up) and the seconds the level
+// takes to open and settle after the tap.
+constexpr int kPanelX = 540, kPanelY = 1100;
+constexpr int kLevelSettleSeconds = 8;
+constexpr int kIdleSeconds = 20;
+
+void BM_IdleWindowCpu(benchmark::State& state) {
+    if (Testing::VirtualDisplay::FindXvfb().empty()) {
+        state.SkipWithError("Xvfb is not installed (scripts/setup installs it)");
+        return;
+    }
+    if (!std::filesystem::exists(PlayedDataFolder())) {
+        state.SkipWithError("the bot could not play the guided design and a level headless");
+        return;
+    }
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    const bool level = state.range(2) != 0;
+    const std::filesystem::path run =
+        std::filesystem::temp_directory_path() / ("glamoria-idle-" + std::to_string(getpid()));
+    double percent = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(run);
+        std::filesystem::create_directories(run);
+        std::filesystem::copy(PlayedDataFolder(), run / "data",
+                              std::filesystem::copy_options::recursive);
+        {
+            std::ofstream script(run / "idle.jsonl");
+            if (level) {
+                script << "{\"action\": \"wait\", \"seconds\": " << kHomeSettleSeconds - 1
+                       << "}\n{\"action\": \"tap\", \"at\": [" << kPanelX << ", " << kPanelY
+                       << "]}\n";
+            }
+            script << "{\"action\": \"wait\", \"seconds\": 600}\n";
+        }
+        Testing::VirtualDisplay display(width + 100, height + 100);
+        Testing::ChildProcess game(
+            {GameBinary(), "--window", std::to_string(width) + "x" + std::to_string(height),
+             "--data-dir", (run / "data").string(), "--script", (run / "idle.jsonl").string()},
+            {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"}, (run / "game.log").string());
+        std::this_thread::sleep_for(
+            std::chrono::seconds(kHomeSettleSeconds + (level ? kLevelSettleSeconds : 0)));
+        const double cpu0 = CpuSeconds(game.Pid());
+        const auto start = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        percent = 100 * (CpuSeconds(game.Pid()) - cpu0) / wall;
+        state.SetIterationTime(wall);
+        if (!game.Running()) state.SkipWithError("the game ended early; see its game.log");
+    }
+    state.counters["cpu_percent"] = benchmark::Counter(percent);
+    std::filesystem::remove_all(run);
+}
+BENCHMARK(BM_IdleWindowCpu)
+    ->ArgNames({"w", "h", "level"})
+    ->Args({540, 960, 0})
+    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 1})
+    ->Args({1080, 1920, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -1,13 +1,57 @@
 // Resuming routines that wait for the next frame, against the same number of virtual
-// calls on heap objects (the cost of one Update per component).
+// calls on heap objects (the cost of one Update per component). BM_ResumeRoutinesNextFrame
+// also times the virtual calls as many times in the same run: ratio_to_virtual is the
+// resumes' time over theirs.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/World.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Ticking {
+    virtual ~Ticking() = default;
+    virtual void Tick() = 0;
+};
+// Two kinds, as a world's components are of many: with one kind in sight the compiler
+// would call (inline) it directly and the loop would time no virtual call at all. All
+// objects are of the kind picked at run time, so every call goes through the vtable to
+// the same place, as the branch predictor likes best.
+struct Counter final : Ticking {
+    int* counter;
+    explicit Counter(int* c) : counter(c) {}
+    void Tick() override { ++*counter; }
+};
+struct Decrement final : Ticking {
+    int* counter;
+    explicit Decrement(int* c) : counter(c) {}
+    void Tick() override { --*counter; }
+};
+
+std::vector<std::unique_ptr<Ticking>> MakeTickers(int count, int& counter) {
+    bool down = false;
+    benchmark::DoNotOptimize(down);
+    std::vector<std::unique_ptr<Ticking>> objects;
+    for (int i = 0; i < count; ++i) {
+        if (down) {
+            objects.push_back(std::make_unique<Decrement>(&counter));
+        } else {
+            objects.push_back(std::make_unique<Counter>(&counter));
+        }
+    }
+    return objects;
+}
+
+void TickAll(const std::vector<std::unique_ptr<Ticking>>& objects) {
+    for (const auto& o : objects) o->Tick();
+    benchmark::ClobberMemory();
+}
 
 class Host : public Engine::Component {};
 
@@ -24,36 +68,28 @@ void BM_ResumeRoutinesNextFrame(benchmark::State& state) {
     auto* host = Engine::GameObject::Create("host")->AddComponent<Host>();
     int counter = 0;
     for (int i = 0; i < kCount; ++i) host->StartCoroutine(Ticker(counter));
+    const auto start = Clock::now();
     for (auto _ : state) {
         ++world.time().frameCount;
         world.routines().ResumeFrameWaits();
     }
+    const double resumes = std::chrono::duration<double>(Clock::now() - start).count();
+    const auto objects = MakeTickers(kCount, counter);
+    const auto callStart = Clock::now();
+    for (std::int64_t i = 0; i < state.iterations(); ++i) TickAll(objects);
+    const double calls = std::chrono::duration<double>(Clock::now() - callStart).count();
     benchmark::DoNotOptimize(counter);
     state.SetItemsProcessed(state.iterations() * kCount);
+    state.counters["ratio_to_virtual"] = benchmark::Counter(resumes / calls);
 }
 BENCHMARK(BM_ResumeRoutinesNextFrame)->Arg(1000)->Arg(10000);
 
-struct Ticking {
-    virtual ~Ticking() = default;
-    virtual void Tick() = 0;
-};
-struct Counter final : Ticking {
-    int* counter;
-    explicit Counter(int* c) : counter(c) {}
-    void Tick() override { ++*counter; }
-};
-
 void BM_VirtualCalls(benchmark::State& state) {
-    const auto kCount = static_cast<int>(state.range(0));
     int counter = 0;
-    std::vector<std::unique_ptr<Ticking>> objects;
-    for (int i = 0; i < kCount; ++i) objects.push_back(std::make_unique<Counter>(&counter));
-    for (auto _ : state) {
-        for (auto& o : objects) o->Tick();
-        benchmark::ClobberMemory();
-    }
+    const auto objects = MakeTickers(static_cast<int>(state.range(0)), counter);
+    for (auto _ : state) TickAll(objects);
     benchmark::DoNotOptimize(counter);
-    state.SetItemsProcessed(state.iterations() * kCount);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_VirtualCalls)->Arg(1000)->Arg(10000);
 

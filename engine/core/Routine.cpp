@@ -13,6 +13,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
         p.root.promise().leaf = p.parent;
         return p.parent;  // the awaiting routine goes on in the same step
     }
+    p.ended = true;
     return std::noop_coroutine();
 }
 

@@ -24,7 +24,14 @@ namespace Engine {
 class Component;
 class RoutineScheduler;
 
-enum class WaitKind : std::uint8_t { None, NextFrame, ScaledSeconds, RealSeconds, EndOfFrame, Until };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    ScaledSeconds,
+    RealSeconds,
+    EndOfFrame,
+    Until
+};
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
@@ -46,9 +53,11 @@ public:
         std::coroutine_handle<promise_type> parent;
         std::exception_ptr error;
         // Kept in the root's promise, which the scheduler touches anyway when it resumes:
-        // the chain is running a step now; a stop asked for during that step.
+        // the chain is running a step now; the chain has ended (the root returned or
+        // threw, or a stop was asked for during a step), the one thing the scheduler
+        // checks after each step.
         bool resuming = false;
-        bool stopRequested = false;
+        bool ended = false;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

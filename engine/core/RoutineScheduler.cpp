@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
@@ -20,7 +21,7 @@ inline void RoutineScheduler::Resume(size_t index) {
     chain.resuming = true;
     leaf.resume();
     chain.resuming = false;
-    if (root.done() || chain.stopRequested) {
+    if (chain.ended) {
         AfterLastStep(index);
         return;
     }
@@ -60,7 +61,7 @@ void RoutineScheduler::Finish(size_t index) {
 void RoutineScheduler::StopTask(size_t index) {
     Routine::promise_type& chain = tasks_[index].root.promise();
     if (chain.resuming) {
-        chain.stopRequested = true;  // ends when it next waits
+        chain.ended = true;  // ends when it next waits
     } else {
         Finish(index);
     }
@@ -87,7 +88,7 @@ std::ptrdiff_t RoutineScheduler::FindTask(std::uint64_t id) const {
 
 bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const {
     const std::ptrdiff_t index = FindTask(handle.id_);
-    return index >= 0 && !tasks_[static_cast<size_t>(index)].root.promise().stopRequested;
+    return index >= 0 && !tasks_[static_cast<size_t>(index)].root.promise().ended;
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
@@ -95,32 +96,69 @@ std::size_t RoutineScheduler::RunningCount() const {
         std::count_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.finished; }));
 }
 
-inline bool RoutineScheduler::Ready(const WaitState& w, const TimeState& t,
-                                    bool endOfFramePhase) const {
-    if (w.kind == WaitKind::EndOfFrame) return endOfFramePhase && w.frame < endOfFramePass_;
-    if (endOfFramePhase || w.kind == WaitKind::None || t.frameCount <= w.frame) return false;
-    if (w.kind == WaitKind::NextFrame) return true;
-    switch (w.kind) {
-        case WaitKind::ScaledSeconds: return t.time >= w.deadline;
-        case WaitKind::RealSeconds: return t.unscaledTime >= w.deadline;
-        case WaitKind::Until: return (*w.condition)() != w.negate;
-        default: return true;
+double RoutineScheduler::SecondsToNextWake() const {
+    const TimeState& t = world_.time();
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Routine::Handle leaf : leaves_) {
+        if (!leaf) continue;
+        const WaitState& w = leaf.promise().wait;
+        switch (w.kind) {
+            case WaitKind::ScaledSeconds:
+                if (t.timeScale > 0)
+                    soonest = std::min(soonest, (w.deadline - t.time) / t.timeScale);
+                break;
+            case WaitKind::RealSeconds:
+                soonest = std::min(soonest, w.deadline - t.unscaledTime);
+                break;
+            case WaitKind::None:
+                break;
+            default:
+                return 0;
+        }
     }
+    return std::max(soonest, 0.0);
 }
 
 template <bool EndOfFrame>
 void RoutineScheduler::ResumeReady() {
-    // Routines started while this runs are already past their first step.
+    // Routines started while this runs are already past their first step. The clock
+    // stands still during the pass.
     const size_t count = leaves_.size();
-    const TimeState& time = world_.time();
+    const TimeState& t = world_.time();
+    const int frame = EndOfFrame ? endOfFramePass_ : t.frameCount;
+    const double time = t.time, unscaledTime = t.unscaledTime;
     for (size_t i = 0; i < count; ++i) {
         const Routine::Handle leaf = leaves_[i];
-        if (leaf && Ready(leaf.promise().wait, time, EndOfFrame)) Resume(i);
+        if (!leaf) continue;
+        const WaitState& w = leaf.promise().wait;
+        bool ready;
+        if constexpr (EndOfFrame) {
+            ready = w.kind == WaitKind::EndOfFrame && w.frame < frame;
+        } else if (w.kind == WaitKind::NextFrame) {
+            ready = w.frame < frame;
+        } else {
+            switch (w.kind) {
+                case WaitKind::ScaledSeconds:
+                    ready = w.frame < frame && time >= w.deadline;
+                    break;
+                case WaitKind::RealSeconds:
+                    ready = w.frame < frame && unscaledTime >= w.deadline;
+                    break;
+                case WaitKind::Until:
+                    ready = w.frame < frame && (*w.condition)() != w.negate;
+                    break;
+                default:
+                    ready = false;
+            }
+        }
+        if (ready) Resume(i);
     }
     Compact();
 }
 
-void RoutineScheduler::ResumeFrameWaits() { ResumeReady<false>(); }
+void RoutineScheduler::ResumeFrameWaits() {
+    ResumeReady<false>();
+}
 
 void RoutineScheduler::ResumeEndOfFrame() {
     ++endOfFramePass_;

@@ -22,6 +22,10 @@ public:
     void StopAll(const Component* owner);
     bool IsRunning(const RoutineHandle& handle) const;
     std::size_t RunningCount() const;
+    // Real seconds from now until a routine is due: 0 when one waits for a frame (the
+    // next frame, the end of a frame or a condition), infinity when none waits for
+    // anything that comes by itself (game-time waits while the time scale is 0).
+    double SecondsToNextWake() const;
 
     // Next-frame, seconds and condition waits (after Update).
     void ResumeFrameWaits();
@@ -39,7 +43,6 @@ private:
 
     template <bool EndOfFrame>
     void ResumeReady();
-    bool Ready(const WaitState& wait, const TimeState& time, bool endOfFramePhase) const;
     // By index: a resumed routine may start others and move the lists.
     void Resume(size_t index);
     void AfterLastStep(size_t index);

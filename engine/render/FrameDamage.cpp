@@ -12,15 +12,17 @@ namespace {
 
 using Command = DrawList::Command;
 
-// A 64-bit running hash: each word is mixed in (splitmix64's finaliser).
+// The 64-bit product's two halves folded together: a strong, quick mix.
+std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 m = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(m) ^ static_cast<std::uint64_t>(m >> 64);
+}
+constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+
+// A 64-bit running hash: each word is folded in with one wide multiply.
 struct Hasher {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    void Add(std::uint64_t v) {
-        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h ^= h >> 30, h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 27, h *= 0x94D049BB133111EBull;
-        h ^= h >> 31;
-    }
+    std::uint64_t h = 0xA0761D6478BD642Full;
+    void Add(std::uint64_t v) { h = Fold(h ^ v, kMix); }
     void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
     void Add(float v) { Add(std::uint64_t{std::bit_cast<std::uint32_t>(v)}); }
     void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
@@ -30,6 +32,23 @@ struct Hasher {
     void Add(const RectInt& r) { Add(r.x), Add(r.y), Add(r.width), Add(r.height); }
     void Add(const PixelMap& m) {
         Add(m.ux), Add(m.uy), Add(m.u0), Add(m.vx), Add(m.vy), Add(m.v0);
+    }
+    // A colour table: one word when it is all zero (kernels that use none), else its
+    // pixels, two at a time on four independent lanes.
+    void Add(const std::array<Pixel32, 256>& palette) {
+        std::uint32_t any = 0;
+        for (const Pixel32 p : palette) any |= p;
+        Add(std::uint64_t{any != 0});
+        if (!any) return;
+        std::array<std::uint64_t, 4> lanes{1, 2, 3, 4};
+        for (size_t i = 0; i < palette.size(); i += 8) {
+            for (size_t lane = 0; lane < 4; ++lane) {
+                const std::uint64_t pair =
+                    std::uint64_t{palette[i + 2 * lane]} << 32 | palette[i + 2 * lane + 1];
+                lanes[lane] = Fold(lanes[lane] ^ pair, kMix);
+            }
+        }
+        for (const std::uint64_t lane : lanes) Add(lane);
     }
 };
 
@@ -96,9 +115,12 @@ FrameDamage::Record FrameDamage::RecordOf(const Command& c) {
         h.Add(reinterpret_cast<const void*>(p.span));
         for (size_t i = 0; i < p.samplers.size(); ++i) {
             const TextureSampler& s = p.samplers[i];
+            // An unbound sampler reads transparent, whatever the rest of it says.
+            h.Add(s.texels);
+            if (!s.texels) continue;
             if (s.texture) r.textures[i] = {s.texture->Id(), s.texture->Version()};
             h.Add(r.textures[i].id);
-            h.Add(s.texels), h.Add(s.width), h.Add(s.height), h.Add(s.level);
+            h.Add(s.width), h.Add(s.height), h.Add(s.level);
             h.Add(std::uint64_t{static_cast<std::uint8_t>(s.filter)});
             h.Add(std::uint64_t{static_cast<std::uint8_t>(s.wrap)});
             h.Add(s.txx), h.Add(s.txy), h.Add(s.tx0), h.Add(s.tyx), h.Add(s.tyy), h.Add(s.ty0);
@@ -108,8 +130,7 @@ FrameDamage::Record FrameDamage::RecordOf(const Command& c) {
         h.Add(std::uint64_t{p.options});
         for (const float v : p.values) h.Add(v);
         h.Add(p.uv), h.Add(p.objectUv);
-        for (size_t i = 0; i < p.palette.size(); i += 2)
-            h.Add(std::uint64_t{p.palette[i]} << 32 | p.palette[i + 1]);
+        h.Add(p.palette);
     }
     r.shape = h.h;
     return r;

@@ -97,7 +97,7 @@ void RenderService::RenderFrameNow() {
     if (!damageTracking_) damage_.Reset();
     const std::vector<RectInt>& regions = damage_.Update(screen);
     if (!regions.empty()) {
-        ExecuteDrawList(screen, framebuffer_, pool_, regions);
+        ExecuteDrawList(screen, framebuffer_, drawAlone_ ? alone_ : pool_, regions);
         if (showRedraw_) OutlineRegions(regions);
         ++framesChanged_;
     }

@@ -89,6 +89,9 @@ public:
     int ThreadCount() const { return pool_.ThreadCount(); }
     void SetThreadCount(int threads) { pool_.SetThreadCount(threads); }
     ThreadPool& Threads() { return pool_; }
+    // On: the screen is drawn on the calling thread alone (a window showing only idle
+    // motion: waking the workers for its few changed pixels costs more than they save).
+    void SetDrawAlone(bool alone) { drawAlone_ = alone; }
 
     // ---- content ----
     SortingLayers& sortingLayers() { return sortingLayers_; }
@@ -124,6 +127,8 @@ private:
     World& world_;
     RenderTarget framebuffer_;
     ThreadPool pool_;
+    ThreadPool alone_;  // no workers: everything on the caller
+    bool drawAlone_ = false;
     SortingLayers sortingLayers_;
     MaterialPtr defaultSpriteMaterial_;
     std::vector<Camera*> cameras_;

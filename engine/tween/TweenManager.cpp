@@ -125,6 +125,20 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
                  order_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
+TweenManager::Activity TweenManager::PlayingNow() const {
+    Activity activity;
+    for (const Slot slot : order_) {
+        const TweenRecord& r = At(slot.index);
+        if (r.generation != slot.generation || !r.IsAlive() || r.nested || !r.playing) continue;
+        activity.playing = true;
+        if (!r.LoopsForever()) {
+            activity.ending = true;
+            break;
+        }
+    }
+    return activity;
+}
+
 void TweenManager::ManualUpdate(float scaledDelta, float unscaledDelta) {
     UpdateClock(UpdateType::Manual, scaledDelta, unscaledDelta);
 }

@@ -19,7 +19,7 @@ namespace Engine {
 class World;
 
 class TweenManager {
-  public:
+public:
     explicit TweenManager(World& world);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -42,6 +42,14 @@ class TweenManager {
     int KillAll(bool complete = false);
     // Tweens alive, nested ones included.
     std::size_t ActiveCount() const { return aliveCount_; }
+    // What the playing top-level tweens will do: whether any plays, and whether one of
+    // them comes to an end by itself (a move, a fade, a dialog opening: motion to show
+    // at the full frame rate) rather than looping forever (an idle pulse or glow).
+    struct Activity {
+        bool playing = false;
+        bool ending = false;
+    };
+    Activity PlayingNow() const;
 
     // One pass over the tweens of the normal clock; the frame hook calls it with the
     // world's deltas.
@@ -67,7 +75,7 @@ class TweenManager {
     // A tween was set to `clock`: its pass runs from now on.
     void NoteClockInUse(UpdateType clock);
 
-  private:
+private:
     static constexpr std::uint32_t kPageBits = 9;
     static constexpr std::uint32_t kPageSize = 1u << kPageBits;
     static constexpr std::uint32_t kPageMask = kPageSize - 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -21,13 +22,27 @@ namespace Engine {
 
 namespace {
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+// Once the player has let go for this long and nothing that ends by itself is moving,
+// all that moves is idle motion (pulses, glows and spins that loop forever, a mascot
+// breathing): the world is stepped at this pace for it, which such slow motion hardly
+// shows, and the loop sleeps in between.
+constexpr double kSettleSeconds = 1.5;
+constexpr double kIdleFrameSeconds = 1.0 / 20.0;
 // While nothing of the window shows, the loop checks back this often.
 constexpr Uint32 kIdleMilliseconds = 50;
 // While nothing moves, it waits for an event this long at most.
-constexpr Uint32 kQuietMilliseconds = 250;
+constexpr double kQuietSeconds = 0.25;
 constexpr float kUnknownDpi = 96;
 // The bars beside the picture: the plum of the game's night sky, not a hard black.
 constexpr Uint8 kBars[3] = {24, 18, 30};
+
+// ABGR pixels as ARGB: red and blue change places (a loop the compiler vectorises).
+void SwapRedAndBlue(const Uint32* __restrict from, Uint32* __restrict to, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Uint32 p = from[i];
+        to[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+}
 
 double SecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) /
@@ -62,7 +77,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::Open(const WindowSettings&
 
 SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, const WindowSettings& settings)
     : window_(window), settings_(settings) {
-    lastFrame_ = SDL_GetPerformanceCounter();
+    lastFrame_ = lastEvent_ = SDL_GetPerformanceCounter();
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
@@ -106,7 +121,10 @@ void SdlWindowPlatform::Refit(World& world) {
 void SdlWindowPlatform::PumpEvents(World& world) {
     SDL_Event event;
     SdlEventTranslator::WindowRequests requests;
-    while (SDL_PollEvent(&event)) events_.Translate(event, world, requests);
+    while (SDL_PollEvent(&event)) {
+        events_.Translate(event, world, requests);
+        lastEvent_ = SDL_GetPerformanceCounter();
+    }
     if (requests.toggleFullscreen) {
         const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -125,18 +143,39 @@ void SdlWindowPlatform::PumpEvents(World& world) {
     if (requests.exposed) showWhole_ = true;
 }
 
-bool SdlWindowPlatform::Quiet(World& world) const {
-    if (lastFrameChanged_ || showWhole_) return false;
+SdlWindowPlatform::Pace SdlWindowPlatform::PaceNow(World& world, double& untilDue) const {
+    untilDue = std::numeric_limits<double>::infinity();
+    if (showWhole_) return Pace::Full;
+    // Nothing steps while the application is paused.
+    if (world.ApplicationPaused()) return Pace::Quiet;
+    untilDue = world.routines().SecondsToNextWake();
+    if (SecondsSince(lastEvent_) < kSettleSeconds || untilDue <= 0) return Pace::Full;
     const TweenManager* tweens = world.FindService<TweenManager>();
-    return (!tweens || tweens->ActiveCount() == 0) && world.routines().RunningCount() == 0;
+    const TweenManager::Activity activity =
+        tweens ? tweens->PlayingNow() : TweenManager::Activity{};
+    if (activity.ending) return Pace::Full;
+    if (activity.playing || lastFrameChanged_) return Pace::Idle;
+    return Pace::Quiet;
+}
+
+// Waits for an event for the given seconds at most; one that comes is taken in at once.
+void SdlWindowPlatform::WaitForEvent(double seconds) {
+    if (seconds <= 0) return;
+    const int ms = static_cast<int>(std::min(seconds, 1.0) * 1000);
+    // Leaves the event in the queue for PumpEvents.
+    if (SDL_WaitEventTimeout(nullptr, ms) == 1 && world_) PumpEvents(*world_);
 }
 
 float SdlWindowPlatform::FrameSeconds() {
+    double untilDue = 0;
+    const Pace pace = world_ ? PaceNow(*world_, untilDue) : Pace::Full;
+    if (world_) world_->Service<RenderService>().SetDrawAlone(pace != Pace::Full);
     if (events_.Invisible()) {
         SDL_Delay(kIdleMilliseconds);
-    } else if (world_ && Quiet(*world_)) {
-        // Leaves the event in the queue for PumpEvents.
-        SDL_WaitEventTimeout(nullptr, kQuietMilliseconds);
+    } else if (pace == Pace::Quiet) {
+        WaitForEvent(std::min(untilDue, kQuietSeconds));
+    } else if (pace == Pace::Idle) {
+        WaitForEvent(std::min(untilDue, kIdleFrameSeconds - SecondsSince(lastFrame_)));
     } else {
         // Keep to about sixty frames a second also where presenting does not wait for the
         // display (no vertical sync, a virtual display).
@@ -166,10 +205,7 @@ void SdlWindowPlatform::CopyRect(const RenderTarget& frame, const RectInt& r,
         if (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888) {
             std::memcpy(to, from, static_cast<size_t>(r.width) * sizeof(Pixel32));
         } else if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888) {
-            for (int i = 0; i < r.width; ++i) {
-                const Uint32 p = from[i];
-                to[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-            }
+            SwapRedAndBlue(from, to, r.width);
         } else {
             SDL_ConvertPixels(r.width, 1, SDL_PIXELFORMAT_ABGR8888, from, r.width * 4, format, to,
                               surface.pitch);

@@ -10,11 +10,14 @@
 // on a software GL that scales and composites the whole window every frame). A frame that
 // changed nothing sends nothing.
 //
-// Pacing: about sixty frames a second while anything moves; when the last frame changed
-// nothing and no tween or routine is running, the loop sleeps until an event arrives (or
-// a quarter of a second passes, for components that watch the clock). While the
-// application is paused the last frame stays up, and the loop idles when nothing of the
-// window can be seen.
+// Pacing: about sixty frames a second while the player acts (and for a moment after),
+// while anything plays that comes to an end and while a routine waits frame by frame;
+// twenty while only idle motion goes on (pulses, glows and spins that loop forever, a
+// mascot breathing); when the last frame changed nothing and no tween plays, the loop
+// sleeps until an event arrives, a routine's time comes or a quarter of a second passes
+// (for components that watch the clock), and so while the application is paused (the
+// last frame stays up). An event ends any wait at once. The loop idles when nothing of
+// the window can be seen. Frames at the idle pace are drawn on the calling thread alone.
 //
 // Attach gives the world the window's screen size, a frame every frame, the mixer's
 // sound (silence with a warning when the machine has no sound device), SDL's device
@@ -68,8 +71,13 @@ private:
     // surface and sends them to the display; everything, bars included, when whole.
     void Show(const RenderTarget& frame, std::span<const RectInt> regions, bool whole);
     void CopyRect(const RenderTarget& frame, const RectInt& r, SDL_Surface& surface) const;
-    // Nothing moved last frame and nothing is due to: the loop may wait for an event.
-    bool Quiet(World& world) const;
+    // How often to step: every frame while the player acts or anything plays that comes
+    // to an end; at the idle pace while only idle motion goes on (tweens that loop
+    // forever, frames that keep changing); not until an event (or a routine's time, or a
+    // quarter of a second) while nothing moves. `untilDue`: seconds until a routine is due.
+    enum class Pace { Full, Idle, Quiet };
+    Pace PaceNow(World& world, double& untilDue) const;
+    void WaitForEvent(double seconds);
 
     SDL_Window* window_;
     WindowSettings settings_;
@@ -81,6 +89,7 @@ private:
     bool firstFrameShown_ = false;
     World* world_ = nullptr;
     Uint64 lastFrame_ = 0;
+    Uint64 lastEvent_ = 0;  // when the last event arrived
 };
 
 }  // namespace Engine

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,41 @@ TEST_F(RoutineTest, AnExceptionInARoutineReachesTheFrameLoop) {
     }());
     EXPECT_THROW(StepFrames(1), std::runtime_error);
     EXPECT_EQ(world().routines().RunningCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// When the window's loop must wake for a routine: at once for one that waits frame by
+// frame, at the deadline for a timed wait (game time over the time scale), never for a
+// game-time wait while time stands still.
+TEST_F(RoutineTest, SecondsToNextWakeFollowsTheSoonestWait) {
+    const auto wake = [&] { return world().routines().SecondsToNextWake(); };
+    EXPECT_EQ(wake(), std::numeric_limits<double>::infinity());
+
+    RoutineHandle scaled = host->StartCoroutine([]() -> Routine { co_await WaitForSeconds{1}; }());
+    EXPECT_NEAR(wake(), 1.0, 1e-6);
+    Time::SetTimeScale(2);
+    EXPECT_NEAR(wake(), 0.5, 1e-6);
+    Time::SetTimeScale(0);
+    EXPECT_EQ(wake(), std::numeric_limits<double>::infinity());
+    Time::SetTimeScale(1);
+
+    host->StartCoroutine([]() -> Routine { co_await WaitForSecondsRealtime{0.6f}; }());
+    EXPECT_NEAR(wake(), 0.6, 1e-6);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(wake(), 0.35, 0.02);
+
+    RoutineHandle polling =
+        host->StartCoroutine([]() -> Routine { co_await WaitUntil{[] { return false; }}; }());
+    EXPECT_EQ(wake(), 0);
+    host->StopCoroutine(polling);
+    host->StartCoroutine([]() -> Routine { co_await NextFrame{}; }());
+    EXPECT_EQ(wake(), 0);
+    StepFrames(1);
+    EXPECT_NEAR(wake(), 0.35, 0.04) << "the real wait is the soonest again";
+    host->StopCoroutine(scaled);
 }
 
 }  // namespace

@@ -68,3 +68,32 @@ TEST_F(TweenClocksTest, ManualTweensMoveOnlyWhenTheGameSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the window's pacing asks: is anything playing, and does any of it come to an end?
+TEST_F(TweenClocksTest, PlayingNowTellsEndingTweensFromEndlessLoops) {
+    auto& tweens = world().Service<TweenManager>();
+    const auto playing = [&] { return tweens.PlayingNow().playing; };
+    const auto ending = [&] { return tweens.PlayingNow().ending; };
+    EXPECT_FALSE(playing());
+
+    Tween pulse = Tween::Make(nullptr, 1).SetLoops(-1, LoopType::Yoyo);
+    EXPECT_TRUE(playing());
+    EXPECT_FALSE(ending());
+
+    Tween move = Tween::Make(nullptr, 0.5f);
+    EXPECT_TRUE(ending());
+    move.Pause();
+    EXPECT_FALSE(ending()) << "a paused tween waits for the game, not for the clock";
+    move.Play();
+    StepSeconds(0.6f);
+    EXPECT_FALSE(ending()) << "the move is over";
+    EXPECT_TRUE(playing());
+
+    pulse.Kill();
+    StepFrames(1);
+    EXPECT_FALSE(playing());
+}
+
+}  // namespace
