@@ -13,7 +13,10 @@ if(GLAMORIA_SANITIZE)
   # debug information.
   target_compile_options(glamoria_flags INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
-  target_link_options(glamoria_flags INTERFACE -fsanitize=address,undefined)
+  # The sanitizers' records of every check site make a program's data hundreds of MB; a
+  # position-independent program would relocate all of it at each start (about half a
+  # second of a test process's start-up), a program at a fixed address does not.
+  target_link_options(glamoria_flags INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 if(GLAMORIA_FUZZ)
   # Everything is instrumented for libFuzzer; only the fuzz targets link its driver.
