@@ -35,10 +35,15 @@ function(glamoria_precompile_common target)
 endfunction()
 
 # Adds a library made of every .cpp below DIR (one idea per file, so new files need
-# no build edit).
+# no build edit). With BATCHES its files compile in batches of one folder below DIR
+# (cmake/Unity.cmake).
 function(glamoria_library name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "BATCHES" "" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC glamoria_flags)
   glamoria_precompile_common(${name})
+  if(arg_BATCHES)
+    glamoria_unity_batches(${name} ${dir})
+  endif()
 endfunction()
