@@ -13,7 +13,10 @@ if(GLAMORIA_SANITIZE)
   # debug information.
   target_compile_options(glamoria_flags INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
-  target_link_options(glamoria_flags INTERFACE -fsanitize=address,undefined)
+  # The sanitizers' records of every check site make a program's data hundreds of MB; a
+  # position-independent program would relocate all of it at each start (about half a
+  # second of a test process's start-up), a program at a fixed address does not.
+  target_link_options(glamoria_flags INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 if(GLAMORIA_FUZZ)
   # Everything is instrumented for libFuzzer; only the fuzz targets link its driver.
@@ -32,10 +35,15 @@ function(glamoria_precompile_common target)
 endfunction()
 
 # Adds a library made of every .cpp below DIR (one idea per file, so new files need
-# no build edit).
+# no build edit). With BATCHES its files compile in batches of one folder below DIR
+# (cmake/Unity.cmake).
 function(glamoria_library name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "BATCHES" "" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC glamoria_flags)
   glamoria_precompile_common(${name})
+  if(arg_BATCHES)
+    glamoria_unity_batches(${name} ${dir})
+  endif()
 endfunction()

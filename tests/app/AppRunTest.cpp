@@ -20,12 +20,7 @@ using namespace std::chrono_literals;
 const std::filesystem::path kSourceTree =
     std::filesystem::path(GLAMORIA_TEST_FIXTURES).parent_path().parent_path();
 
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Testing::ReadText;
 
 // The binary headless, the way CI and the no-display demo run it.
 class AppRunTest : public ::testing::Test {
@@ -36,7 +31,7 @@ protected:
                                   folder.Path().string());
         return app.Wait(120s);
     }
-    std::string Output() const { return Read(folder.Path() / "output.log"); }
+    std::string Output() const { return ReadText(folder.Path() / "output.log"); }
 
     Testing::TempFolder folder;
 };
@@ -58,7 +53,8 @@ TEST_F(AppRunTest, TheDemoGoesFromTheLoadingScreenHomeAndIntoTheLevelAndWritesIt
     }
     // Each step shows something new: no screenshot is a copy of the one before.
     for (std::size_t i = 1; i < shots.size(); ++i)
-        EXPECT_NE(Read(folder.Path() / shots[i - 1]), Read(folder.Path() / shots[i])) << shots[i];
+        EXPECT_NE(ReadText(folder.Path() / shots[i - 1]), ReadText(folder.Path() / shots[i]))
+            << shots[i];
     // The home panel opened level 1, where a nail was picked and painted.
     bool levelStarted = false, nailSelected = false;
     std::ifstream analytics(folder.Path() / "data" / "analytics.jsonl");
@@ -94,7 +90,7 @@ TEST_F(AppRunTest, AStepThatFailsWhileRunningEndsWithItsLine) {
 // a level outside the list, instead of aborting in a level that does not exist.
 TEST_F(AppRunTest, AStartWithACounterOutsideTheLevelListRunsOnAtHome) {
     const nlohmann::json list =
-        nlohmann::json::parse(Read(kSourceTree / "assets/Levels/LevelDataSO.json"));
+        nlohmann::json::parse(ReadText(kSourceTree / "assets/Levels/LevelDataSO.json"));
     const int count = static_cast<int>(list["levelList"].size());
     for (const int counter : {count, -1}) {
         SCOPED_TRACE("level counter " + std::to_string(counter));
@@ -127,7 +123,7 @@ TEST_F(AppRunTest, ASavedCounterOutOfRangeLoadsAsTheNearestValidValue) {
                static_cast<std::streamsize>(bytes.size()));
     ASSERT_EQ(Run({"--headless", "--data-dir", "data", "--frames", "240"}), 0) << Output();
 
-    const std::string file = Read(folder.Path() / "data/Game.DataMain");
+    const std::string file = ReadText(folder.Path() / "data/Game.DataMain");
     const nlohmann::json saved = nlohmann::json::from_cbor(file);
     EXPECT_EQ(saved["currentLevel"], 0);
     EXPECT_EQ(saved["mascotID"], 1);

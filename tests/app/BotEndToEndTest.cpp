@@ -43,12 +43,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Testing::ReadText;
 
 // The game runs in a process of its own on this test's data folder; the home screen is
 // then built here from what it saved.
@@ -71,7 +66,7 @@ protected:
     }
 
     std::filesystem::path Data() const { return dataFolder().Path(); }
-    std::string Output() const { return Read(folder.Path() / "output.log"); }
+    std::string Output() const { return ReadText(folder.Path() / "output.log"); }
 
     nlohmann::json SavedProgress() const {
         std::ifstream in(Data() / "Game.DataMain", std::ios::binary);
@@ -292,9 +287,9 @@ TEST_F(BotEndToEndTest, ANewPlayerIsGuidedThroughAFirstDesignThenPlaysLevelsZero
     EXPECT_GT(locked, 0);
 
     SCOPED_TRACE("a second start shows no hint again");
-    ASSERT_EQ(StartAgain(), 0) << Read(folder.Path() / "again.log");
+    ASSERT_EQ(StartAgain(), 0) << ReadText(folder.Path() / "again.log");
     EXPECT_EQ(TutorialEvents(), hints);
-    EXPECT_NE(Read(folder.Path() / "again.log").find("remote values"), std::string::npos)
+    EXPECT_NE(ReadText(folder.Path() / "again.log").find("remote values"), std::string::npos)
         << "the second start ran";
 }
 

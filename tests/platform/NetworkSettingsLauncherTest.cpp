@@ -61,12 +61,7 @@ TEST_F(NetworkSettingsLauncherTest, TheProgramStartsOnItsOwnWithItsFixedArgument
     const std::string program = Program("bin", "gnome-control-center");
     ASSERT_TRUE(Engine::StartDetached({program, {"network", "; touch gotcha"}}));
     // The program runs on its own: wait up to 5 s for what it wrote.
-    const auto said = [this] {
-        std::ifstream in(folder_.Path() / "said");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
+    const auto said = [this] { return Testing::ReadText(folder_.Path() / "said"); };
     for (int wait = 0; wait < 100 && said().empty(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(said(), "network ; touch gotcha\n") << "arguments reach it as they are";

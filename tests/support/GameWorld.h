@@ -21,7 +21,7 @@ namespace Testing {
 template <class Base = TestWorld>
 class GameWorldOn : public Base {
 protected:
-    explicit GameWorldOn(int width = 540, int height = 960, float dpi = 160)
+    explicit GameWorldOn(int width = kPhoneWidth, int height = kPhoneHeight, float dpi = 160)
         : width_(width), height_(height), dpi_(dpi) {
         SetScreen();
     }

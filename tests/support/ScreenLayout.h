@@ -36,6 +36,10 @@ struct ScreenBox {
         return right > 0 && left < width && top > 0 && bottom < height;
     }
     bool Empty() const { return right <= left || top <= bottom; }
+    bool Inside(const ScreenBox& other) const {
+        return left >= other.left && right <= other.right && bottom >= other.bottom &&
+               top <= other.top;
+    }
     void Include(const ScreenBox& other) {
         left = std::min(left, other.left);
         bottom = std::min(bottom, other.bottom);

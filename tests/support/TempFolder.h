@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,8 +15,16 @@
 
 namespace Testing {
 
+// What a file holds; empty when it cannot be read.
+inline std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "glamoria-test-XXXXXX");
         if (!::mkdtemp(pattern.data()))
@@ -47,12 +56,12 @@ class TempFolder {
         return names;
     }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
 class TempDataFolder : public TempFolder {
-  public:
+public:
     TempDataFolder() { Engine::DataFolder::SetPath(Path()); }
     ~TempDataFolder() { Engine::DataFolder::SetPath({}); }
 };

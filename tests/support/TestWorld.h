@@ -14,6 +14,9 @@
 
 namespace Testing {
 
+// The phone screen the scene tests play on, in pixels.
+constexpr int kPhoneWidth = 540, kPhoneHeight = 960;
+
 class TestWorld : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;

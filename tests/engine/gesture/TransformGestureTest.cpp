@@ -47,14 +47,14 @@ protected:
     int ended = 0;
 };
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
+void ExpectNearInPlane(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
 }
 
 TEST_F(TransformGestureTest, OneFingerDragsTheDecalAndEndsOnce) {
     input.Drag({52, 50}, {72, 30}, 4);
-    ExpectNear(Position(), {70, 30, 0});
+    ExpectNearInPlane(Position(), {70, 30, 0});
     EXPECT_EQ(began, 1);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(gesture->IsActive());
@@ -65,7 +65,7 @@ TEST_F(TransformGestureTest, OneFingerDragsTheDecalAndEndsOnce) {
     StepFrames(1);
     input.Finger(3, Phase::Ended, {60, 35});
     StepFrames(1);
-    ExpectNear(Position(), {60, 35, 0});
+    ExpectNearInPlane(Position(), {60, 35, 0});
     EXPECT_EQ(ended, 2);
 }
 
@@ -81,12 +81,12 @@ TEST_F(TransformGestureTest, TwoFingersTwistAndPinchAboutTheirCentre) {
     StepFrames(1);
     EXPECT_NEAR(Angle(), 90, 1e-3f);
     EXPECT_NEAR(Scale(), 2, 1e-4f);
-    ExpectNear(Position(), {50, 60, 0});  // (5, 0) from the centre turned and doubled
+    ExpectNearInPlane(Position(), {50, 60, 0});  // (5, 0) from the centre turned and doubled
     // Both fingers slide up together: the decal goes with them.
     input.Finger(0, Phase::Moved, {50, 40});
     input.Finger(1, Phase::Moved, {50, 80});
     StepFrames(1);
-    ExpectNear(Position(), {50, 70, 0});
+    ExpectNearInPlane(Position(), {50, 70, 0});
     EXPECT_NEAR(Angle(), 90, 1e-3f);
 
     input.Finger(0, Phase::Ended, {50, 40});
@@ -106,7 +106,7 @@ TEST_F(TransformGestureTest, WithItsPivotAtSelfItTurnsAndSizesWhereItLies) {
     StepFrames(1);
     EXPECT_NEAR(Angle(), 90, 1e-3f);
     EXPECT_NEAR(Scale(), 2, 1e-4f);
-    ExpectNear(Position(), {55, 50, 0});
+    ExpectNearInPlane(Position(), {55, 50, 0});
     input.Finger(0, Phase::Ended, {50, 30});
     input.Finger(1, Phase::Ended, {50, 70});
     StepFrames(2);
@@ -117,7 +117,7 @@ TEST_F(TransformGestureTest, WithItsPivotAtSelfItTurnsAndSizesWhereItLies) {
     input.Wheel(1);
     StepFrames(2);
     EXPECT_NEAR(Angle(), 90 - 40 * TwoFingerTracker::kTwistDegreesPerPixel, 1e-3f);
-    ExpectNear(Position(), {55, 50, 0});
+    ExpectNearInPlane(Position(), {55, 50, 0});
 }
 
 TEST_F(TransformGestureTest, MouseWheelPinchesAndRightDragTwists) {
@@ -138,7 +138,8 @@ TEST_F(TransformGestureTest, MouseWheelPinchesAndRightDragTwists) {
     StepFrames(2);
     EXPECT_NEAR(Angle(), -40 * TwoFingerTracker::kTwistDegreesPerPixel, 1e-3f)
         << "rightwards turns clockwise";
-    ExpectNear(Position(), {50, 50, 0});  // turned about where the button went down: its centre
+    ExpectNearInPlane(Position(),
+                      {50, 50, 0});  // turned about where the button went down: its centre
     EXPECT_EQ(ended, 2);
 }
 
@@ -183,7 +184,7 @@ TEST_F(TransformGestureTest, NothingToGrabWithoutAPressOnAnEnabledCollider) {
         gesture->SetEnabled(c.gestureOn);
         gesture->SetPressFilter([refuse = c.filterRefuses](Vector2) { return !refuse; });
         input.Drag(c.from, {80, 80}, 4);
-        ExpectNear(Position(), {50, 50, 0});
+        ExpectNearInPlane(Position(), {50, 50, 0});
         EXPECT_EQ(began + ended, 0);
     }
     // The last case's filter is still set: it refuses a two-finger start there too.

@@ -12,8 +12,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
+using Testing::kBlue;
+using Testing::kRed;
 constexpr Color kGreen{0, 1, 0, 1};
 
 // Draws canvases on the 540 x 960 test screen over a black background.

@@ -11,8 +11,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
+using Testing::kBlue;
+using Testing::kRed;
 
 class ImageMaskTest : public Testing::UiTestWorld {
 protected:

@@ -16,6 +16,9 @@
 
 namespace Testing {
 
+constexpr Engine::Color kRed{1, 0, 0, 1};
+constexpr Engine::Color kBlue{0, 0, 1, 1};
+
 class UiTestWorld : public TestWorld {
 protected:
     static constexpr Engine::Vector2 kScreen{540, 960};

@@ -31,14 +31,14 @@ using namespace Game;
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+using Testing::kPhoneHeight;
+using Testing::kPhoneWidth;
 
 class LookSceneTest : public Testing::TestWorld {
 protected:
     LookSceneTest() {
         GameStatic::SetGameplayType(EGameplayType::Level);
-        world().Service<Engine::RenderService>().SetScreenSize(kWidth, kHeight);
+        world().Service<Engine::RenderService>().SetScreenSize(kPhoneWidth, kPhoneHeight);
         auto& layers = world().Service<Engine::RenderService>().sortingLayers();
         layers.Add(std::string(NailLayer::kItemSortingLayer));
         layers.Add(std::string(NailLayer::kUISortingLayer));

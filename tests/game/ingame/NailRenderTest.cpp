@@ -32,13 +32,14 @@ using namespace Game;
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
+using Testing::kPhoneHeight;
+using Testing::kPhoneWidth;
 constexpr float kPictureInSet = 0.4f;
 
 class NailRenderTest : public Testing::TestWorld {
 protected:
     NailRenderTest() {
-        world().Service<Engine::RenderService>().SetScreenSize(kWidth, kHeight);
+        world().Service<Engine::RenderService>().SetScreenSize(kPhoneWidth, kPhoneHeight);
         camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
         camera->transform().SetPosition({0, 0, -10});
         camera->SetOrthographicSize(9.6f);

@@ -26,12 +26,13 @@ namespace {
 
 using Game::EIngameState;
 
-constexpr int kWidth = 540, kHeight = 960;
+using Testing::kPhoneHeight;
+using Testing::kPhoneWidth;
 
 class PickerStripsRenderTest : public Testing::TestWorld {
 protected:
     PickerStripsRenderTest() {
-        world().Service<Engine::RenderService>().SetScreenSize(kWidth, kHeight);
+        world().Service<Engine::RenderService>().SetScreenSize(kPhoneWidth, kPhoneHeight);
         auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
         camera->transform().SetPosition({0, 0, -10});
         camera->SetBackgroundColor({0.93f, 0.9f, 0.97f, 1});

@@ -29,33 +29,20 @@
 #include "tests/engine/services/SwitchedNetwork.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/InputDriver.h"
+#include "tests/support/ScreenLayout.h"
 
 namespace {
 
 using namespace Game;
 using Engine::NetworkReachability;
 
-constexpr int kWidth = 540, kHeight = 960;
+using Testing::kPhoneHeight;
+using Testing::kPhoneWidth;
 
-struct ScreenBox {
-    float left, bottom, right, top;
-
-    bool Overlaps(const ScreenBox& o) const {
-        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-    }
-    ScreenBox With(const ScreenBox& o) const {
-        return {std::min(left, o.left), std::min(bottom, o.bottom), std::max(right, o.right),
-                std::max(top, o.top)};
-    }
-    bool Inside(const ScreenBox& o) const {
-        return left >= o.left && right <= o.right && bottom >= o.bottom && top <= o.top;
-    }
-};
+using Testing::ScreenBox;
 
 ScreenBox BoxOf(const Engine::GameObject& go) {
-    const auto corners =
-        static_cast<const Engine::RectTransform&>(go.transform()).GetWorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    return Testing::BoxOf(static_cast<const Engine::RectTransform&>(go.transform()));
 }
 ScreenBox BoxOf(const Engine::Component& c) {
     return BoxOf(c.gameObject());
@@ -75,7 +62,7 @@ float Contrast(Engine::Color a, Engine::Color b) {
 
 class SystemPopupsInPlayTest : public Testing::GameWorld {
 protected:
-    SystemPopupsInPlayTest() : Testing::GameWorld(kWidth, kHeight) {
+    SystemPopupsInPlayTest() : Testing::GameWorld(kPhoneWidth, kPhoneHeight) {
         world().Service<Engine::Network>().SetBackend(
             std::make_unique<Testing::SwitchedNetwork>(network));
         StartGame();
@@ -127,8 +114,8 @@ protected:
     void ExpectReadable(const LFramework::PopupBehaviour& dialog) {
         const std::vector<Engine::Text*> texts = ShownTexts(dialog);
         ASSERT_FALSE(texts.empty());
-        const ScreenBox card =
-            BoxOf(dialog).With(BoxOf(*Part<Engine::Image>(dialog.gameObject(), "Header")));
+        ScreenBox card = BoxOf(dialog);
+        card.Include(BoxOf(*Part<Engine::Image>(dialog.gameObject(), "Header")));
         const Engine::Texture& frame = Render();
         std::vector<std::vector<Engine::Color>> with;
         for (Engine::Text* text : texts) with.push_back(Pixels(frame, BoxOf(*text)));
@@ -168,9 +155,9 @@ protected:
     static std::vector<Engine::Color> Pixels(const Engine::Texture& frame, const ScreenBox& box) {
         std::vector<Engine::Color> pixels;
         for (int y = std::max(0, static_cast<int>(box.bottom));
-             y < std::min(kHeight, static_cast<int>(box.top)); ++y)
+             y < std::min(kPhoneHeight, static_cast<int>(box.top)); ++y)
             for (int x = std::max(0, static_cast<int>(box.left));
-                 x < std::min(kWidth, static_cast<int>(box.right)); ++x)
+                 x < std::min(kPhoneWidth, static_cast<int>(box.right)); ++x)
                 pixels.push_back(frame.GetPixel(x, y));
         return pixels;
     }

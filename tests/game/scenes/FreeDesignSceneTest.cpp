@@ -50,7 +50,8 @@ namespace {
 using namespace Game;
 using LFramework::Messenger;
 
-constexpr int kWidth = 540, kHeight = 960;
+using Testing::kPhoneHeight;
+using Testing::kPhoneWidth;
 
 class SwitchedNetwork : public Engine::NetworkBackend {
 public:
@@ -72,8 +73,8 @@ Engine::Vector2 CentreOf(const Engine::Transform& transform) {
 class FreeDesignSceneTest : public Testing::TestWorld {
 protected:
     FreeDesignSceneTest() {
-        world().Service<Engine::RenderService>().SetScreenSize(kWidth, kHeight);
-        world().Service<Engine::InputSystem>().SetScreen(kWidth, kHeight, 160);
+        world().Service<Engine::RenderService>().SetScreenSize(kPhoneWidth, kPhoneHeight);
+        world().Service<Engine::InputSystem>().SetScreen(kPhoneWidth, kPhoneHeight, 160);
         world().Service<Engine::Network>().SetBackend(std::make_unique<SwitchedNetwork>(online));
         LFramework::RuntimeInitializeOnLoad();
         world().Service<Engine::AudioSystem>().Install(App::GameSoundBank());

@@ -45,7 +45,8 @@ namespace {
 using namespace Game;
 namespace Eyes = Game::App::BotEyes;
 
-constexpr int kWidth = 540, kHeight = 960;
+using Testing::kPhoneHeight;
+using Testing::kPhoneWidth;
 
 Engine::Vector2 ScreenCentre(const Engine::Transform& transform) {
     const auto corners = static_cast<const Engine::RectTransform&>(transform).GetWorldCorners();
@@ -54,7 +55,7 @@ Engine::Vector2 ScreenCentre(const Engine::Transform& transform) {
 
 class IngamePlayTest : public Testing::GameWorld {
 protected:
-    IngamePlayTest() : Testing::GameWorld(kWidth, kHeight) { StartGame(); }
+    IngamePlayTest() : Testing::GameWorld(kPhoneWidth, kPhoneHeight) { StartGame(); }
 
     void Load(int level) {
         OpenLevel(level);
@@ -155,8 +156,8 @@ protected:
             for (float v = -0.3f; v <= 0.3f; v += 0.01f) {
                 const Engine::Vector2 at = Eyes::ScreenPointOf(quad.TransformPoint({u, v, 0}));
                 const Engine::Color seen =
-                    frame.color().GetPixel(std::clamp(static_cast<int>(at.x), 0, kWidth - 1),
-                                           std::clamp(static_cast<int>(at.y), 0, kHeight - 1));
+                    frame.color().GetPixel(std::clamp(static_cast<int>(at.x), 0, kPhoneWidth - 1),
+                                           std::clamp(static_cast<int>(at.y), 0, kPhoneHeight - 1));
                 if (std::abs(seen.r - color.r) <= tolerance &&
                     std::abs(seen.g - color.g) <= tolerance &&
                     std::abs(seen.b - color.b) <= tolerance)
@@ -192,8 +193,8 @@ TEST_P(IngameTapTest, EveryTapOnTheOverviewSelectsTheOneNailNearestTheFinger) {
     for (int i = 0; i < 5; ++i) taps.push_back(Eyes::ScreenPointOf(TargetCentre(NailAt(i))));
     std::map<std::pair<int, int>, Engine::Vector2> overlaps;
     int hits = 0, doubles = 0;
-    for (int y = 0; y < kHeight; y += 3) {
-        for (int x = 0; x < kWidth; x += 3) {
+    for (int y = 0; y < kPhoneHeight; y += 3) {
+        for (int x = 0; x < kPhoneWidth; x += 3) {
             const Engine::Vector2 at{x + 0.5f, y + 0.5f};
             const std::vector<Nail*> under = TargetsAt(at);
             hits += under.empty() ? 0 : 1;

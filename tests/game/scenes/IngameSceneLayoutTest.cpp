@@ -47,7 +47,8 @@ namespace {
 
 using namespace Game;
 
-constexpr int kWidth = 540, kHeight = 960;
+using Testing::kPhoneHeight;
+using Testing::kPhoneWidth;
 
 using Testing::BoxOf;
 using Testing::ScreenBox;
@@ -62,7 +63,7 @@ std::optional<ScreenBox> ShownBoxOf(Engine::Transform& control) {
         if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a <= 0 || graphic->WritesMask())
             continue;
         const ScreenBox box = Testing::ClippedBoxOf(*graphic);
-        if (!box.OnScreen(kWidth, kHeight) || box.Empty()) continue;
+        if (!box.OnScreen(kPhoneWidth, kPhoneHeight) || box.Empty()) continue;
         if (shown) {
             shown->Include(box);
         } else {
@@ -104,7 +105,7 @@ struct Layout {
 class IngameSceneLayoutTest : public Testing::GameWorld,
                               public ::testing::WithParamInterface<Layout> {
 protected:
-    IngameSceneLayoutTest() : Testing::GameWorld(kWidth, kHeight) {
+    IngameSceneLayoutTest() : Testing::GameWorld(kPhoneWidth, kPhoneHeight) {
         StartGame();
         // A returning player: the guided design, its nails and hints are behind them.
         PassTutorial();
@@ -129,11 +130,11 @@ protected:
         const Engine::Camera& camera = *Engine::Camera::Main();
         const Engine::Transform& layer = nail.PaintAbleLayer()->transform();
         const Engine::Vector3 at = InView(nail, camera);
-        const float pixelsPerUnit = kHeight / (2 * camera.OrthographicSize());
+        const float pixelsPerUnit = kPhoneHeight / (2 * camera.OrthographicSize());
         const float halfWidth = layer.LossyScale().x * pixelsPerUnit / 2;
         const float halfHeight = layer.LossyScale().y * pixelsPerUnit / 2;
-        return {at.x * kWidth - halfWidth, at.y * kHeight - halfHeight, at.x * kWidth + halfWidth,
-                at.y * kHeight + halfHeight};
+        return {at.x * kPhoneWidth - halfWidth, at.y * kPhoneHeight - halfHeight,
+                at.x * kPhoneWidth + halfWidth, at.y * kPhoneHeight + halfHeight};
     }
 
     // Nothing shown covers the nail, and no control covers another.
@@ -286,7 +287,7 @@ TEST_P(IngameSceneLayoutTest, NoFreeDesignControlCoversTheZoomedNailOrAnotherInA
 // look buttons up, in any step of a zoomed nail, or in a dialog opened over the scene.
 void ExpectClearOfBanner(const ScreenBox& banner) {
     for (const Testing::Tappable& tappable :
-         Testing::TappablesOnScreen(kWidth, kHeight, Engine::Camera::Main())) {
+         Testing::TappablesOnScreen(kPhoneWidth, kPhoneHeight, Engine::Camera::Main())) {
         EXPECT_FALSE(tappable.box.Overlaps(banner))
             << tappable << " lies under the banner at " << banner;
     }
