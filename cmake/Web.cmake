@@ -41,7 +41,7 @@ target_compile_definitions(glamoria_flags INTERFACE FMT_HEADER_ONLY
 
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/engine/*.cpp ${PROJECT_SOURCE_DIR}/framework/*.cpp
-  ${PROJECT_SOURCE_DIR}/game/*.cpp ${PROJECT_SOURCE_DIR}/tools/color/*.cpp
+  ${PROJECT_SOURCE_DIR}/game/*.cpp
   ${PROJECT_SOURCE_DIR}/app/lib/*.cpp ${PROJECT_SOURCE_DIR}/platform/web/*.cpp
   ${PROJECT_SOURCE_DIR}/platform/headless/*.cpp)
 # The desktop's FreeType text, network probe and command line have browser counterparts

@@ -12,9 +12,13 @@ Component::Component() : gameObject_(detail::ConstructingOwner()) {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && gameObject_->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -39,6 +43,8 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
     World::Current().routines().Stop(handle);
 }
 
-void Component::StopAllCoroutines() { World::Current().routines().StopAll(this); }
+void Component::StopAllCoroutines() {
+    World::Current().routines().StopAll(this);
+}
 
 }  // namespace Engine

@@ -29,7 +29,7 @@ namespace Engine {
 class ContentReader;
 
 class ContentNode {
-  public:
+public:
     ContentNode operator[](std::string_view field) const;
     ContentNode At(std::size_t index) const;
 
@@ -57,7 +57,7 @@ class ContentNode {
     // Reports a problem the loader found itself: `file: path: what`.
     void Fail(std::string_view what) const;
 
-  private:
+private:
     friend class ContentReader;
     ContentNode(ContentReader& reader, const nlohmann::json* value, std::string path,
                 std::string problem, bool missing);
@@ -78,7 +78,7 @@ class ContentNode {
 };
 
 class ContentReader {
-  public:
+public:
     ContentReader(const nlohmann::json& document, std::string fileName);
     ContentReader(const ContentReader&) = delete;
     ContentReader& operator=(const ContentReader&) = delete;
@@ -91,7 +91,7 @@ class ContentReader {
     // The errors, one per line.
     std::string ErrorText() const;
 
-  private:
+private:
     friend class ContentNode;
     // Records `file: problem` unless that very line is already recorded.
     void Report(std::string_view problem);

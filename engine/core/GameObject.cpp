@@ -13,7 +13,9 @@ GameObject*& ConstructingOwner() {
 GameObject* CreateObjectInCurrentWorld(std::string name) {
     return World::Current().CreateObject(std::move(name));
 }
-void AttachNewObject(GameObject& go, Transform& parent) { go.transform().SetParent(&parent, false); }
+void AttachNewObject(GameObject& go, Transform& parent) {
+    go.transform().SetParent(&parent, false);
+}
 }  // namespace detail
 
 const GameObject* GameObject::ParentObject() const {
@@ -21,7 +23,9 @@ const GameObject* GameObject::ParentObject() const {
     return parent ? &parent->gameObject() : nullptr;
 }
 
-size_t GameObject::ChildCount() const { return transform_->Children().size(); }
+size_t GameObject::ChildCount() const {
+    return transform_->Children().size();
+}
 
 const GameObject& GameObject::ChildObject(size_t index) const {
     return transform_->Children()[index]->gameObject();

@@ -125,7 +125,8 @@ template <class Fn>
 void GameObject::ForEachInSubtree(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !activeSelf_) return;
     if (!fn(*this)) return;
-    for (size_t i = 0, n = ChildCount(); i < n; ++i) ChildObject(i).ForEachInSubtree(includeInactive, fn);
+    for (size_t i = 0, n = ChildCount(); i < n; ++i)
+        ChildObject(i).ForEachInSubtree(includeInactive, fn);
 }
 
 template <class T>

@@ -12,9 +12,12 @@ Log::Sink gSink;
 
 const char* Prefix(LogKind kind) {
     switch (kind) {
-        case LogKind::Message: return "";
-        case LogKind::Warning: return "warning: ";
-        case LogKind::Error: return "error: ";
+        case LogKind::Message:
+            return "";
+        case LogKind::Warning:
+            return "warning: ";
+        case LogKind::Error:
+            return "error: ";
     }
     return "";
 }
@@ -22,8 +25,12 @@ const char* Prefix(LogKind kind) {
 const StaticState::Registration kReset{[] { Log::Reset(); }};
 }  // namespace
 
-void Log::SetEnabled(bool enabled) { gEnabled = enabled; }
-bool Log::Enabled() { return gEnabled; }
+void Log::SetEnabled(bool enabled) {
+    gEnabled = enabled;
+}
+bool Log::Enabled() {
+    return gEnabled;
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     std::swap(gSink, sink);
@@ -39,6 +46,8 @@ void Log::Write(LogKind kind, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(kind), static_cast<int>(line.size()), line.data());
 }
 
-void Log::Reset() { gEnabled = true; }
+void Log::Reset() {
+    gEnabled = true;
+}
 
 }  // namespace Engine

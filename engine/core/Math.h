@@ -39,7 +39,9 @@ struct Rect {
     float XMax() const { return x + width; }
     float YMax() const { return y + height; }
     Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    bool Contains(Vector2 p) const { return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax(); }
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax();
+    }
 };
 
 // Rotation from Euler angles in degrees, applied z, then x, then y (the usual game

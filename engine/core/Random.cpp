@@ -17,7 +17,9 @@ void Random::InitState(std::uint64_t seed) {
     gGenerator.seed(seed);
 }
 
-std::uint64_t Random::Seed() { return gSeed; }
+std::uint64_t Random::Seed() {
+    return gSeed;
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -31,8 +33,12 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * unit;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
-std::mt19937_64& Random::Generator() { return gGenerator; }
+std::mt19937_64& Random::Generator() {
+    return gGenerator;
+}
 
 }  // namespace Engine

@@ -17,8 +17,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target), life_(target ? target->Life() : nullptr) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return life_ && life_->alive ? target_ : nullptr; }
     T* operator->() const {

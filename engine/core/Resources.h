@@ -14,7 +14,7 @@
 namespace Engine {
 
 class Resources {
-  public:
+public:
     static std::filesystem::path ContentFolder();
     // An empty path goes back to the default.
     static void SetContentFolder(const std::filesystem::path& folder);

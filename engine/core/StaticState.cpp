@@ -11,7 +11,9 @@ std::vector<std::function<void()>>& Resets() {
 }
 }  // namespace
 
-Registration::Registration(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+Registration::Registration(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+}
 
 void ResetAll() {
     for (auto& reset : Resets()) reset();

@@ -31,15 +31,17 @@ void Transform::SetLocalScale(Vector3 s) {
 
 const Matrix4& Transform::LocalToWorldMatrix() const {
     if (dirty_) {
-        Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                        glm::scale(Matrix4(1.0f), localScale_);
+        Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) *
+                        glm::mat4_cast(localRotation_) * glm::scale(Matrix4(1.0f), localScale_);
         world_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
         dirty_ = false;
     }
     return world_;
 }
 
-Vector3 Transform::Position() const { return Vector3(LocalToWorldMatrix()[3]); }
+Vector3 Transform::Position() const {
+    return Vector3(LocalToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(Vector3 p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);

@@ -41,7 +41,9 @@ public:
 
     void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
     // Turns by Euler degrees about the object's own axes.
-    void Rotate(Vector3 degrees) { SetLocalRotation(localRotation_ * QuaternionFromEuler(degrees)); }
+    void Rotate(Vector3 degrees) {
+        SetLocalRotation(localRotation_ * QuaternionFromEuler(degrees));
+    }
 
     Transform* Parent() const { return parent_; }
     // Moves under a new parent (nullptr: a root of the object's scene). With

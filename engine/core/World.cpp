@@ -33,7 +33,9 @@ World& World::Current() {
     return *current_;
 }
 
-World* World::TryCurrent() { return current_; }
+World* World::TryCurrent() {
+    return current_;
+}
 
 ConnectionId World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     const ConnectionId id = ++lastHookId_;
@@ -124,8 +126,8 @@ void World::RunUpdates(void (Component::*call)()) {
 // ---- objects ------------------------------------------------------------------
 
 GameObject* World::CreateObject(std::string name) {
-    auto object = std::unique_ptr<GameObject>(
-        new GameObject(std::move(name), scenes_->SceneForNewObjects()));
+    auto object =
+        std::unique_ptr<GameObject>(new GameObject(std::move(name), scenes_->SceneForNewObjects()));
     GameObject* raw = object.get();
     raw->worldIndex_ = objects_.size();
     objects_.push_back(std::move(object));
@@ -305,7 +307,8 @@ void World::DestroyComponentNow(Component& c) {
     if (c.awoken_) c.OnDestroy();
     Unlist(c);
     auto& list = c.gameObject_->components_;
-    list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }));
+    list.erase(
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }));
 }
 
 void World::ForEachObject(bool includeInactive,

@@ -22,17 +22,17 @@ namespace Engine {
 
 // The steps of one frame, in order.
 enum class FramePhase {
-    Input,          // platform events become this frame's input
-    FixedUpdate,    // physics-rate steps
-    Start,          // pending Starts
+    Input,        // platform events become this frame's input
+    FixedUpdate,  // physics-rate steps
+    Start,        // pending Starts
     Update,
-    Routines,       // next-frame, seconds and condition waits
+    Routines,  // next-frame, seconds and condition waits
     Tweens,
     LateUpdate,
     Render,
-    EndOfFrame,     // end-of-frame waits
-    Destroy,        // deferred destroys
-    SceneLoad,      // queued scene loads
+    EndOfFrame,  // end-of-frame waits
+    Destroy,     // deferred destroys
+    SceneLoad,   // queued scene loads
     Count
 };
 
@@ -172,11 +172,15 @@ T* World::FindService() const {
 }
 
 // The helpers game code calls, acting on the current world.
-inline void Destroy(GameObject* object, float delay = 0) { World::Current().Destroy(object, delay); }
+inline void Destroy(GameObject* object, float delay = 0) {
+    World::Current().Destroy(object, delay);
+}
 inline void Destroy(Component* component, float delay = 0) {
     World::Current().Destroy(component, delay);
 }
-inline void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
+inline void DontDestroyOnLoad(GameObject* object) {
+    World::Current().DontDestroyOnLoad(object);
+}
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {

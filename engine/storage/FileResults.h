@@ -26,7 +26,7 @@ struct ReadResult {
 // A write or delete either happened or failed with a message naming the file. There is
 // no default value, so no code path can report success without saying so.
 class [[nodiscard]] WriteResult {
-  public:
+public:
     static WriteResult Done() { return WriteResult{{}}; }
     static WriteResult Failed(std::string error) {
         return WriteResult{error.empty() ? std::string("failed for an unknown reason")
@@ -36,7 +36,7 @@ class [[nodiscard]] WriteResult {
     bool Ok() const { return error_.empty(); }
     const std::string& Error() const { return error_; }
 
-  private:
+private:
     explicit WriteResult(std::string error) : error_(std::move(error)) {}
     std::string error_;
 };

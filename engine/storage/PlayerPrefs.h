@@ -13,7 +13,7 @@ namespace Engine {
 class World;
 
 class PlayerPrefs {
-  public:
+public:
     static constexpr std::string_view kFileName = "PlayerPrefs.json";
 
     // A value stored under another type reads as the default.

@@ -20,7 +20,7 @@
 namespace Engine {
 
 class Sequence : public TweenSettings<Sequence> {
-  public:
+public:
     Sequence() = default;
     static Sequence Create();
 
@@ -37,7 +37,7 @@ class Sequence : public TweenSettings<Sequence> {
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float seconds, std::function<void()> callback);
 
-  private:
+private:
     Sequence(TweenManager* manager, TweenManager::Slot slot) : TweenSettings(manager, slot) {}
     TweenRecord* Editable(const char* what) const;
     // The tween's record if it can be nested in this sequence (else a warning).

@@ -52,7 +52,7 @@ Tween RotateTween(Transform& t, Getter get, Setter set, Vector3 end, float durat
 // A position moved along a path that begins where the position is when the tween starts.
 template <class Getter, class Setter>
 class PathTween final : public TweenValue {
-  public:
+public:
     PathTween(Getter get, Setter set, std::vector<Vector3> waypoints, PathType type, int resolution)
         : get_(get),
           set_(set),
@@ -76,7 +76,7 @@ class PathTween final : public TweenValue {
     void SetRelative(bool relative) override { relative_ = relative; }
     bool MakeFrom(bool) override { return false; }
 
-  private:
+private:
     Getter get_;
     Setter set_;
     std::vector<Vector3> waypoints_;

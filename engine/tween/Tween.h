@@ -34,7 +34,7 @@ class Sequence;
 
 // What every tween handle can tell and do.
 class TweenHandle {
-  public:
+public:
     TweenHandle() = default;
 
     // Alive: neither killed nor finished with auto-kill.
@@ -70,7 +70,7 @@ class TweenHandle {
                a.slot_.generation == b.slot_.generation;
     }
 
-  protected:
+protected:
     friend class Sequence;
     TweenHandle(TweenManager* manager, TweenManager::Slot slot) : manager_(manager), slot_(slot) {}
 
@@ -89,7 +89,7 @@ class TweenHandle {
     void ApplyTarget(Object* target);
     void ApplyCallback(TweenCallback TweenCallbacks::*which, std::function<void()> fn);
 
-  private:
+private:
     TweenManager* manager_ = nullptr;
     TweenManager::Slot slot_{0, 0};
 };
@@ -99,7 +99,7 @@ class TweenHandle {
 // nested in a sequence; callbacks and the target can be set at any time.
 template <class Self>
 class TweenSettings : public TweenHandle {
-  public:
+public:
     TweenSettings() = default;
 
     // Loops: -1 forever; 0 counts as 1.
@@ -157,11 +157,11 @@ class TweenSettings : public TweenHandle {
         return SetCallback(&TweenCallbacks::onRewind, std::move(fn));
     }
 
-  protected:
+protected:
     TweenSettings(TweenManager* manager, TweenManager::Slot slot) : TweenHandle(manager, slot) {}
     explicit TweenSettings(const TweenHandle& other) : TweenHandle(other) {}
 
-  private:
+private:
     Self& self() { return static_cast<Self&>(*this); }
     Self& SetCallback(TweenCallback TweenCallbacks::*which, std::function<void()> fn) {
         ApplyCallback(which, std::move(fn));
@@ -170,7 +170,7 @@ class TweenSettings : public TweenHandle {
 };
 
 class Tween : public TweenSettings<Tween> {
-  public:
+public:
     Tween() = default;
     // Any handle, a Sequence included, can be held as a Tween.
     Tween(const TweenHandle& other) : TweenSettings(other) {}
@@ -197,7 +197,7 @@ class Tween : public TweenSettings<Tween> {
     template <class T>
     Tween& From(const T& start);
 
-  private:
+private:
     Tween(TweenManager* manager, TweenManager::Slot slot) : TweenSettings(manager, slot) {}
     // The value part of a tween that has not started yet; `what` names the refused call.
     TweenValue* Value(const char* what) const;

@@ -12,7 +12,7 @@ namespace Engine {
 enum class PathType { Linear, CatmullRom };
 
 class TweenPath {
-  public:
+public:
     TweenPath(std::vector<Vector3> points, PathType type, int resolution);
 
     // The point at `fraction` (0..1, clamped) of the way along.
@@ -21,7 +21,7 @@ class TweenPath {
     Vector3 Start() const { return points_.front(); }
     Vector3 End() const { return points_.back(); }
 
-  private:
+private:
     Vector3 SegmentPoint(std::size_t segment, float t) const;
     // Catmull-Rom control point before or after the ends: the end mirrored.
     Vector3 Control(std::ptrdiff_t i) const;

@@ -17,7 +17,7 @@
 namespace Engine {
 
 class TweenPlayback {
-  public:
+public:
     explicit TweenPlayback(TweenManager& manager) : manager_(manager) {}
 
     // One frame of a playing, top-level tween: `delta` seconds of its own time.
@@ -46,7 +46,7 @@ class TweenPlayback {
     void Restart(TweenRecord& r, bool includeDelay);
     void Kill(TweenRecord& r, bool complete);
 
-  private:
+private:
     enum class Rest : std::uint8_t { None, Start, End };
     struct Spot {
         int loop = 0;

@@ -45,7 +45,7 @@ struct TweenMath<Quaternion> {
 };
 
 class TweenValue {
-  public:
+public:
     virtual ~TweenValue() = default;
     // Called once, when the tween first starts (after its delay).
     virtual void Begin() = 0;
@@ -61,7 +61,7 @@ class TweenValue {
 
 template <class T>
 class TypedTweenValue : public TweenValue {
-  public:
+public:
     // Starts from `start` instead of reading the target; the target jumps there now.
     virtual void SetStart(const T& start) = 0;
 };
@@ -76,7 +76,7 @@ struct KeepEnd {
 
 template <class T, class Getter, class Setter, class EndRule = KeepEnd>
 class PropertyTween final : public TypedTweenValue<T> {
-  public:
+public:
     PropertyTween(Getter getter, Setter setter, const T& end, EndRule rule = {})
         : getter_(std::move(getter)), setter_(std::move(setter)), target_(end), rule_(rule) {}
 
@@ -101,7 +101,7 @@ class PropertyTween final : public TypedTweenValue<T> {
         setter_(start);
     }
 
-  private:
+private:
     Getter getter_;
     Setter setter_;
     T target_;  // the end as asked for (relative or absolute)

@@ -24,7 +24,7 @@ public:
     using Action = std::function<void()>;
 
     class State {
-      public:
+    public:
         State(T label, Action onStart, Action onUpdate, Action onStop)
             : label(std::move(label)),
               onStart(std::move(onStart)),

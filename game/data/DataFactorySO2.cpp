@@ -107,9 +107,12 @@ PatternHomeItemSO* DataFactorySO2::FindPattern(int id) {
 
 const HomeItemSO* DataFactorySO2::FindItem(EItemType type, int id) const {
     switch (type) {
-        case EItemType::Paint: return FindPaint(id);
-        case EItemType::Sticker: return FindSticker(id);
-        case EItemType::Pattern: return FindPattern(id);
+        case EItemType::Paint:
+            return FindPaint(id);
+        case EItemType::Sticker:
+            return FindSticker(id);
+        case EItemType::Pattern:
+            return FindPattern(id);
     }
     return nullptr;
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/Png.h"
 #include "engine/render/ColorTableLayout.h"
+#include "engine/render/Png.h"
 
 namespace Game {
 

@@ -14,7 +14,7 @@
 namespace Testing {
 
 class ArtFolder {
-  public:
+public:
     ArtFolder() {
         static std::atomic<int> counter{0};
         root_ = std::filesystem::temp_directory_path() /
@@ -48,7 +48,7 @@ class ArtFolder {
         return Tools::Bake::Bake(Options(name));
     }
 
-  private:
+private:
     std::filesystem::path root_;
 };
 

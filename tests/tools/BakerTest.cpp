@@ -17,7 +17,7 @@ using Testing::SquareSvg;
 using Tools::Bake::ReadSpriteIndex;
 
 class Bake : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         art.Write("a/red.svg", SquareSvg("#ff0000", 32, 8));
         art.Write("a/blue.svg", SquareSvg("#0000ff", 32));

@@ -25,11 +25,12 @@ const std::vector<Hue>& AllHues();
 
 // xorshift32: tiny, fast and the same on every machine.
 class Rng {
-  public:
+public:
     explicit Rng(uint32_t seed) : s_(seed ? seed : 0x9e3779b9u) {}
     uint32_t Next();
     float Uniform(float lo, float hi);
-  private:
+
+private:
     uint32_t s_;
 };
 

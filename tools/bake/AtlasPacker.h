@@ -15,7 +15,7 @@ struct Placement {
 };
 
 class AtlasPacker {
-  public:
+public:
     AtlasPacker(int pageSize, int margin);
 
     // Places one w x h picture; opens a new page when no open page has room. Throws
@@ -28,7 +28,7 @@ class AtlasPacker {
     int UsedHeight(int page) const;
     int Margin() const { return margin_; }
 
-  private:
+private:
     struct Segment {
         int x, y, w;
     };

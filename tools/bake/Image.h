@@ -15,7 +15,7 @@ struct PixelRect {
 };
 
 class Image {
-  public:
+public:
     Image() = default;
     Image(int width, int height);
 
@@ -43,7 +43,7 @@ class Image {
     void WritePng(const std::filesystem::path& path) const;
     static std::optional<Image> ReadPng(const std::filesystem::path& path);
 
-  private:
+private:
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> rgba_;
 };

@@ -9,7 +9,7 @@
 namespace Tools::Bake {
 
 class LabelFont {
-  public:
+public:
     // Throws std::runtime_error when FreeType cannot open the font.
     explicit LabelFont(const std::filesystem::path& file);
     ~LabelFont();
@@ -20,7 +20,7 @@ class LabelFont {
     // Draws `text` with its baseline at y, starting at x, in an opaque colour.
     void Draw(Image& target, const std::string& text, int x, int y, int pixelSize, uint32_t rgb);
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

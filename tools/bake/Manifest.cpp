@@ -15,7 +15,7 @@ using Params = std::map<std::string, std::string>;
 namespace {
 
 class ContentError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -138,7 +138,8 @@ void ApplySettings(const Context& ctx, const json& entry, const json& defaults,
     recipe.twoX = Field<bool>(ctx, entry, defaults, "2x", false);
     recipe.atlas = Field<std::string>(ctx, entry, defaults, "atlas", "");
     recipe.wrap = Field<std::string>(ctx, entry, defaults, "wrap", "clamp");
-    if (recipe.wrap != "clamp" && recipe.wrap != "repeat") ctx.Fail("'wrap' must be clamp or repeat");
+    if (recipe.wrap != "clamp" && recipe.wrap != "repeat")
+        ctx.Fail("'wrap' must be clamp or repeat");
     if (recipe.wrap == "repeat" && !recipe.atlas.empty())
         ctx.Fail("a repeating picture needs its own texture (no 'atlas')");
     recipe.pixelsPerUnit = Field<float>(ctx, entry, defaults, "ppu", 100.0f);

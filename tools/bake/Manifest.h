@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/bake/SpriteEntry.h"
 #include "engine/render/ColorTableLayout.h"
+#include "tools/bake/SpriteEntry.h"
 
 namespace Tools::Bake {
 

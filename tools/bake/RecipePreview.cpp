@@ -6,8 +6,8 @@
 #include <cmath>
 #include <optional>
 
-#include "tools/bake/CairoImage.h"
 #include "engine/render/ColorTableLayout.h"
+#include "tools/bake/CairoImage.h"
 
 namespace Tools::Bake {
 
@@ -16,7 +16,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 class Pictures {
-  public:
+public:
     Pictures(const SpriteIndex& index, const std::map<std::string, Image>& textures)
         : index_(index), textures_(textures) {}
 
@@ -31,7 +31,7 @@ class Pictures {
         return it == index_.sprites.end() ? nullptr : &it->second;
     }
 
-  private:
+private:
     const SpriteIndex& index_;
     const std::map<std::string, Image>& textures_;
 };

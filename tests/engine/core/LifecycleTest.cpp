@@ -63,7 +63,8 @@ TEST_F(LifecycleTest, RunsCallsInOrderAcrossFrames) {
     EXPECT_TRUE(TakeCalls().empty()) << "destroy waits for the end of the frame";
     EXPECT_TRUE(go->IsAlive());
     StepFrames(1);
-    EXPECT_EQ(TakeCalls(), (Calls{"r.OnDisable", "r.OnDestroy"})) << "a doomed object no longer updates";
+    EXPECT_EQ(TakeCalls(), (Calls{"r.OnDisable", "r.OnDestroy"}))
+        << "a doomed object no longer updates";
 }
 
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
@@ -76,7 +77,8 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     StepFrames(1);
     EXPECT_EQ(TakeCalls(), (Calls{"s.Start", "s.Update", "c.Awake", "c.OnEnable", "s.LateUpdate"}));
     StepFrames(1);
-    EXPECT_EQ(TakeCalls(), (Calls{"c.Start", "s.Update", "c.Update", "s.LateUpdate", "c.LateUpdate"}));
+    EXPECT_EQ(TakeCalls(),
+              (Calls{"c.Start", "s.Update", "c.Update", "s.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyInAwakeSkipsEnableStartAndUpdate) {

@@ -30,14 +30,17 @@ protected:
         auto& scenes = world().scenes();
         for (int i = 0; i < 3; ++i) {
             scenes.Register(i, "S" + std::to_string(i), [i](Scene&) {
-                GameObject::Create("obj" + std::to_string(i))->AddComponent<Probe>("s" + std::to_string(i));
+                GameObject::Create("obj" + std::to_string(i))
+                    ->AddComponent<Probe>("s" + std::to_string(i));
             });
         }
-        scenes.sceneLoaded.Subscribe([this](Scene* s, LoadSceneMode) { log.push_back("loaded " + s->Name()); });
+        scenes.sceneLoaded.Subscribe(
+            [this](Scene* s, LoadSceneMode) { log.push_back("loaded " + s->Name()); });
         scenes.activeSceneChanged.Subscribe([this](Scene* from, Scene* to) {
             log.push_back("active " + from->Name() + ">" + to->Name());
         });
-        scenes.sceneUnloaded.Subscribe([this](Scene* s) { log.push_back("unloaded " + s->Name()); });
+        scenes.sceneUnloaded.Subscribe(
+            [this](Scene* s) { log.push_back("unloaded " + s->Name()); });
     }
     ~SceneTest() override { gLog = nullptr; }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
@@ -50,7 +53,8 @@ TEST_F(SceneTest, LoadedIsRaisedAfterAwakeAndEnableAndBeforeStart) {
     world().scenes().LoadScene(1);
     EXPECT_TRUE(Take().empty()) << "a load happens at the end of the frame";
     StepFrames(1);
-    EXPECT_EQ(Take(), (Lines{"unloaded Untitled", "s1.Awake", "s1.OnEnable", "active Untitled>S1", "loaded S1"}));
+    EXPECT_EQ(Take(), (Lines{"unloaded Untitled", "s1.Awake", "s1.OnEnable", "active Untitled>S1",
+                             "loaded S1"}));
     StepFrames(1);
     EXPECT_EQ(Take(), (Lines{"s1.Start"}));
     EXPECT_EQ(world().scenes().GetActiveScene()->Name(), "S1");
@@ -68,8 +72,8 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsObjectsMarkedToStay) {
 
     world().scenes().LoadScene(1);
     StepFrames(1);
-    EXPECT_EQ(Take(), (Lines{"s0.Start", "k.Start", "s0.OnDestroy", "unloaded S0", "s1.Awake", "s1.OnEnable",
-                             "active S0>S1", "loaded S1"}));
+    EXPECT_EQ(Take(), (Lines{"s0.Start", "k.Start", "s0.OnDestroy", "unloaded S0", "s1.Awake",
+                             "s1.OnEnable", "active S0>S1", "loaded S1"}));
     EXPECT_TRUE(keeperRef);
     EXPECT_FALSE(s0);
     EXPECT_EQ(world().scenes().SceneCount(), 1);
@@ -90,7 +94,8 @@ TEST_F(SceneTest, AsyncAdditiveLoadCompletesAFrameLaterAndUnloads) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(Take(), (Lines{"s2.Awake", "s2.OnEnable", "loaded S2"}));
     EXPECT_EQ(world().scenes().SceneCount(), 2);
-    EXPECT_EQ(world().scenes().GetActiveScene()->Name(), "S0") << "additive loads leave the active scene";
+    EXPECT_EQ(world().scenes().GetActiveScene()->Name(), "S0")
+        << "additive loads leave the active scene";
 
     world().scenes().UnloadSceneAsync(world().scenes().GetSceneByBuildIndex(2));
     StepFrames(2);
@@ -105,7 +110,8 @@ TEST_F(SceneTest, ApplicationNotificationsReachComponentsAndListeners) {
         void OnApplicationQuit() override { log->push_back("quit"); }
     };
     GameObject::Create("w")->AddComponent<Watcher>()->log = &log;
-    world().applicationPaused.Subscribe([this](bool p) { log.push_back(p ? "signal pause" : "signal resume"); });
+    world().applicationPaused.Subscribe(
+        [this](bool p) { log.push_back(p ? "signal pause" : "signal resume"); });
     world().SetApplicationPaused(true);
     world().SetApplicationPaused(true);
     world().SetApplicationPaused(false);

@@ -13,7 +13,7 @@ TEST(Signal, RaiseWorksOnTheListAsItWasAndSkipsListenersRemovedMeanwhile) {
     ConnectionId second = 0;
     signal.Subscribe([&](int v) {
         calls.push_back(v);
-        signal.Unsubscribe(second);                             // removed before its turn
+        signal.Unsubscribe(second);                                  // removed before its turn
         signal.Subscribe([&](int w) { calls.push_back(100 + w); });  // joins the next raise
     });
     second = signal.Subscribe([&](int v) { calls.push_back(-v); });

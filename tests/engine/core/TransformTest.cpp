@@ -39,7 +39,8 @@ TEST_F(TransformTest, WorldPlacementFollowsParentAndSurvivesReparenting) {
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
-    for (Vector3 e : {Vector3{0, 0, 45}, Vector3{30, 0, 0}, Vector3{10, 20, 30}, Vector3{0, 0, 270}}) {
+    for (Vector3 e :
+         {Vector3{0, 0, 45}, Vector3{30, 0, 0}, Vector3{10, 20, 30}, Vector3{0, 0, 270}}) {
         auto* go = GameObject::Create("e");
         go->transform().SetLocalEulerAngles(e);
         ExpectNear(go->transform().LocalEulerAngles(), e, 1e-3f);

@@ -10,7 +10,7 @@ using namespace Engine;
 namespace {
 
 class ResourcesTest : public ::testing::Test {
-  protected:
+protected:
     ResourcesTest() {
         StaticState::ResetAll();
         Resources::SetContentFolder(content.Path() / "content");

@@ -15,14 +15,14 @@ namespace {
 
 // Sets an environment variable (or unsets it, for nullopt) until the end of the scope.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         Apply(value);
     }
     ~ScopedEnv() { Apply(old_); }
 
-  private:
+private:
     void Apply(const std::optional<std::string>& value) {
         if (value) {
             ::setenv(name_, value->c_str(), 1);
@@ -35,7 +35,7 @@ class ScopedEnv {
 };
 
 class DataFolderTest : public ::testing::Test {
-  protected:
+protected:
     DataFolderTest() { StaticState::ResetAll(); }
     ~DataFolderTest() override { StaticState::ResetAll(); }
 };

@@ -13,7 +13,7 @@ using namespace Engine;
 namespace {
 
 class PlayerPrefsTest : public Testing::TestWorld {
-  protected:
+protected:
     PlayerPrefsTest() {
         Log::SetSink([this](LogKind kind, std::string_view line) {
             lines.push_back({kind, std::string(line)});

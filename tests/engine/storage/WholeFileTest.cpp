@@ -12,7 +12,7 @@ using namespace Engine;
 namespace {
 
 class WholeFileTest : public ::testing::Test {
-  protected:
+protected:
     WholeFileTest() { StaticState::ResetAll(); }
     ~WholeFileTest() override { StaticState::ResetAll(); }
 

@@ -10,7 +10,7 @@ using namespace Engine;
 namespace {
 
 class SequenceTest : public Testing::TestWorld {
-  protected:
+protected:
     std::vector<std::string> log;
 
     Tween Linear(float& v, float end, float duration) {

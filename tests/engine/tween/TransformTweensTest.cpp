@@ -8,7 +8,7 @@ using namespace Engine;
 namespace {
 
 class TransformTweensTest : public Testing::TestWorld {
-  protected:
+protected:
     Transform& Make(const char* name, Transform* parent = nullptr) {
         return GameObject::Create(name, parent)->transform();
     }

@@ -10,7 +10,7 @@ using namespace Engine;
 namespace {
 
 class TweenPlaybackTest : public Testing::TestWorld {
-  protected:
+protected:
     float value = 0;
     std::vector<std::string> log;
 

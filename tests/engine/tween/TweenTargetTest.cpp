@@ -12,7 +12,7 @@ namespace {
 
 // A component whose value a tween drives; it counts the writes it receives.
 class Gauge : public Component {
-  public:
+public:
     float Level() const { return level_; }
     void SetLevel(float v) {
         level_ = v;
@@ -20,12 +20,12 @@ class Gauge : public Component {
     }
     int writes = 0;
 
-  private:
+private:
     float level_ = 0;
 };
 
 class TweenTargetTest : public Testing::TestWorld {
-  protected:
+protected:
     Gauge* MakeGauge(const char* name = "gauge") {
         return GameObject::Create(name)->AddComponent<Gauge>();
     }
