@@ -39,6 +39,7 @@
 #include "game/home/HomeGameManager.h"
 #include "tests/platform/ChildProcess.h"
 #include "tests/platform/VirtualDisplay.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -203,16 +204,16 @@ BENCHMARK(BM_HeadlessStartToHome)->UseManualTime()->Unit(benchmark::kMillisecond
 // A returning player's data folder, made once: the bot plays the guided design and a
 // level headless.
 const std::filesystem::path& PlayedDataFolder() {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                           ("glamoria-played-" + std::to_string(getpid()));
-        std::filesystem::remove_all(data);
+    // Removed with the folder when the benchmark program ends.
+    static const Testing::TempFolder folder;
+    static const std::filesystem::path data = [] {
+        const std::filesystem::path played = folder.Path() / "data";
         Testing::ChildProcess bot(
-            {GameBinary(), "--headless", "--bot", "--levels", "1", "--data-dir", data.string()});
+            {GameBinary(), "--headless", "--bot", "--levels", "1", "--data-dir", played.string()});
         bot.Wait(std::chrono::seconds(300));
-        return data;
+        return played;
     }();
-    return folder;
+    return data;
 }
 
 // The user and system time a process has used, in seconds.
