@@ -183,10 +183,10 @@ double Ground(double x, int w, int h, int map) {
 }
 
 std::string GroundPath(int w, int h, int map, double lift) {
-    std::string d = "M0 " + N(h);
+    std::string d = Cat("M0 ", N(h));
     for (int i = 0; i <= 96; ++i) {
         const double x = w * i / 96.0;
-        d += "L" + N(x) + " " + N(Ground(x, w, h, map) - lift);
+        d += Cat("L", N(x), " ", N(Ground(x, w, h, map) - lift));
     }
     return d + "L" + N(w) + " " + N(h) + "Z";
 }

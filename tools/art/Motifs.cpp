@@ -14,9 +14,9 @@ std::string P(double x, double y) {
 }  // namespace
 
 std::string Heart(double r) {
-    return "M" + P(0, 0.92 * r) + "C" + P(-1.25 * r, 0.05 * r) + " " + P(-0.75 * r, -0.95 * r) +
-           " " + P(0, -0.38 * r) + "C" + P(0.75 * r, -0.95 * r) + " " + P(1.25 * r, 0.05 * r) +
-           " " + P(0, 0.92 * r) + "Z";
+    return Cat("M", P(0, 0.92 * r), "C", P(-1.25 * r, 0.05 * r), " ", P(-0.75 * r, -0.95 * r), " ",
+               P(0, -0.38 * r), "C", P(0.75 * r, -0.95 * r), " ", P(1.25 * r, 0.05 * r), " ",
+               P(0, 0.92 * r), "Z");
 }
 
 std::string Star(double r, int points, double inner) {
@@ -24,35 +24,34 @@ std::string Star(double r, int points, double inner) {
     for (int i = 0; i < points * 2; ++i) {
         const double a = -kPi / 2 + i * kPi / points;
         const double rr = (i % 2 ? inner : 1.0) * r;
-        d += (i ? "L" : "M") + P(std::cos(a) * rr, std::sin(a) * rr);
+        d += i ? "L" : "M";
+        d += P(std::cos(a) * rr, std::sin(a) * rr);
     }
     return d + "Z";
 }
 
 std::string Sparkle(double r) {
     const double k = 0.16 * r;
-    return "M" + P(0, -r) + "Q" + P(k, -k) + " " + P(r, 0) + "Q" + P(k, k) + " " + P(0, r) + "Q" +
-           P(-k, k) + " " + P(-r, 0) + "Q" + P(-k, -k) + " " + P(0, -r) + "Z";
+    return Cat("M", P(0, -r), "Q", P(k, -k), " ", P(r, 0), "Q", P(k, k), " ", P(0, r), "Q",
+               P(-k, k), " ", P(-r, 0), "Q", P(-k, -k), " ", P(0, -r), "Z");
 }
 
 std::string Crescent(double r) {
     // Outer circle from top to bottom round the left, inner arc back with a flatter curve.
-    return "M" + P(0.35 * r, -0.94 * r) + "A" + N(r) + " " + N(r) + " 0 1 0 " +
-           P(0.35 * r, 0.94 * r) + "A" + N(1.05 * r) + " " + N(1.05 * r) + " 0 0 1 " +
-           P(0.35 * r, -0.94 * r) + "Z";
+    return Cat("M", P(0.35 * r, -0.94 * r), "A", N(r), " ", N(r), " 0 1 0 ", P(0.35 * r, 0.94 * r),
+               "A", N(1.05 * r), " ", N(1.05 * r), " 0 0 1 ", P(0.35 * r, -0.94 * r), "Z");
 }
 
 std::string Drop(double r) {
-    return "M" + P(0, -r) + "C" + P(0.35 * r, -0.45 * r) + " " + P(0.7 * r, -0.05 * r) + " " +
-           P(0.7 * r, 0.3 * r) + "A" + N(0.7 * r) + " " + N(0.7 * r) + " 0 0 1 " +
-           P(-0.7 * r, 0.3 * r) + "C" + P(-0.7 * r, -0.05 * r) + " " + P(-0.35 * r, -0.45 * r) +
-           " " + P(0, -r) + "Z";
+    return Cat("M", P(0, -r), "C", P(0.35 * r, -0.45 * r), " ", P(0.7 * r, -0.05 * r), " ",
+               P(0.7 * r, 0.3 * r), "A", N(0.7 * r), " ", N(0.7 * r), " 0 0 1 ",
+               P(-0.7 * r, 0.3 * r), "C", P(-0.7 * r, -0.05 * r), " ", P(-0.35 * r, -0.45 * r), " ",
+               P(0, -r), "Z");
 }
 
 std::string Leaf(double r) {
-    return "M" + P(0, -r) + "C" + P(0.75 * r, -0.5 * r) + " " + P(0.7 * r, 0.5 * r) + " " +
-           P(0, r) + "C" + P(-0.7 * r, 0.5 * r) + " " + P(-0.75 * r, -0.5 * r) + " " + P(0, -r) +
-           "Z";
+    return Cat("M", P(0, -r), "C", P(0.75 * r, -0.5 * r), " ", P(0.7 * r, 0.5 * r), " ", P(0, r),
+               "C", P(-0.7 * r, 0.5 * r), " ", P(-0.75 * r, -0.5 * r), " ", P(0, -r), "Z");
 }
 
 std::string Flower(double r, int petals, const std::string& petal, const std::string& middle) {
@@ -75,7 +74,7 @@ std::string Cloud(double r, const std::string& fill) {
 }
 
 std::string Diamond(double r) {
-    return "M" + P(0, -r) + "L" + P(0.62 * r, 0) + "L" + P(0, r) + "L" + P(-0.62 * r, 0) + "Z";
+    return Cat("M", P(0, -r), "L", P(0.62 * r, 0), "L", P(0, r), "L", P(-0.62 * r, 0), "Z");
 }
 
 std::string Paw(double r, const std::string& fill) {

@@ -3,6 +3,7 @@
 // source, number formatting, and document wrappers.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tools::Art {
@@ -36,6 +37,15 @@ private:
 
 // Fixed-point text for coordinates: "12.5", never locale-dependent.
 std::string N(double v);
+
+// The pieces joined into one string sized once: path data is built from many short parts.
+template <class... Parts>
+std::string Cat(const Parts&... parts) {
+    std::string out;
+    out.reserve((std::string_view(parts).size() + ...));
+    (out.append(std::string_view(parts)), ...);
+    return out;
+}
 
 std::string Document(int width, int height, const std::string& defs, const std::string& body);
 
