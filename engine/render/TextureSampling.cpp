@@ -335,6 +335,12 @@ bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int
         row = blended;
     }
     std::uint32_t fx = q.fx - (static_cast<std::uint32_t>(first) << kFractionBits);
+    if (q.dx == 1u << kFractionBits && ((fx >> 8) & 0xFF) == 0) {
+        // One whole texel a pixel (a picture stretched only upwards, or moved by part of a
+        // pixel upwards): blending across leaves the texels as they are.
+        std::memcpy(out + begin, row + (fx >> kFractionBits), (end - begin) * sizeof(Pixel32));
+        return true;
+    }
     int i = begin;
     // Four pixels per step: positions in one vector, whose 16-bit halves are the texel
     // index (high) and the fraction (high byte of the low half).

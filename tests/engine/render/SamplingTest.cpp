@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, SamplingTest,
     ::testing::Values(
         MappingCase{"Copy", 1, 0, 0, 0, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"RowWholeTexelsShiftedUp", 1, 0, 0, 0.013, FilterMode::Bilinear,
+                    WrapMode::Clamp},
         MappingCase{"RowMagnified", 2.7, 0, 0.01, 0.2, FilterMode::Bilinear, WrapMode::Clamp},
         MappingCase{"RowMinified", 0.3, 0, 0.3, 0.1, FilterMode::Bilinear, WrapMode::Clamp},
         MappingCase{"RowFlipped", 1.6, 3.14159265358979, 0.9, 0.7, FilterMode::Bilinear,
@@ -147,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"TileEdgesRowFlipped", 1.6, 3.14159265358979, 0.9, 0.7, FilterMode::Bilinear,
                     WrapMode::Clamp, Holes::TileEdges},
         MappingCase{"TileEdgesRowMuchMagnified", 6.3, 0, 0.02, 0.1, FilterMode::Bilinear,
+                    WrapMode::Clamp, Holes::TileEdges},
+        MappingCase{"TileEdgesRowWholeTexelsShiftedUp", 1, 0, 0, 0.013, FilterMode::Bilinear,
                     WrapMode::Clamp, Holes::TileEdges},
         MappingCase{"TileEdgesTurned", 1.9, 0.4, 0.2, -0.1, FilterMode::Bilinear, WrapMode::Clamp,
                     Holes::TileEdges},
