@@ -94,8 +94,11 @@ void DrawList::Clear(const Color& color, std::optional<RectInt> region) {
 void DrawList::ClearMask(std::optional<RectInt> region) {
     Command c;
     c.kind = CommandKind::ClearMask;
-    c.bounds = region ? region->Intersect(TargetBounds()) : TargetBounds();
-    if (!c.bounds.IsEmpty()) commands_.push_back(c);
+    const RectInt asked = region ? region->Intersect(TargetBounds()) : TargetBounds();
+    c.bounds = asked.Intersect(maskWritten_);
+    if (c.bounds.IsEmpty()) return;
+    commands_.push_back(c);
+    if (Inside(maskWritten_, asked)) maskWritten_ = {};
 }
 
 bool DrawList::DrawQuad(const QuadDraw& quad) {
@@ -134,6 +137,7 @@ RectInt DrawList::DrawMask(const MaskDraw& mask) {
         return {};
     }
     c.program.samplers[0] = BindTexture(*mask.texture, MapRect(c, mask.uv));
+    maskWritten_ = maskWritten_.Union(c.bounds);
     return c.bounds;
 }
 

@@ -66,7 +66,8 @@ public:
     bool DrawQuad(const QuadDraw& quad);
     // Returns the pixels it may touch (empty: none).
     RectInt DrawMask(const MaskDraw& mask);
-    // Sets the mask buffer of the region (the whole target when none) back to zero.
+    // Sets the mask buffer of the region (the whole target when none) back to zero; none is
+    // added where no mask was written since the last clear.
     void ClearMask(std::optional<RectInt> region = {});
 
     size_t CommandCount() const { return commands_.size(); }
@@ -94,6 +95,9 @@ private:
     int width_;
     int height_;
     std::vector<Command> commands_;
+    // Where the mask buffer may hold something other than zero: all of it at first, then
+    // what mask writes touched since a clear covered it. Clears keep to it.
+    RectInt maskWritten_{0, 0, width_, height_};
 };
 
 }  // namespace Engine

@@ -23,8 +23,14 @@ constexpr double kPositionLimit = 1e12;
 // Texels a span may pre-blend between two rows (a little more than a chunk's worth).
 constexpr int kRowCache = 2 * kSpanChunk + 8;
 
+// Rounded half away from zero, as std::llround, without the library call: within the
+// limits the whole part and the rest are exact.
 std::int64_t ToFixed(double v) {
-    return std::llround(std::clamp(v * kOne, -kPositionLimit, kPositionLimit));
+    const double x = std::clamp(v * kOne, -kPositionLimit, kPositionLimit);
+    if (std::isnan(x)) return std::llround(x);
+    const auto whole = static_cast<std::int64_t>(x);
+    const double rest = x - static_cast<double>(whole);
+    return whole + (rest >= 0.5) - (rest <= -0.5);
 }
 
 struct SpanStart {
@@ -55,6 +61,20 @@ std::uint32_t Fraction8(std::int64_t f) {
 }
 int Whole(std::int64_t f) {
     return static_cast<int>(f >> kFractionBits);
+}
+
+// Asks for the cache lines of `count` texels from `from` on, ahead of their use: the rows
+// of a picture the next row of pixels reads lie a whole texture row apart, where the
+// processor's own prefetching finds them late.
+void PrefetchTexels(const Pixel32* from, int count) {
+    constexpr int kLine = 64 / sizeof(Pixel32);
+    for (int k = 0; k < count; k += kLine) __builtin_prefetch(from + k);
+    if (count > 0) __builtin_prefetch(from + count - 1);
+}
+
+// The texture row that the next row of pixels reads first, for a span at position fy.
+int NextRow(const TextureSampler& s, std::int64_t fy) {
+    return std::clamp(Whole(fy + ToFixed(s.tyy)), 0, s.height - 1);
 }
 
 // Where results go: whole pixels or only their alpha.
@@ -104,6 +124,7 @@ bool TryCopy(const TextureSampler& s, const SpanStart& p, int count, const Sink&
         return false;
     const int ix = Whole(p.fx), iy = Whole(p.fy);
     if (ix < 0 || ix + count > s.width || iy < 0 || iy >= s.height) return false;
+    PrefetchTexels(s.texels + static_cast<size_t>(NextRow(s, p.fy)) * s.width + ix, count);
     sink.Copy(s.texels + static_cast<size_t>(iy) * s.width + ix, count);
     return true;
 }
@@ -295,6 +316,10 @@ bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int
     const std::uint32_t fy = (q.fy >> 8) & 0xFF;
     const Pixel32* row0 = s.texels + static_cast<size_t>(q.fy >> kFractionBits) * s.width + first;
     const Pixel32* row = row0;
+    const int next = NextRow(s, q.fy);
+    PrefetchTexels(s.texels + static_cast<size_t>(next) * s.width + first, texels);
+    if (next + 1 < s.height)
+        PrefetchTexels(s.texels + static_cast<size_t>(next + 1) * s.width + first, texels);
     alignas(16) Pixel32 blended[kRowCache];
     if (fy != 0) {
         const Pixel32* row1 = row0 + s.width;
@@ -310,6 +335,12 @@ bool InsideRowPixels(const TextureSampler& s, const SpanStart& p, int begin, int
         row = blended;
     }
     std::uint32_t fx = q.fx - (static_cast<std::uint32_t>(first) << kFractionBits);
+    if (q.dx == 1u << kFractionBits && ((fx >> 8) & 0xFF) == 0) {
+        // One whole texel a pixel (a picture stretched only upwards, or moved by part of a
+        // pixel upwards): blending across leaves the texels as they are.
+        std::memcpy(out + begin, row + (fx >> kFractionBits), (end - begin) * sizeof(Pixel32));
+        return true;
+    }
     int i = begin;
     // Four pixels per step: positions in one vector, whose 16-bit halves are the texel
     // index (high) and the fraction (high byte of the low half).
@@ -365,6 +396,44 @@ std::uint8_t ChunkTiles(const TextureSampler& s, const SpanStart& p, int first, 
     return wanted;
 }
 
+// An inside run along one row of texels (no rotation): it crosses one row of tiles, so
+// each stretch of tiles with the same plain flags is found by reading the flags one after
+// another, and its pixels by one division. The stretches at the run's ends are written
+// from the flags, and inner ones that cover at least kInnerChunk pixels.
+template <class Sink, class Draw>
+void SkippingPlainTileColumns(const TextureSampler& s, const SpanStart& p, int begin, int end,
+                              std::uint8_t wanted, const Sink& sink, Draw&& draw) {
+    constexpr int kTile = Texture::kTile;
+    const std::uint8_t* flags = s.tiles + static_cast<size_t>(Whole(p.fy) / kTile) * s.tileColumns;
+    const std::int64_t first = p.fx + p.dx * begin;
+    const auto column = [&](int i) { return Whole(first + p.dx * (i - begin)) / kTile; };
+    // The pixels of the run that read tile columns a .. b (a <= b).
+    const auto pixels = [&](int a, int b) {
+        const IndexRange r = Within(first - (std::int64_t{a} * kTile << kFractionBits), p.dx,
+                                    end - begin, (b - a + 1) * kTile - 1);
+        return IndexRange{begin + r.begin, begin + r.end};
+    };
+    const int step = p.dx >= 0 ? 1 : -1;
+    const int stop = column(end - 1) + step;
+    int pending = begin;
+    for (int tile = column(begin); tile != stop;) {
+        const std::uint8_t plain = flags[tile] & wanted;
+        int next = tile + step;
+        while (next != stop && (flags[next] & wanted) == plain) next += step;
+        if (plain != 0) {
+            const IndexRange r = pixels(std::min(tile, next - step), std::max(tile, next - step));
+            if (r.begin < r.end &&
+                (r.begin == begin || r.end == end || r.end - r.begin >= kInnerChunk)) {
+                if (pending < r.begin) draw(pending, r.begin);
+                sink.Plain(plain, r.begin, r.end);
+                pending = r.end;
+            }
+        }
+        tile = next;
+    }
+    if (pending < end) draw(pending, end);
+}
+
 // An inside run: the pieces that read only plain tiles (the sink's kPlainTiles) are
 // written from the tiles' flags, `draw` reads the rest.
 template <class Sink, class Draw>
@@ -373,6 +442,10 @@ void SkippingPlainTiles(const TextureSampler& s, const SpanStart& p, int begin, 
     const std::uint8_t wanted = s.tileKinds & Sink::kPlainTiles;
     if (wanted == 0 || s.tilesOf->Version() != s.tilesVersion) {
         draw(begin, end);
+        return;
+    }
+    if (p.dy == 0) {
+        SkippingPlainTileColumns(s, p, begin, end, wanted, sink, draw);
         return;
     }
     // About a tile's worth of texels per check.

@@ -90,11 +90,18 @@ void MaskUI::Open(bool hideHand) {
     if (canvas) canvas->SetEnabled(true);
     if (hideHand && hand) hand->SetLocalScale({0, 0, 0});
     if (scaleTrans) scaleTrans->SetLocalScale({kOpenScale, kOpenScale, 0});
+    ShowFocus(false);
     sequence.Kill();
+}
+
+void MaskUI::ShowFocus(bool shown) {
+    if (scaleTrans) scaleTrans->gameObject().SetActive(shown);
+    if (cover) cover->SetActive(shown);
 }
 
 void MaskUI::CloseOn(Engine::Vector3 screenPoint, float scale) {
     if (!scaleTrans) return;
+    ShowFocus(true);
     scaleTrans->SetPosition({screenPoint.x, screenPoint.y, 0});
     if (hand) {
         const float toScreen = canvas ? canvas->ScaleFactor() : 1;

@@ -35,6 +35,7 @@ public:
     // Set in the scene.
     Engine::Ref<Engine::Canvas> canvas;
     Engine::Ref<Engine::Transform> scaleTrans;  // the spotlight
+    Engine::Ref<Engine::GameObject> cover;      // dark outside the spotlight
     Engine::Ref<Engine::Camera> cam;
     Engine::Ref<Engine::Transform> hand;
     Engine::Ref<Engine::GameObject> bg;  // the veil of the opening, gone once a spotlight closed
@@ -64,6 +65,10 @@ private:
     // The canvas on with the spotlight wide open; `hideHand` puts the hand away first.
     void Open(bool hideHand);
     void CloseOn(Engine::Vector3 screenPoint, float scale);
+    // The spotlight and the cover around it, put away while the spotlight is wide open:
+    // the whole screen lies inside it then, so they show nothing, yet drawing them would
+    // cost every redrawn pixel.
+    void ShowFocus(bool shown);
 
     Engine::Sequence sequence;
 };

@@ -122,6 +122,7 @@ MaskUI* BuildTutorialMask(Engine::Camera& camera, bool openingVeil) {
     mask->scaleTrans = &spot;
     Engine::Image* cover = AddCover(root, "Cover", kCover);
     cover->SetMaskInteraction(Engine::MaskInteraction::VisibleOutsideMask);
+    mask->cover = &cover->gameObject();
     if (openingVeil) mask->bg = &AddCover(root, "Veil", kVeil)->gameObject();
     // The dashed ring follows the spotlight; the hand's fingertip rests on the target.
     Engine::RectTransform& ring = AddRect(spot, "Ring", kCentre, kSpotlightSize, {0, 0});

@@ -163,6 +163,48 @@ TEST(RasterizerTest, MaskedDrawsBlendEachPixelByItsMaskFactor) {
     }
 }
 
+// A list's first mask clear covers what it is asked to (the buffer holds what it held);
+// later ones keep to where masks were written since, and none is added where nothing was.
+TEST(RasterizerTest, MaskClearsKeepToWhereMasksWereWritten) {
+    constexpr int kW = 40, kH = 6;
+    auto opaque = Texture::Create(2, 2);
+    opaque->Fill({1, 1, 1, 1});
+    RenderTarget target(kW, kH);
+    ThreadPool pool(1);
+    const auto maskOver = [&](DrawList& list, const Rect& r) {
+        MaskDraw m;
+        m.geometry = QuadGeometry::FromRect(r);
+        m.texture = opaque.get();
+        list.DrawMask(m);
+    };
+    {  // leaves the mask buffer set on the left
+        DrawList list(kW, kH);
+        maskOver(list, {0, 0, 20, kH});
+        ExecuteDrawList(list, target, pool);
+    }
+    const Color background{0, 0, 1, 1}, paint{1, 0, 0, 1};
+    DrawList list(kW, kH);
+    list.Clear(background);
+    list.ClearMask();
+    ASSERT_EQ(list.CommandCount(), 2u) << "the first clear stays: the buffer held a mask";
+    list.ClearMask();
+    EXPECT_EQ(list.CommandCount(), 2u) << "nothing was written since";
+    maskOver(list, {4, 0, 8, kH});
+    list.ClearMask();
+    EXPECT_EQ(list.Commands().back().bounds, (RectInt{4, 0, 8, kH}));
+    maskOver(list, {30, 0, 6, kH});
+    QuadDraw q;
+    q.geometry = QuadGeometry::FromRect({0, 0, kW, kH});
+    q.color = paint;
+    q.maskInteraction = MaskInteraction::VisibleInsideMask;
+    list.DrawQuad(q);
+    ExecuteDrawList(list, target, pool);
+    for (int x = 0; x < kW; ++x) {
+        const Color expected = x >= 30 && x < 36 ? paint : background;
+        EXPECT_EQ(target.color().GetPixel32(x, 3), PremultipliedPixel(expected)) << "x " << x;
+    }
+}
+
 TEST(RasterizerTest, QuadsSharingEdgesDrawEveryPixelOnce) {
     // A turned square cut into a 3 x 3 grid of parallelograms, as 9-slicing does.
     const float angle = 0.3f;

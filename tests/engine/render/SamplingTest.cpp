@@ -12,17 +12,26 @@ using namespace Engine;
 
 namespace {
 
-// Random premultiplied texels; with holes, squares of 13 x 13 texels in a chequer, clear
-// and opaque in turn (tiles to skip, and runs going in and out of them).
-TexturePtr Noise(int w, int h, FilterMode filter, WrapMode wrap, bool holes) {
+// Random premultiplied texels, with holes (tiles to skip, and runs going in and out of
+// them): squares of 13 x 13 texels in a chequer, clear and opaque in turn; or clear squares
+// of 9 x 9 texels every 16, which make clear tiles whose next tile starts a texel before
+// the random texels do (a pixel counted in the wrong tile reads them).
+enum class Holes { None, Chequer, TileEdges };
+
+TexturePtr Noise(int w, int h, FilterMode filter, WrapMode wrap, Holes holes) {
     auto t = Texture::Create(w, h);
     std::mt19937 rng(99);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const std::uint32_t a = rng() % 256;
             const Pixel32 p = PackPixel(rng() % (a + 1), rng() % (a + 1), rng() % (a + 1), a);
-            const bool square = holes && (x / 13 + y / 13) % 2 == 0;
-            t->MutableRow(y)[x] = !square ? p : (x / 13) % 2 == 0 ? 0 : p | 0xFF000000u;
+            Pixel32& texel = t->MutableRow(y)[x];
+            if (holes == Holes::TileEdges) {
+                texel = x % 16 < 9 && y % 16 < 9 ? 0 : p;
+                continue;
+            }
+            const bool square = holes == Holes::Chequer && (x / 13 + y / 13) % 2 == 0;
+            texel = !square ? p : (x / 13) % 2 == 0 ? 0 : p | 0xFF000000u;
         }
     }
     t->MarkModified();
@@ -66,7 +75,7 @@ struct MappingCase {
     double u0, v0;
     FilterMode filter;
     WrapMode wrap;
-    bool holes = false;
+    Holes holes = Holes::None;
 };
 
 class SamplingTest : public ::testing::TestWithParam<MappingCase> {};
@@ -74,8 +83,10 @@ class SamplingTest : public ::testing::TestWithParam<MappingCase> {};
 TEST_P(SamplingTest, SpansMatchTheSteppedBilinearValue) {
     const MappingCase& c = GetParam();
     const TexturePtr texture = Noise(37, 29, c.filter, c.wrap, c.holes);
-    if (c.holes) {
+    if (c.holes != Holes::None) {
         ASSERT_GT(texture->Tiles().clearCount, 0);
+    }
+    if (c.holes == Holes::Chequer) {
         ASSERT_GT(texture->Tiles().opaqueCount, 0);
     }
     // u, v of a pixel centre: turned by angle, scale pixels per texel, starting at (u0, v0).
@@ -105,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, SamplingTest,
     ::testing::Values(
         MappingCase{"Copy", 1, 0, 0, 0, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"RowWholeTexelsShiftedUp", 1, 0, 0, 0.013, FilterMode::Bilinear,
+                    WrapMode::Clamp},
         MappingCase{"RowMagnified", 2.7, 0, 0.01, 0.2, FilterMode::Bilinear, WrapMode::Clamp},
         MappingCase{"RowMinified", 0.3, 0, 0.3, 0.1, FilterMode::Bilinear, WrapMode::Clamp},
         MappingCase{"RowFlipped", 1.6, 3.14159265358979, 0.9, 0.7, FilterMode::Bilinear,
@@ -116,13 +129,35 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"PointTurned", 1.3, 0.3, 0.1, 0.1, FilterMode::Point, WrapMode::Clamp},
         MappingCase{"PointRepeat", 0.7, -0.5, 2.2, -1.6, FilterMode::Point, WrapMode::Repeat},
         MappingCase{"HolesRowMagnified", 2.7, 0, 0.01, 0.2, FilterMode::Bilinear, WrapMode::Clamp,
-                    true},
+                    Holes::Chequer},
         MappingCase{"HolesRowMinified", 0.7, 0, 0.3, 0.1, FilterMode::Bilinear, WrapMode::Clamp,
-                    true},
+                    Holes::Chequer},
+        MappingCase{"HolesRowFlipped", 1.6, 3.14159265358979, 0.9, 0.7, FilterMode::Bilinear,
+                    WrapMode::Clamp, Holes::Chequer},
+        MappingCase{"HolesRowNearlyOneToOne", 1, 0, 0.013, 0.2, FilterMode::Bilinear,
+                    WrapMode::Clamp, Holes::Chequer},
+        MappingCase{"HolesRowMuchMagnified", 6.3, 0, 0.02, 0.1, FilterMode::Bilinear,
+                    WrapMode::Clamp, Holes::Chequer},
+        MappingCase{"HolesRowFlippedMagnified", 5.2, 3.14159265358979, 0.95, 0.6,
+                    FilterMode::Bilinear, WrapMode::Clamp, Holes::Chequer},
+        MappingCase{"HolesRowRepeat", 3.1, 0, 0.77, -0.4, FilterMode::Bilinear, WrapMode::Repeat,
+                    Holes::Chequer},
+        MappingCase{"TileEdgesRowMagnified", 2.3, 0, 0.01, 0.2, FilterMode::Bilinear,
+                    WrapMode::Clamp, Holes::TileEdges},
+        MappingCase{"TileEdgesRowMinified", 0.7, 0, 0.3, 0.1, FilterMode::Bilinear, WrapMode::Clamp,
+                    Holes::TileEdges},
+        MappingCase{"TileEdgesRowFlipped", 1.6, 3.14159265358979, 0.9, 0.7, FilterMode::Bilinear,
+                    WrapMode::Clamp, Holes::TileEdges},
+        MappingCase{"TileEdgesRowMuchMagnified", 6.3, 0, 0.02, 0.1, FilterMode::Bilinear,
+                    WrapMode::Clamp, Holes::TileEdges},
+        MappingCase{"TileEdgesRowWholeTexelsShiftedUp", 1, 0, 0, 0.013, FilterMode::Bilinear,
+                    WrapMode::Clamp, Holes::TileEdges},
+        MappingCase{"TileEdgesTurned", 1.9, 0.4, 0.2, -0.1, FilterMode::Bilinear, WrapMode::Clamp,
+                    Holes::TileEdges},
         MappingCase{"HolesTurned", 1.9, 0.4, 0.2, -0.1, FilterMode::Bilinear, WrapMode::Clamp,
-                    true},
+                    Holes::Chequer},
         MappingCase{"HolesTurnedRepeat", 0.45, 0.7, -3.3, 5.1, FilterMode::Bilinear,
-                    WrapMode::Repeat, true}),
+                    WrapMode::Repeat, Holes::Chequer}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

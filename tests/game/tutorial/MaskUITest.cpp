@@ -5,6 +5,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SpriteLibrary.h"
 #include "framework/events/Messenger.h"
 #include "game/data/DataMain.h"
 #include "game/scenes/ingame/TutorialAssembly.h"
@@ -64,6 +66,38 @@ TEST_F(MaskUITest, OnAFirstStartTheMaskIsUpWideOpenWithTheVeil) {
 TEST_F(MaskUITest, LaterStartsBeginWithoutIt) {
     Build();
     EXPECT_FALSE(mask->IsShown());
+}
+
+// Wide open, the whole screen lies inside the spotlight: the spotlight, its ring and the
+// cover around it are put away, and the screen is what drawing them would give.
+TEST_F(MaskUITest, WideOpenTheSpotlightAndCoverArePutAwayAndShowNothing) {
+    ASSERT_NE(Engine::SpriteLibrary::Find("ui/spotlight"), nullptr);
+    ASSERT_NE(Engine::SpriteLibrary::Find("ui/spotlight-ring"), nullptr);
+    Build(true);
+    ASSERT_TRUE(mask->IsShown());
+    EXPECT_FALSE(mask->scaleTrans->gameObject().ActiveSelf());
+    EXPECT_FALSE(mask->cover->ActiveSelf());
+    auto& render = world().Service<Engine::RenderService>();
+    const auto screen = [&] {
+        Engine::RenderTarget target(kScreenWidth, kScreenHeight);
+        render.RenderScreenInto(target);
+        const auto pixels = target.color().Pixels();
+        return std::vector<Engine::Pixel32>(pixels.begin(), pixels.end());
+    };
+    const std::vector<Engine::Pixel32> putAway = screen();
+    mask->scaleTrans->gameObject().SetActive(true);
+    mask->cover->SetActive(true);
+    EXPECT_TRUE(screen() == putAway) << "the wide-open spotlight or its cover shows something";
+}
+
+TEST_F(MaskUITest, AHintBringsTheSpotlightAndCoverBackAsItCloses) {
+    Build(true);
+    Show(P::OpenPaintPopup, {400, 150, 0});
+    EXPECT_TRUE(mask->scaleTrans->gameObject().ActiveSelf());
+    EXPECT_TRUE(mask->cover->ActiveSelf());
+    StepSeconds(MaskUI::kCloseSeconds + 0.02f);
+    Show(P::Color, {700, 900, 0});
+    EXPECT_TRUE(mask->cover->ActiveSelf()) << "an item hint opens and closes again at once";
 }
 
 struct ShownCase {
