@@ -15,7 +15,9 @@
 // - BM_IdleWindowCpu: the game in its real window (on a virtual X display, SDL's silent
 //   audio driver), a returning player left alone on the home screen (level 0) or on a
 //   level's overview (level 1): cpu_percent is the share of one core the process takes
-//   over kIdleSeconds, read from /proc, once the screen has settled.
+//   over kIdleSeconds, read from /proc, once the screen has settled. The run's script
+//   waits until the home screen takes taps and the game says so in its log; the
+//   benchmark watches for that line rather than guessing how long the start takes.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -29,6 +31,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -231,14 +234,33 @@ double CpuSeconds(pid_t pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Wall seconds from the start until the home screen has come and settled: the start
-// scene, the loading screen and the home's arrival take about 13.6 s.
-constexpr int kHomeSettleSeconds = 18;
-// The level panel's place on the 1080 x 1920 canvas (y up) and the seconds the level
-// takes to open and settle after the tap.
+// The line the game's script runner writes once the home screen takes taps, and how long
+// the start may take to get there on a loaded machine.
+constexpr std::string_view kHomeLine = "script: the home screen takes taps";
+constexpr auto kHomeTimeout = std::chrono::seconds(120);
+// Seconds after that until the window has gone over to its idle pace (the home's last
+// motion that ends by itself, then the pause after the last input).
+constexpr int kHomeSettleSeconds = 4;
+// The level panel's place on the 1080 x 1920 canvas (y up), the pause before the tap and
+// the seconds the level takes to open and settle after it.
 constexpr int kPanelX = 540, kPanelY = 1100;
+constexpr int kBeforeTapSeconds = 1;
 constexpr int kLevelSettleSeconds = 8;
 constexpr int kIdleSeconds = 20;
+
+// Whether the game's log says the home screen takes taps before the time is up (or the
+// game ends). The log is a file the benchmark looks at a few times a second.
+bool WaitForHome(const std::filesystem::path& log, Testing::ChildProcess& game) {
+    const auto deadline = Clock::now() + kHomeTimeout;
+    while (Clock::now() < deadline && game.Running()) {
+        std::ifstream in(log);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        if (text.find(kHomeLine) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
 
 void BM_IdleWindowCpu(benchmark::State& state) {
     if (Testing::VirtualDisplay::FindXvfb().empty()) {
@@ -261,8 +283,9 @@ void BM_IdleWindowCpu(benchmark::State& state) {
                               std::filesystem::copy_options::recursive);
         {
             std::ofstream script(run / "idle.jsonl");
+            script << "{\"action\": \"wait\", \"until\": \"home\"}\n";
             if (level) {
-                script << "{\"action\": \"wait\", \"seconds\": " << kHomeSettleSeconds - 1
+                script << "{\"action\": \"wait\", \"seconds\": " << kBeforeTapSeconds
                        << "}\n{\"action\": \"tap\", \"at\": [" << kPanelX << ", " << kPanelY
                        << "]}\n";
             }
@@ -273,8 +296,12 @@ void BM_IdleWindowCpu(benchmark::State& state) {
             {GameBinary(), "--window", std::to_string(width) + "x" + std::to_string(height),
              "--data-dir", (run / "data").string(), "--script", (run / "idle.jsonl").string()},
             {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"}, (run / "game.log").string());
-        std::this_thread::sleep_for(
-            std::chrono::seconds(kHomeSettleSeconds + (level ? kLevelSettleSeconds : 0)));
+        if (!WaitForHome(run / "game.log", game)) {
+            state.SkipWithError("the home screen did not come; see the game's game.log");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(
+            level ? kBeforeTapSeconds + kLevelSettleSeconds : kHomeSettleSeconds));
         const double cpu0 = CpuSeconds(game.Pid());
         const auto start = Clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));

@@ -3,8 +3,9 @@
 // binary's `--help` run, which is the floor any run of the process pays (loading it and
 // its libraries). Nothing here polls: the floor waits for the process's end in a blocking
 // wait, and the first frame is the moment the game's line saying so arrives through a
-// pipe. Each first-frame benchmark reports its median over the floor's median as the
-// counter ratio_to_help.
+// pipe. The first frame is one of the first scene: the scene is built before it. Each
+// first-frame benchmark reports its median over the floor's median as the counter
+// ratio_to_help.
 // - BM_FirstPresentedFrame: the engine showcase (every kind of picture the engine draws).
 // - BM_GameFirstPresentedFrame: the game itself, for a returning player (the data folder
 //   the first run made).

@@ -96,12 +96,15 @@ Engine::MouseButton Button(const json& line) {
 }
 
 ScriptAction ParseWait(const json& line) {
-    AllowOnly(line, "wait", {"seconds", "frames"});
-    const bool seconds = line.contains("seconds");
-    if (seconds == line.contains("frames"))
-        Fail("wait needs exactly one of 'seconds' and 'frames'");
-    if (seconds) return WaitSeconds{Seconds(line["seconds"], "seconds")};
-    return WaitFrames{Frames(line["frames"])};
+    AllowOnly(line, "wait", {"seconds", "frames", "until"});
+    const int given = static_cast<int>(line.contains("seconds")) +
+                      static_cast<int>(line.contains("frames")) +
+                      static_cast<int>(line.contains("until"));
+    if (given != 1) Fail("wait needs exactly one of 'seconds', 'frames' and 'until'");
+    if (line.contains("seconds")) return WaitSeconds{Seconds(line["seconds"], "seconds")};
+    if (line.contains("frames")) return WaitFrames{Frames(line["frames"])};
+    if (line["until"] != "home") Fail("'until' must be \"home\"");
+    return WaitForHome{};
 }
 
 ScriptAction ParsePointer(const json& line, std::string_view action, PointerKind kind) {

@@ -3,6 +3,7 @@
 // ScriptRunner. Blank lines are skipped.
 //
 //   {"action": "wait", "seconds": 0.5}            real seconds (or "frames": 10)
+//   {"action": "wait", "until": "home"}           until the home screen takes taps
 //   {"action": "tap", "at": [540, 960]}           press, a frame, release, a frame
 //   {"action": "press", "at": [540, 960], "button": "right"}
 //   {"action": "move", "at": [600, 900]}
@@ -45,6 +46,8 @@ struct WaitSeconds {
 struct WaitFrames {
     int frames = 0;
 };
+// Until the home screen has come and takes taps (said in the log when it does).
+struct WaitForHome {};
 enum class PointerKind { Tap, Press, Move, Release };
 struct PointerAction {
     PointerKind kind = PointerKind::Tap;
@@ -70,8 +73,9 @@ struct ScreenshotAction {
 };
 struct QuitAction {};
 
-using ScriptAction = std::variant<WaitSeconds, WaitFrames, PointerAction, DragAction, WheelAction,
-                                  KeyAction, PauseAction, ScreenshotAction, QuitAction>;
+using ScriptAction =
+    std::variant<WaitSeconds, WaitFrames, WaitForHome, PointerAction, DragAction, WheelAction,
+                 KeyAction, PauseAction, ScreenshotAction, QuitAction>;
 
 struct ScriptStep {
     int line = 0;  // counted from 1

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderService.h"
+#include "game/home/HomeGameManager.h"
 
 namespace Game::App {
 
@@ -76,6 +77,13 @@ bool ScriptRunner::Run(Engine::World&, const WaitSeconds& wait, float frameSecon
 
 bool ScriptRunner::Run(Engine::World&, const WaitFrames& wait, float) {
     return pass_ >= wait.frames;
+}
+
+bool ScriptRunner::Run(Engine::World&, const WaitForHome&, float) {
+    const HomeGameManager* home = HomeGameManager::Instance();
+    if (!home || !home->Uncovered()) return false;
+    Engine::Log::Message("script: the home screen takes taps");
+    return true;
 }
 
 Engine::Vector2 ScriptRunner::ToScreen(Engine::World& world, const ScriptPoint& point) {

@@ -38,6 +38,7 @@ private:
     bool Run(Engine::World& world, const ScriptStep& step, float frameSeconds);
     bool Run(Engine::World&, const WaitSeconds& wait, float frameSeconds);
     bool Run(Engine::World&, const WaitFrames& wait, float frameSeconds);
+    bool Run(Engine::World&, const WaitForHome& wait, float frameSeconds);
     bool Run(Engine::World& world, const PointerAction& pointer, float frameSeconds);
     bool Run(Engine::World& world, const DragAction& drag, float frameSeconds);
     bool Run(Engine::World& world, const WheelAction& wheel, float frameSeconds);

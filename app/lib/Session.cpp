@@ -125,6 +125,8 @@ Session::Session(const Options& options, std::optional<ScriptRunner> script,
         player->AddComponent<Bot>(options_.levels, bot_, design);
         Engine::DontDestroyOnLoad(player);
     }
+    // The first scene is built before the first frame, so that frame already shows it.
+    world_.scenes().ProcessQueuedLoads();
     loop_.emplace(*platform_, world_, script_ ? &*script_ : nullptr,
                   FrameLoopSettings{options_.frames, options_.headless});
 }

@@ -30,26 +30,35 @@ struct SortKey {
     }
 };
 
-// The innermost enabled sorting group that holds the object (its own included).
-const SortingGroup* GroupOf(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t; t = t->Parent()) {
-        if (const auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->Enabled())
-            return g;
-    }
-    return nullptr;
-}
+// The innermost enabled sorting group that holds an object (its own included), each
+// object's answer found once a pass: the objects of one hierarchy share their ancestors'.
+class GroupFinder {
+public:
+    const SortingGroup* Of(const GameObject& object) { return Of(object.transform()); }
 
-const SortingGroup* ParentGroupOf(const SortingGroup& group) {
-    const Transform* parent = group.transform().Parent();
-    return parent ? GroupOf(parent->gameObject()) : nullptr;
-}
-
-bool InGroup(const SortingGroup* inner, const SortingGroup* scope) {
-    for (const SortingGroup* g = inner; g; g = ParentGroupOf(*g)) {
-        if (g == scope) return true;
+    const SortingGroup* ParentOf(const SortingGroup& group) {
+        const Transform* parent = group.transform().Parent();
+        return parent ? Of(*parent) : nullptr;
     }
-    return false;
-}
+
+    bool InGroup(const SortingGroup* inner, const SortingGroup* scope) {
+        for (const SortingGroup* g = inner; g; g = ParentOf(*g)) {
+            if (g == scope) return true;
+        }
+        return false;
+    }
+
+private:
+    const SortingGroup* Of(const Transform& t) {
+        if (const auto it = known_.find(&t); it != known_.end()) return it->second;
+        const SortingGroup* group = t.gameObject().GetComponent<SortingGroup>();
+        if (!group || !group->Enabled()) group = t.Parent() ? Of(*t.Parent()) : nullptr;
+        known_.emplace(&t, group);
+        return group;
+    }
+
+    std::unordered_map<const Transform*, const SortingGroup*> known_;
+};
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x <= b.XMax() && b.x <= a.XMax() && a.y <= b.YMax() && b.y <= a.YMax();
@@ -58,8 +67,8 @@ bool Overlaps(const Rect& a, const Rect& b) {
 // The sort tree: node 0 is the camera's top level, groups are inner nodes.
 class SortTree {
 public:
-    SortTree(const SortingLayers& layers, const Matrix4& worldToTarget)
-        : layers_(layers), worldToTarget_(worldToTarget) {
+    SortTree(const SortingLayers& layers, const Matrix4& worldToTarget, GroupFinder& groups)
+        : layers_(layers), worldToTarget_(worldToTarget), groupOf_(groups) {
         nodes_.emplace_back();
     }
 
@@ -68,7 +77,7 @@ public:
         leaf.key = {layers_.ValueOf(r.SortingLayerID()), r.SortingOrder(), DepthOf(r.transform()),
                     r.Serial()};
         leaf.renderer = &r;
-        const int parent = NodeFor(GroupOf(r.gameObject()), r.Serial());
+        const int parent = NodeFor(groupOf_.Of(r.gameObject()), r.Serial());
         nodes_.push_back(leaf);
         nodes_[static_cast<size_t>(parent)].children.push_back(static_cast<int>(nodes_.size()) - 1);
     }
@@ -93,7 +102,7 @@ private:
     int NodeFor(const SortingGroup* group, std::uint64_t serial) {
         if (!group) return 0;
         if (auto it = groups_.find(group); it != groups_.end()) return it->second;
-        const int parent = NodeFor(ParentGroupOf(*group), serial);
+        const int parent = NodeFor(groupOf_.ParentOf(*group), serial);
         Node node;
         node.key = {layers_.ValueOf(group->SortingLayerID()), group->SortingOrder(),
                     DepthOf(group->transform()), serial};
@@ -120,6 +129,7 @@ private:
 
     const SortingLayers& layers_;
     Matrix4 worldToTarget_;
+    GroupFinder& groupOf_;
     std::vector<Node> nodes_;
     std::unordered_map<const SortingGroup*, int> groups_;
 };
@@ -128,21 +138,21 @@ private:
 class MaskState {
 public:
     MaskState(const Camera& camera, const CameraPassInputs& in, const Rect& visible, DrawList& list,
-              const Matrix4& worldToTarget)
-        : list_(list), layers_(in.layers), worldToTarget_(worldToTarget) {
+              const Matrix4& worldToTarget, GroupFinder& groups)
+        : list_(list), layers_(in.layers), worldToTarget_(worldToTarget), groupOf_(groups) {
         for (SpriteMask* m : in.masks) {
             if (m->sprite() && camera.Sees(m->gameObject().Layer()) &&
                 Overlaps(m->WorldBounds(), visible)) {
-                masks_.push_back({m, GroupOf(m->gameObject())});
+                masks_.push_back({m, groupOf_.Of(m->gameObject())});
             }
         }
     }
 
     void Prepare(const Renderer& r) {
         std::vector<const SpriteMask*> wanted;
-        const SortingGroup* group = GroupOf(r.gameObject());
+        const SortingGroup* group = groupOf_.Of(r.gameObject());
         for (const Entry& e : masks_) {
-            if ((!e.scope || InGroup(group, e.scope)) && InRange(*e.mask, r))
+            if ((!e.scope || groupOf_.InGroup(group, e.scope)) && InRange(*e.mask, r))
                 wanted.push_back(e.mask);
         }
         if (known_ && wanted == current_) return;
@@ -182,16 +192,15 @@ private:
     DrawList& list_;
     const SortingLayers& layers_;
     Matrix4 worldToTarget_;
+    GroupFinder& groupOf_;
     std::vector<Entry> masks_;
     std::vector<const SpriteMask*> current_;
     RectInt written_;
     bool known_ = false;  // the buffer's content before the first write is unknown
 };
 
-}  // namespace
-
 std::vector<const Renderer*> DrawingOrder(const Camera& camera, const CameraPassInputs& in,
-                                          int targetWidth, int targetHeight) {
+                                          int targetWidth, int targetHeight, GroupFinder& groups) {
     const Rect visible = camera.VisibleWorldRect(targetWidth, targetHeight);
     std::vector<Renderer*> seen;
     for (Renderer* r : in.renderers) {
@@ -202,17 +211,26 @@ std::vector<const Renderer*> DrawingOrder(const Camera& camera, const CameraPass
     // however the renderers were registered.
     std::sort(seen.begin(), seen.end(),
               [](const Renderer* a, const Renderer* b) { return a->Serial() < b->Serial(); });
-    SortTree tree(in.layers, camera.WorldToTargetMatrix(targetWidth, targetHeight));
+    SortTree tree(in.layers, camera.WorldToTargetMatrix(targetWidth, targetHeight), groups);
     for (const Renderer* r : seen) tree.Add(*r);
     return tree.Flatten();
+}
+
+}  // namespace
+
+std::vector<const Renderer*> DrawingOrder(const Camera& camera, const CameraPassInputs& in,
+                                          int targetWidth, int targetHeight) {
+    GroupFinder groups;
+    return DrawingOrder(camera, in, targetWidth, targetHeight, groups);
 }
 
 void AddCameraPass(const Camera& camera, const CameraPassInputs& in, DrawList& list) {
     const int w = list.TargetWidth(), h = list.TargetHeight();
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) list.Clear(camera.BackgroundColor());
     const Matrix4 worldToTarget = camera.WorldToTargetMatrix(w, h);
-    const std::vector<const Renderer*> order = DrawingOrder(camera, in, w, h);
-    MaskState masks(camera, in, camera.VisibleWorldRect(w, h), list, worldToTarget);
+    GroupFinder groups;
+    const std::vector<const Renderer*> order = DrawingOrder(camera, in, w, h, groups);
+    MaskState masks(camera, in, camera.VisibleWorldRect(w, h), list, worldToTarget, groups);
     RenderContext context(camera, list, worldToTarget);
     for (const Renderer* r : order) {
         if (r->GetMaskInteraction() != MaskInteraction::None) masks.Prepare(*r);

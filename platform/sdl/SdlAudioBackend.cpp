@@ -5,12 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "platform/sdl/SdlSubsystems.h"
 
 namespace Engine {
 
 namespace {
+#if defined(__linux__)
+constexpr int kWorkerNiceness = 10;
+#endif
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -53,6 +62,12 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 void SdlAudioBackend::RunWorker() {
+#if defined(__linux__)
+    // Making clips ahead of need is background work: on a busy machine the start's
+    // picture decoding and first frames go first (a clip wanted sooner is made at once by
+    // whoever wants it).
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+#endif
     for (;;) {
         Slot* slot = nullptr;
         {

@@ -4,8 +4,8 @@
 // each playlist controller has a channel of its own; a voice takes a free channel,
 // untagged, for as long as it plays.
 //
-// Clips are synthesised on two worker threads from the moment they are added, so the
-// window opens without waiting for them. A sound asked for before its samples are
+// Clips are synthesised on two worker threads of low priority from the moment they are
+// added, so the window opens without waiting for them. A sound asked for before its samples are
 // ready is finished on the spot; a music track starts as soon as its samples are.
 #include <SDL_mixer.h>
 

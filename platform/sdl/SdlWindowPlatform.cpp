@@ -24,10 +24,12 @@ namespace {
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 // Once the player has let go for this long and nothing that ends by itself is moving,
 // all that moves is idle motion (pulses, glows and spins that loop forever, a mascot
-// breathing): the world is stepped at this pace for it, which such slow motion hardly
-// shows, and the loop sleeps in between.
+// breathing): the world is stepped at this pace for it and the loop sleeps in between.
+// Motion that slow reads as smooth at twelve pictures a second (hand-drawn animation's
+// pace "on twos"); each step redraws the moving things' regions, so stepping more often
+// costs in proportion and shows the eye little more.
 constexpr double kSettleSeconds = 1.5;
-constexpr double kIdleFrameSeconds = 1.0 / 20.0;
+constexpr double kIdleFrameSeconds = 1.0 / 12.0;
 // While nothing of the window shows, the loop checks back this often.
 constexpr Uint32 kIdleMilliseconds = 50;
 // While nothing moves, it waits for an event this long at most.
@@ -178,9 +180,9 @@ float SdlWindowPlatform::FrameSeconds() {
         WaitForEvent(std::min(untilDue, kIdleFrameSeconds - SecondsSince(lastFrame_)));
     } else {
         // Keep to about sixty frames a second also where presenting does not wait for the
-        // display (no vertical sync, a virtual display).
+        // display (no vertical sync, a virtual display); the first frame goes up at once.
         const double left = kTargetFrameSeconds - SecondsSince(lastFrame_);
-        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+        if (firstFrameShown_ && left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     }
     const double measured = SecondsSince(lastFrame_);
     lastFrame_ = SDL_GetPerformanceCounter();
@@ -213,6 +215,20 @@ void SdlWindowPlatform::CopyRect(const RenderTarget& frame, const RectInt& r,
     }
 }
 
+void SdlWindowPlatform::FillBars(const RenderTarget& frame, SDL_Surface& surface) const {
+    const Letterbox& box = events_.letterbox();
+    const int w = frame.Width(), h = frame.Height();
+    const Uint32 color = SDL_MapRGB(surface.format, kBars[0], kBars[1], kBars[2]);
+    // Above, below, left of and right of the picture, which covers the rest.
+    const SDL_Rect bars[4] = {{0, 0, surface.w, box.y},
+                              {0, box.y + h, surface.w, surface.h - box.y - h},
+                              {0, box.y, box.x, h},
+                              {box.x + w, box.y, surface.w - box.x - w, h}};
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(&surface, &bar, color);
+    }
+}
+
 void SdlWindowPlatform::Show(const RenderTarget& frame, std::span<const RectInt> regions,
                              bool whole) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -223,7 +239,7 @@ void SdlWindowPlatform::Show(const RenderTarget& frame, std::span<const RectInt>
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     const RectInt all{0, 0, frame.Width(), frame.Height()};
     if (whole) {
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kBars[0], kBars[1], kBars[2]));
+        FillBars(frame, *surface);
         regions = std::span<const RectInt>(&all, 1);
     }
     std::vector<SDL_Rect> sent;

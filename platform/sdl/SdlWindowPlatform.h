@@ -12,7 +12,7 @@
 //
 // Pacing: about sixty frames a second while the player acts (and for a moment after),
 // while anything plays that comes to an end and while a routine waits frame by frame;
-// twenty while only idle motion goes on (pulses, glows and spins that loop forever, a
+// twelve while only idle motion goes on (pulses, glows and spins that loop forever, a
 // mascot breathing); when the last frame changed nothing and no tween plays, the loop
 // sleeps until an event arrives, a routine's time comes or a quarter of a second passes
 // (for components that watch the clock), and so while the application is paused (the
@@ -71,6 +71,8 @@ private:
     // surface and sends them to the display; everything, bars included, when whole.
     void Show(const RenderTarget& frame, std::span<const RectInt> regions, bool whole);
     void CopyRect(const RenderTarget& frame, const RectInt& r, SDL_Surface& surface) const;
+    // Paints the bars beside where the frame goes.
+    void FillBars(const RenderTarget& frame, SDL_Surface& surface) const;
     // How often to step: every frame while the player acts or anything plays that comes
     // to an end; at the idle pace while only idle motion goes on (tweens that loop
     // forever, frames that keep changing); not until an event (or a routine's time, or a

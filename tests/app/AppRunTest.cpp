@@ -66,6 +66,8 @@ TEST_F(AppRunTest, TheDemoGoesFromTheLoadingScreenHomeAndIntoTheLevelAndWritesIt
     }
     EXPECT_TRUE(levelStarted);
     EXPECT_TRUE(nailSelected);
+    // The script waited for the home screen by the game's state, and the log says when.
+    EXPECT_NE(Output().find("script: the home screen takes taps"), std::string::npos) << Output();
 }
 
 TEST_F(AppRunTest, ABadScriptStopsTheRunBeforeAnythingIsTouched) {

@@ -21,6 +21,8 @@ TEST(ScriptParse, ReadsEveryActionWithItsValues) {
         const auto wait = std::get<WaitSeconds>(ParseOne(R"({"action":"wait","seconds":0.25})"));
         EXPECT_FLOAT_EQ(wait.seconds, 0.25f);
         EXPECT_EQ(std::get<WaitFrames>(ParseOne(R"({"action":"wait","frames":12})")).frames, 12);
+        EXPECT_TRUE(
+            std::holds_alternative<WaitForHome>(ParseOne(R"({"action":"wait","until":"home"})")));
     }
     {
         const auto tap = std::get<PointerAction>(ParseOne(R"({"action":"tap","at":[540,960.5]})"));
@@ -96,9 +98,13 @@ TEST(ScriptParse, NamesTheFirstBadLineAndWhatIsWrong) {
          "s.jsonl:2: 'units' must be \"canvas\" or \"world\""},
         {R"({"action":"press","at":[1,2],"button":"middle"})",
          "s.jsonl:2: 'button' must be \"left\" or \"right\""},
-        {R"({"action":"wait"})", "s.jsonl:2: wait needs exactly one of 'seconds' and 'frames'"},
+        {R"({"action":"wait"})",
+         "s.jsonl:2: wait needs exactly one of 'seconds', 'frames' and 'until'"},
         {R"({"action":"wait","seconds":1,"frames":2})",
-         "s.jsonl:2: wait needs exactly one of 'seconds' and 'frames'"},
+         "s.jsonl:2: wait needs exactly one of 'seconds', 'frames' and 'until'"},
+        {R"({"action":"wait","until":"home","frames":2})",
+         "s.jsonl:2: wait needs exactly one of 'seconds', 'frames' and 'until'"},
+        {R"({"action":"wait","until":"level"})", "s.jsonl:2: 'until' must be \"home\""},
         {R"({"action":"wait","seconds":-1})",
          "s.jsonl:2: 'seconds' must be between 0 and 86400 seconds"},
         {R"({"action":"wait","seconds":"1"})", "s.jsonl:2: 'seconds' must be a number"},
