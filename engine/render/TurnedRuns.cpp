@@ -8,6 +8,7 @@
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define GLAMORIA_TURNED_AVX2 1
+#include <immintrin.h>
 #else
 #define GLAMORIA_TURNED_AVX2 0
 #endif
@@ -71,62 +72,98 @@ void Portable(const Run& r, int count, Pixel32* px) {
 
 #define GLAMORIA_AVX2 __attribute__((target("avx2")))
 
-using U16x16 = std::uint16_t __attribute__((vector_size(32)));
-using U32x8 = std::uint32_t __attribute__((vector_size(32)));
-
-GLAMORIA_AVX2 inline U16x16 Lerp(U16x16 a, U16x16 b, U16x16 w) {
-    return ((a << 8) + (b - a) * w + 128) >> 8;
-}
-GLAMORIA_AVX2 inline U16x16 MulDiv255(U16x16 x, U16x16 y) {
-    const U16x16 t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
-}
-GLAMORIA_AVX2 inline U16x16 Widen(V::U8x16 v) {
-    return __builtin_convertvector(v, U16x16);
+// (a * (256 - w) + b * w + 128) >> 8 lane by lane, as a + ((b - a) * w + 128) >> 8 with the
+// rounding multiply: w7 holds w << 7, so (d * w7 + 2^14) >> 15 is exactly that step.
+GLAMORIA_AVX2 inline __m256i Lerp(__m256i a, __m256i b, __m256i w7) {
+    return _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), w7));
 }
 
-// Four pixels per step, one channel per 16-bit lane of 256-bit vectors. Pixels 0 and 2
-// share a vector of texel pairs, and 1 and 3 another, so that splitting the blended
-// pairs into left and right texels stays within each 128-bit half and leaves the pixels
-// in order.
+GLAMORIA_AVX2 inline __m256i Widen(V::U8x16 v) {
+    return _mm256_cvtepu8_epi16(reinterpret_cast<__m128i>(v));
+}
+
+// Four pixels at positions xs, ys (32-bit lanes), one channel per 16-bit lane of 256-bit
+// vectors; under holds the target's four pixels when laid Over. Pixels 0 and 2 share a
+// vector of texel pairs, and 1 and 3 another, so that splitting the blended pairs into
+// left and right texels stays within each 128-bit half and leaves the pixels in order.
 template <Result kResult>
-GLAMORIA_AVX2 int Wide(const Run& r, int count, Pixel32* px) {
-    const int w = r.width;
-    const Pixel32* texels = r.texels;
-    V::U32x4 xs{r.fx, r.fx + r.dx, r.fx + 2 * r.dx, r.fx + 3 * r.dx};
-    V::U32x4 ys{r.fy, r.fy + r.dy, r.fy + 2 * r.dy, r.fy + 3 * r.dy};
-    const V::U32x4 stepX = V::U32x4{} + 4 * r.dx, stepY = V::U32x4{} + 4 * r.dy;
-    const V::U32x4 width = V::U32x4{} + static_cast<std::uint32_t>(w);
+GLAMORIA_AVX2 inline __m128i Four(const Pixel32* texels, int w, __m128i xs, __m128i ys,
+                                  __m128i under) {
+    const __m128i at =
+        _mm_add_epi32(_mm_mullo_epi32(_mm_srli_epi32(ys, kFractionBits), _mm_set1_epi32(w)),
+                      _mm_srli_epi32(xs, kFractionBits));
+    const Pixel32* t0 = texels + static_cast<std::uint32_t>(_mm_cvtsi128_si32(at));
+    const Pixel32* t1 = texels + static_cast<std::uint32_t>(_mm_extract_epi32(at, 1));
+    const Pixel32* t2 = texels + static_cast<std::uint32_t>(_mm_extract_epi32(at, 2));
+    const Pixel32* t3 = texels + static_cast<std::uint32_t>(_mm_extract_epi32(at, 3));
+    // The blend weights shifted left by 7, from the fractions' high bytes, spread over
+    // their pixels' lanes (pixel k's weight is in the low half of 32-bit lane k).
+    const __m128i weightBits = _mm_set1_epi32(0x7F80);
+    const __m256i wx =
+        _mm256_broadcastsi128_si256(_mm_and_si128(_mm_srli_epi32(xs, 1), weightBits));
+    const __m256i wy =
+        _mm256_broadcastsi128_si256(_mm_and_si128(_mm_srli_epi32(ys, 1), weightBits));
+    const __m256i spreadX = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 8, 9,
+                                             8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i spread02 = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 8, 9,
+                                              8, 9, 8, 9, 8, 9, 8, 9, 8, 9, 8, 9, 8, 9);
+    const __m256i spread13 =
+        _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 12, 13, 12, 13, 12, 13, 12,
+                         13, 12, 13, 12, 13, 12, 13, 12, 13);
+    // Lanes: left and right texels of pixel 0 | of pixel 2 (and 1 | 3), blended down.
+    const __m256i v02 = Lerp(Widen(V::LoadPairs(t0, t2)), Widen(V::LoadPairs(t0 + w, t2 + w)),
+                             _mm256_shuffle_epi8(wy, spread02));
+    const __m256i v13 = Lerp(Widen(V::LoadPairs(t1, t3)), Widen(V::LoadPairs(t1 + w, t3 + w)),
+                             _mm256_shuffle_epi8(wy, spread13));
+    // Then across: pixels 0, 1 | 2, 3.
+    __m256i four = Lerp(_mm256_unpacklo_epi64(v02, v13), _mm256_unpackhi_epi64(v02, v13),
+                        _mm256_shuffle_epi8(wx, spreadX));
+    if constexpr (kResult == Result::Over) {
+        // four + round(under * (255 - alpha) / 255), the division as (t * 257) >> 16.
+        const __m256i alphas = _mm256_shuffle_epi8(
+            four, _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6,
+                                   7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
+        const __m256i t =
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(under),
+                                                _mm256_sub_epi16(_mm256_set1_epi16(255), alphas)),
+                             _mm256_set1_epi16(128));
+        four = _mm256_add_epi16(four, _mm256_mulhi_epu16(t, _mm256_set1_epi16(257)));
+        // Back to bytes keeping each lane's low byte, as the other blends do.
+        four = _mm256_and_si256(four, _mm256_set1_epi16(0xFF));
+    }
+    return _mm_packus_epi16(_mm256_castsi256_si128(four), _mm256_extracti128_si256(four, 1));
+}
+
+// Four pixels per step; the last one to three pixels repeat the run's last position in
+// the lanes past its end, so that they read inside the texture too, and only the run's
+// pixels are stored.
+template <Result kResult>
+GLAMORIA_AVX2 void Wide(const Run& r, int count, Pixel32* px) {
+    const auto dx = static_cast<int>(r.dx), dy = static_cast<int>(r.dy);
+    __m128i xs = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(r.fx)),
+                               _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(dx)));
+    __m128i ys = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(r.fy)),
+                               _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(dy)));
+    const __m128i stepX = _mm_set1_epi32(4 * dx), stepY = _mm_set1_epi32(4 * dy);
     int i = 0;
     for (; i + 3 < count; i += 4) {
-        const V::U32x4 at = (ys >> kFractionBits) * width + (xs >> kFractionBits);
-        const Pixel32 *t0 = texels + at[0], *t1 = texels + at[1];
-        const Pixel32 *t2 = texels + at[2], *t3 = texels + at[3];
-        // Each fraction in both 16-bit halves of its lane, then spread over its pixel's lanes.
-        const V::U32x4 fx = V::Fractions(xs), fy = V::Fractions(ys);
-        const U32x8 wx = __builtin_shufflevector(fx | (fx << 16), fx, 0, 0, 1, 1, 2, 2, 3, 3);
-        const V::U32x4 fy2 = fy | (fy << 16);
-        const U32x8 wy02 = __builtin_shufflevector(fy2, fy2, 0, 0, 0, 0, 2, 2, 2, 2);
-        const U32x8 wy13 = __builtin_shufflevector(fy2, fy2, 1, 1, 1, 1, 3, 3, 3, 3);
-        // Lanes: left and right texels of pixel 0 | of pixel 2 (and 1 | 3).
-        const U16x16 v02 = Lerp(Widen(V::LoadPairs(t0, t2)), Widen(V::LoadPairs(t0 + w, t2 + w)),
-                                reinterpret_cast<U16x16>(wy02));
-        const U16x16 v13 = Lerp(Widen(V::LoadPairs(t1, t3)), Widen(V::LoadPairs(t1 + w, t3 + w)),
-                                reinterpret_cast<U16x16>(wy13));
-        const U16x16 left = __builtin_shufflevector(v02, v13, 0, 1, 2, 3, 16, 17, 18, 19, 8, 9, 10,
-                                                    11, 24, 25, 26, 27);
-        const U16x16 right = __builtin_shufflevector(v02, v13, 4, 5, 6, 7, 20, 21, 22, 23, 12, 13,
-                                                     14, 15, 28, 29, 30, 31);
-        U16x16 four = Lerp(left, right, reinterpret_cast<U16x16>(wx));
-        if constexpr (kResult == Result::Over) {
-            const U16x16 alphas = __builtin_shufflevector(four, four, 3, 3, 3, 3, 7, 7, 7, 7, 11,
-                                                          11, 11, 11, 15, 15, 15, 15);
-            four += MulDiv255(Widen(V::Load4(px + i)), 255 - alphas);
-        }
-        V::Store4(px + i, __builtin_convertvector(four, V::U8x16));
-        xs += stepX, ys += stepY;
+        __m128i* at = reinterpret_cast<__m128i*>(px + i);
+        const __m128i under = kResult == Result::Over ? _mm_loadu_si128(at) : __m128i{};
+        _mm_storeu_si128(at, Four<kResult>(r.texels, r.width, xs, ys, under));
+        xs = _mm_add_epi32(xs, stepX), ys = _mm_add_epi32(ys, stepY);
     }
-    return i;
+    const int left = count - i;
+    if (left == 0) return;
+    const __m128i last = _mm_set1_epi32(left - 1);
+    const __m128i lanes = _mm_min_epi32(_mm_setr_epi32(0, 1, 2, 3), last);
+    xs = _mm_add_epi32(_mm_set1_epi32(_mm_cvtsi128_si32(xs)),
+                       _mm_mullo_epi32(lanes, _mm_set1_epi32(dx)));
+    ys = _mm_add_epi32(_mm_set1_epi32(_mm_cvtsi128_si32(ys)),
+                       _mm_mullo_epi32(lanes, _mm_set1_epi32(dy)));
+    __m128i under{};
+    if constexpr (kResult == Result::Over) std::memcpy(&under, px + i, left * sizeof(Pixel32));
+    const __m128i four = Four<kResult>(r.texels, r.width, xs, ys, under);
+    std::memcpy(px + i, &four, left * sizeof(Pixel32));
 }
 
 bool HasAvx2() {
@@ -140,9 +177,7 @@ template <Result kResult>
 bool DrawAs(const Run& r, int count, Pixel32* px, Path path) {
 #if GLAMORIA_TURNED_AVX2
     if (path != Path::Portable && HasAvx2()) {
-        const int done = Wide<kResult>(r, count, px);
-        const auto k = static_cast<std::uint32_t>(done);
-        Scalar(r, r.fx + k * r.dx, r.fy + k * r.dy, count - done, px + done, kResult);
+        Wide<kResult>(r, count, px);
         return true;
     }
 #endif
