@@ -44,21 +44,24 @@ void Scalar(const Run& r, std::uint32_t fx, std::uint32_t fy, int count, Pixel32
 template <Result kResult>
 void Portable(const Run& r, int count, Pixel32* px) {
     const int w = r.width;
+    const Pixel32* texels = r.texels;
     V::U32x4 positions{r.fx, r.fy, r.fx + r.dx, r.fy + r.dy};
     const V::U32x4 step{2 * r.dx, 2 * r.dy, 2 * r.dx, 2 * r.dy};
     int i = 0;
     for (; i + 1 < count; i += 2) {
         const V::U16x8 halves = reinterpret_cast<V::U16x8>(positions);
-        const Pixel32* a = r.texels + static_cast<std::size_t>(halves[3]) * w + halves[1];
-        const Pixel32* b = r.texels + static_cast<std::size_t>(halves[7]) * w + halves[5];
+        const Pixel32* a = texels + static_cast<std::size_t>(halves[3]) * w + halves[1];
+        const Pixel32* b = texels + static_cast<std::size_t>(halves[7]) * w + halves[5];
         const V::U32x4 f = V::Fractions(positions);
         const V::U8x16 top = V::LoadPairs(a, b), bottom = V::LoadPairs(a + w, b + w);
         const V::U16x8 va = V::Lerp(V::WidenLow(top), V::WidenLow(bottom), V::Weights<1, 1>(f));
         const V::U16x8 vb = V::Lerp(V::WidenHigh(top), V::WidenHigh(bottom), V::Weights<3, 3>(f));
         V::U16x8 two = V::LerpColumns(va, vb, V::Weights<0, 2>(f));
         if constexpr (kResult == Result::Over) {
-            V::U8x16 d{};
-            std::memcpy(&d, px + i, 2 * sizeof(Pixel32));
+            // Read as one 64-bit word: a half-filled vector in memory would stall the load.
+            std::uint64_t under;
+            std::memcpy(&under, px + i, sizeof under);
+            const V::U8x16 d = reinterpret_cast<V::U8x16>(V::U64x2{under, 0});
             two += V::MulDiv255(V::WidenLow(d), 255 - V::Alphas(two));
         }
         const V::U8x16 bytes = V::Narrow(two, two);
@@ -145,11 +148,13 @@ GLAMORIA_AVX2 void Wide(const Run& r, int count, Pixel32* px) {
     __m128i ys = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(r.fy)),
                                _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(dy)));
     const __m128i stepX = _mm_set1_epi32(4 * dx), stepY = _mm_set1_epi32(4 * dy);
+    const Pixel32* texels = r.texels;
+    const int w = r.width;
     int i = 0;
     for (; i + 3 < count; i += 4) {
         __m128i* at = reinterpret_cast<__m128i*>(px + i);
         const __m128i under = kResult == Result::Over ? _mm_loadu_si128(at) : __m128i{};
-        _mm_storeu_si128(at, Four<kResult>(r.texels, r.width, xs, ys, under));
+        _mm_storeu_si128(at, Four<kResult>(texels, w, xs, ys, under));
         xs = _mm_add_epi32(xs, stepX), ys = _mm_add_epi32(ys, stepY);
     }
     const int left = count - i;
@@ -162,7 +167,7 @@ GLAMORIA_AVX2 void Wide(const Run& r, int count, Pixel32* px) {
                        _mm_mullo_epi32(lanes, _mm_set1_epi32(dy)));
     __m128i under{};
     if constexpr (kResult == Result::Over) std::memcpy(&under, px + i, left * sizeof(Pixel32));
-    const __m128i four = Four<kResult>(r.texels, r.width, xs, ys, under);
+    const __m128i four = Four<kResult>(texels, w, xs, ys, under);
     std::memcpy(px + i, &four, left * sizeof(Pixel32));
 }
 
