@@ -195,6 +195,8 @@ void DrawQuadRows(const Command& c, RenderTarget& target, const RectInt& area,
     const KernelProgram& program = c.program;
     const bool direct =
         program.opaque && c.blend == BlendMode::Over && c.maskInteraction == MaskInteraction::None;
+    const bool fusedOver =
+        program.over && c.blend == BlendMode::Over && c.maskInteraction == MaskInteraction::None;
     const BlendFunction blend = BlendFor(c.blend, c.maskInteraction);
     Pixel32* pixels = target.color().MutablePixels().data();
     const int width = target.Width();
@@ -205,6 +207,11 @@ void DrawQuadRows(const Command& c, RenderTarget& target, const RectInt& area,
         if (direct && program.anyLength) {
             if (span.x1 > span.x0)
                 program.span(program, span.x0, y, span.x1 - span.x0, row + span.x0, scratch.kernel);
+            continue;
+        }
+        if (fusedOver) {
+            if (span.x1 > span.x0)
+                program.over(program, span.x0, y, span.x1 - span.x0, row + span.x0, scratch.kernel);
             continue;
         }
         ForShownRuns(c.maskInteraction, mask, span.x0, span.x1, [&](int from, int to) {

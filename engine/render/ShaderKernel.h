@@ -71,6 +71,11 @@ TextureSampler BindTexture(const Texture& texture, const PixelMap& uv, WrapMode 
 // count premultiplied texels (or their alphas) for pixels x .. x + count - 1 of row y.
 void SampleSpan(const TextureSampler& s, int x, int y, int count, Pixel32* out);
 void SampleAlphaSpan(const TextureSampler& s, int x, int y, int count, std::uint8_t* out);
+// The texels of SampleSpan laid Over dst[0 .. count) (PixelOps::Over) as they are read.
+void SampleOverSpan(const TextureSampler& s, int x, int y, int count, Pixel32* dst);
+// True when the sampler's reads along a row of pixels cross rows of texels (a turned
+// picture), where laying them Over the target as they are read saves a pass.
+bool IsTurned(const TextureSampler& s);
 
 // True when two samplers read the same texels at the same positions.
 bool SameSampling(const TextureSampler& a, const TextureSampler& b);
@@ -110,6 +115,9 @@ struct KernelProgram {
     bool opaque = false;
     // True when the span function uses no scratch and so takes spans of any length.
     bool anyLength = false;
+    // When set, lays the span function's pixels Over the target row itself, in one pass
+    // (unmasked Over draws of any length; out holds the target's pixels).
+    SpanFunction over = nullptr;
     // Kernel-specific switches and numbers, set by the shader's prepare function.
     std::uint32_t options = 0;
     std::array<float, 4> values{};

@@ -17,6 +17,11 @@ struct Textured {
     }
 };
 
+// Untinted turned pictures are laid Over the target as they are read.
+void TexturedOver(const KernelProgram& p, int x, int y, int count, Pixel32* out, KernelScratch&) {
+    SampleOverSpan(p.samplers[0], x, y, count, out);
+}
+
 // Without a texture the quad is the tint colour.
 void Solid(const KernelProgram& p, int, int, int count, Pixel32* out, KernelScratch&) {
     std::fill(out, out + count, p.tint);
@@ -37,6 +42,8 @@ bool PrepareSprite(const KernelInputs& in, KernelProgram& program) {
     program.opaque = texture->IsOpaque() && PixelA(program.tint) == 255;
     program.span = KernelSteps::SelectByTint<Textured>(program.tint);
     program.anyLength = true;
+    if (KernelSteps::TintKindOf(program.tint) == Tint::None && IsTurned(program.samplers[0]))
+        program.over = TexturedOver;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/PixelOps.h"
 #include "engine/render/PixelVectors.h"
 #include "engine/render/ShaderKernel.h"
+#include "engine/render/TurnedRuns.h"
 
 namespace Engine {
 
@@ -114,6 +115,23 @@ struct AlphaSink {
     void Plain(std::uint8_t flags, int begin, int end) const {
         std::fill(out + begin, out + end, (flags & Texture::kTileClear) ? 0 : 255);
     }
+};
+
+// Pixels laid Over what the target holds.
+struct OverSink {
+    Pixel32* out;
+    OverSink From(int i) const { return {out + i}; }
+    void Point(int i, Pixel32 t) const { out[i] = PixelOps::Over(t, out[i]); }
+    void Bilinear(int i, Pixel32 t00, Pixel32 t01, Pixel32 t10, Pixel32 t11, std::uint32_t fx,
+                  std::uint32_t fy) const {
+        Point(i, PixelOps::Bilerp(t00, t01, t10, t11, fx, fy));
+    }
+    void Copy(const Pixel32* from, int count) const {
+        for (int i = 0; i < count; ++i) Point(i, from[i]);
+    }
+    // Tiles that settle a run: clear ones, which leave the target as it is.
+    static constexpr std::uint8_t kPlainTiles = Texture::kTileClear;
+    void Plain(std::uint8_t, int, int) const {}
 };
 
 // One row of texels read one after another: a plain copy.
@@ -267,39 +285,10 @@ void InsideAlphas(const TextureSampler& s, const SpanStart& p, int begin, int en
     }
 }
 
-// Any direction: each pixel reads its own 2 x 2 block; two pixels per step.
-void InsidePixels(const TextureSampler& s, const SpanStart& p, int begin, int end, Pixel32* out) {
-    const int w = s.width;
-    const Pixel32* texels = s.texels;
-    InsidePosition q(p, begin);
-    const auto block = [&](std::uint32_t fx, std::uint32_t fy) {
-        return texels + static_cast<size_t>(fy >> kFractionBits) * w + (fx >> kFractionBits);
-    };
-    int i = begin;
-    // Two pixels per step; their positions (x, y of the first, x, y of the second) in one
-    // vector, whose 16-bit halves are the texel indices.
-    V::U32x4 positions{q.fx, q.fy, q.fx + q.dx, q.fy + q.dy};
-    const V::U32x4 step{2 * q.dx, 2 * q.dy, 2 * q.dx, 2 * q.dy};
-    for (; i + 1 < end; i += 2) {
-        const V::U16x8 halves = reinterpret_cast<V::U16x8>(positions);
-        const Pixel32* a = texels + static_cast<size_t>(halves[3]) * w + halves[1];
-        const Pixel32* b = texels + static_cast<size_t>(halves[7]) * w + halves[5];
-        const V::U32x4 f = V::Fractions(positions);
-        const V::U8x16 top = V::LoadPairs(a, b), bottom = V::LoadPairs(a + w, b + w);
-        const V::U16x8 va = V::Lerp(V::WidenLow(top), V::WidenLow(bottom), V::Weights<1, 1>(f));
-        const V::U16x8 vb = V::Lerp(V::WidenHigh(top), V::WidenHigh(bottom), V::Weights<3, 3>(f));
-        const V::U16x8 two = V::LerpColumns(va, vb, V::Weights<0, 2>(f));
-        const V::U8x16 bytes = V::Narrow(two, two);
-        std::memcpy(out + i, &bytes, 2 * sizeof(Pixel32));
-        positions += step;
-    }
-    q.fx = positions[0];
-    q.fy = positions[1];
-    if (i < end) {
-        const Pixel32* t = block(q.fx, q.fy);
-        out[i] =
-            PixelOps::Bilerp(t[0], t[1], t[w], t[w + 1], (q.fx >> 8) & 0xFF, (q.fy >> 8) & 0xFF);
-    }
+// Any direction: each pixel reads its own 2 x 2 block, written or blended Over out.
+TurnedRuns::Run TurnedRun(const TextureSampler& s, const SpanStart& p, int begin) {
+    const InsidePosition q(p, begin);
+    return {s.texels, s.width, q.fx, q.fy, q.dx, q.dy};
 }
 
 // Along a texel row (no rotation): the two rows are blended once per texel, then each
@@ -487,7 +476,8 @@ void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end,
             const PixelSink& sink) {
     SkippingPlainTiles(s, p, begin, end, sink, [&](int from, int to) {
         if (p.dy == 0 && InsideRowPixels(s, p, from, to, sink.out)) return;
-        InsidePixels(s, p, from, to, sink.out);
+        TurnedRuns::Draw(TurnedRun(s, p, from), to - from, sink.out + from,
+                         TurnedRuns::Result::Write);
     });
 }
 
@@ -495,6 +485,13 @@ void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end,
             const AlphaSink& sink) {
     SkippingPlainTiles(s, p, begin, end, sink,
                        [&](int from, int to) { InsideAlphas(s, p, from, to, sink.out); });
+}
+
+void Inside(const TextureSampler& s, const SpanStart& p, int begin, int end, const OverSink& sink) {
+    SkippingPlainTiles(s, p, begin, end, sink, [&](int from, int to) {
+        TurnedRuns::Draw(TurnedRun(s, p, from), to - from, sink.out + from,
+                         TurnedRuns::Result::Over);
+    });
 }
 
 // Repeat: runs that read whole 2 x 2 blocks go the inside way; the texels where the
@@ -554,6 +551,10 @@ void Sample(const TextureSampler& s, int x, int y, int count, const Sink& sink) 
 
 }  // namespace
 
+bool IsTurned(const TextureSampler& s) {
+    return s.texels && s.filter == FilterMode::Bilinear && ToFixed(s.tyx) != 0;
+}
+
 bool SameSampling(const TextureSampler& a, const TextureSampler& b) {
     return a.texels == b.texels && a.width == b.width && a.height == b.height &&
            a.filter == b.filter && a.wrap == b.wrap && a.txx == b.txx && a.txy == b.txy &&
@@ -578,6 +579,10 @@ void SampleSpan(const TextureSampler& s, int x, int y, int count, Pixel32* out) 
         return;
     }
     Sample(s, x, y, count, PixelSink{out});
+}
+
+void SampleOverSpan(const TextureSampler& s, int x, int y, int count, Pixel32* dst) {
+    if (s.texels) Sample(s, x, y, count, OverSink{dst});
 }
 
 void SampleAlphaSpan(const TextureSampler& s, int x, int y, int count, std::uint8_t* out) {

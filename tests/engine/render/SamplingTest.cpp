@@ -1,5 +1,6 @@
 // Every sampling path (copies, runs along a texel row, turned runs, clamped and wrapped
-// edges) gives the bilinear value of the positions a span steps through.
+// edges) gives the bilinear value of the positions a span steps through, written or laid
+// Over the target.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,18 +94,24 @@ TEST_P(SamplingTest, SpansMatchTheSteppedBilinearValue) {
     const double k = 1.0 / c.scale, cs = std::cos(c.angle) * k, sn = std::sin(c.angle) * k;
     PixelMap map{cs / 37, -sn / 37, c.u0, sn / 29, cs / 29, c.v0};
     const TextureSampler s = BindTexture(*texture, map);
-    std::array<Pixel32, kSpanChunk> pixels;
+    std::array<Pixel32, kSpanChunk> pixels, over;
     std::array<std::uint8_t, kSpanChunk> alphas;
+    // What the reads are laid Over: a grey ramp with alpha from clear to opaque.
+    const auto under = [](int i) { return PackPixel(i % 97, i % 97, i % 97, (i * 37) % 97); };
     for (int y = -10; y < 60; y += 7) {
         for (int x : {-40, -3, 0, 5, 17}) {
             for (int count : {1, 2, 3, 7, 64, 255}) {
                 SampleSpan(s, x, y, count, pixels.data());
                 SampleAlphaSpan(s, x, y, count, alphas.data());
+                for (int i = 0; i < count; ++i) over[static_cast<size_t>(i)] = under(i);
+                SampleOverSpan(s, x, y, count, over.data());
                 for (int i = 0; i < count; ++i) {
                     const Pixel32 expected = Reference(s, x, y, i);
                     ASSERT_EQ(pixels[static_cast<size_t>(i)], expected)
                         << "x " << x << " y " << y << " i " << i;
                     ASSERT_EQ(alphas[static_cast<size_t>(i)], PixelA(expected))
+                        << "x " << x << " y " << y << " i " << i;
+                    ASSERT_EQ(over[static_cast<size_t>(i)], PixelOps::Over(expected, under(i)))
                         << "x " << x << " y " << y << " i " << i;
                 }
             }
@@ -124,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapMode::Clamp},
         MappingCase{"Turned", 1.9, 0.4, 0.2, -0.1, FilterMode::Bilinear, WrapMode::Clamp},
         MappingCase{"TurnedSteep", 0.8, 1.9, 0.6, 0.4, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"TurnedBack", 1.2, 2.8, 0.9, 0.3, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"TurnedUp", 2.2, -1.2, 0.1, 0.8, FilterMode::Bilinear, WrapMode::Clamp},
+        MappingCase{"TurnedQuarter", 1.0, 1.5707963267949, 0.5, 0.2, FilterMode::Bilinear,
+                    WrapMode::Clamp},
         MappingCase{"TurnedRepeat", 0.45, 0.7, -3.3, 5.1, FilterMode::Bilinear, WrapMode::Repeat},
         MappingCase{"RowRepeat", 3.1, 0, 0.77, -0.4, FilterMode::Bilinear, WrapMode::Repeat},
         MappingCase{"PointTurned", 1.3, 0.3, 0.1, 0.1, FilterMode::Point, WrapMode::Clamp},
@@ -155,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"TileEdgesTurned", 1.9, 0.4, 0.2, -0.1, FilterMode::Bilinear, WrapMode::Clamp,
                     Holes::TileEdges},
         MappingCase{"HolesTurned", 1.9, 0.4, 0.2, -0.1, FilterMode::Bilinear, WrapMode::Clamp,
+                    Holes::Chequer},
+        MappingCase{"HolesTurnedBack", 0.9, 3.6, 0.7, 0.9, FilterMode::Bilinear, WrapMode::Clamp,
                     Holes::Chequer},
         MappingCase{"HolesTurnedRepeat", 0.45, 0.7, -3.3, 5.1, FilterMode::Bilinear,
                     WrapMode::Repeat, Holes::Chequer}),
