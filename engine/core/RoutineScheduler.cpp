@@ -235,7 +235,8 @@ void RoutineScheduler::ResumeFrameWaits() {
 void RoutineScheduler::ResumeEndOfFrame() {
     endOfFrameDue_.swap(endOfFrame_);
     if (!endOfFrameSorted_) {
-        std::ranges::sort(endOfFrameDue_, {}, &Waiting::task);
+        std::sort(endOfFrameDue_.begin(), endOfFrameDue_.end(),
+                  [](const Waiting& a, const Waiting& b) { return a.task < b.task; });
         endOfFrameSorted_ = true;
     }
     size_t i = 0;
