@@ -10,19 +10,18 @@
 //
 // A routine belongs to the component that started it and is stopped when that
 // component is destroyed or its object deactivated.
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Time.h"
 
 namespace Engine {
-
-class Component;
-class RoutineScheduler;
 
 enum class WaitKind : std::uint8_t {
     None,
@@ -30,34 +29,48 @@ enum class WaitKind : std::uint8_t {
     ScaledSeconds,
     RealSeconds,
     EndOfFrame,
-    Until
+    Until,
+    Ended  // the outermost routine returned or threw
 };
 
-struct WaitState {
+namespace detail {
+// What the step that just ran stopped on, written by the awaitable as the routine
+// suspends and read by the scheduler as soon as the step returns to it: the wait begins
+// without a lookup of the world or the task. Only the world's thread runs routines.
+struct Suspension {
+    void* leaf = nullptr;  // the innermost routine, the one that waits
     WaitKind kind = WaitKind::None;
-    bool negate = false;  // a WaitWhile: go on once the condition is false
-    int frame = 0;        // frame (or end-of-frame pass) in which the wait began
-    double deadline = 0;  // for the seconds waits, on the matching clock
-    // Lives in the awaiter, which stays in the coroutine frame while it waits.
-    const std::function<bool()>* condition = nullptr;
+    float seconds = 0;  // for the timed waits
+};
+inline Suspension suspension;
+
+inline void Suspend(std::coroutine_handle<> h, WaitKind kind) noexcept {
+    suspension.leaf = h.address();
+    suspension.kind = kind;
+}
+inline void SuspendFor(std::coroutine_handle<> h, WaitKind kind, float seconds) noexcept {
+    suspension.seconds = seconds;
+    Suspend(h, kind);
+}
+}  // namespace detail
+
+class Routine;
+
+// The waits a routine may await: the scheduler can resume only those that tell it what
+// they wait for.
+template <class T>
+concept RoutineWait = std::same_as<T, Routine> || requires {
+    typename T::IsRoutineWait;
 };
 
 class Routine {
 public:
     struct promise_type {
-        WaitState wait;
-        // The outermost routine of the chain; in its own promise, `leaf` is the
-        // innermost routine, the one that waits.
-        std::coroutine_handle<promise_type> root;
-        std::coroutine_handle<promise_type> leaf;
-        std::coroutine_handle<promise_type> parent;
+        std::coroutine_handle<promise_type> parent;  // the routine awaiting this one
         std::exception_ptr error;
-        // Kept in the root's promise, which the scheduler touches anyway when it resumes:
-        // the chain is running a step now; the chain has ended (the root returned or
-        // threw, or a stop was asked for during a step), the one thing the scheduler
-        // checks after each step.
-        bool resuming = false;
-        bool ended = false;
+        // A condition wait: lives in the awaiter, which stays in the coroutine frame.
+        const std::function<bool()>* condition = nullptr;
+        bool negate = false;  // a WaitWhile: go on once the condition is false
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -71,6 +84,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        template <class Awaitable>
+        requires RoutineWait<std::remove_cvref_t<Awaitable>> Awaitable &&
+            await_transform(Awaitable&& awaitable)
+        noexcept { return std::forward<Awaitable>(awaitable); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -107,67 +124,70 @@ private:
     Handle handle_;
 };
 
-// The awaitables. Each one records what the innermost routine waits for; the
-// scheduler resumes it when the wait is over.
-namespace detail {
-// The current world's clock, so the commonest wait needs no lookup.
-inline const TimeState* currentTime = nullptr;
-void BeginWait(Routine::Handle h, WaitKind kind, double seconds,
-               const std::function<bool()>* condition = nullptr, bool negate = false);
-}  // namespace detail
-
+// The awaitables. Each one tells the scheduler what the innermost routine waits for;
+// the scheduler resumes it when the wait is over.
 struct NextFrame {
+    using IsRoutineWait = void;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept {
-        WaitState& w = h.promise().wait;
-        w.kind = WaitKind::NextFrame;
-        w.frame = detail::currentTime->frameCount;
+    void await_suspend(std::coroutine_handle<> h) const noexcept {
+        detail::Suspend(h, WaitKind::NextFrame);
     }
     void await_resume() const noexcept {}
 };
 
 // Game-time seconds: they stand still while the time scale is 0.
 struct WaitForSeconds {
+    using IsRoutineWait = void;
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h, WaitKind::ScaledSeconds, seconds);
+    void await_suspend(std::coroutine_handle<> h) const noexcept {
+        detail::SuspendFor(h, WaitKind::ScaledSeconds, seconds);
     }
     void await_resume() const noexcept {}
 };
 
 // Real seconds: they pass whatever the time scale.
 struct WaitForSecondsRealtime {
+    using IsRoutineWait = void;
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h, WaitKind::RealSeconds, seconds);
+    void await_suspend(std::coroutine_handle<> h) const noexcept {
+        detail::SuspendFor(h, WaitKind::RealSeconds, seconds);
     }
     void await_resume() const noexcept {}
 };
 
 // After this frame has been rendered.
 struct WaitForEndOfFrame {
+    using IsRoutineWait = void;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::BeginWait(h, WaitKind::EndOfFrame, 0); }
+    void await_suspend(std::coroutine_handle<> h) const noexcept {
+        detail::Suspend(h, WaitKind::EndOfFrame);
+    }
     void await_resume() const noexcept {}
 };
 
-// Checked once a frame, from the next frame on.
+// Checked once a frame, from the next frame on, at the routine's place in the pass.
 struct WaitUntil {
+    using IsRoutineWait = void;
     std::function<bool()> condition;
     bool await_ready() const { return false; }
-    void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h, WaitKind::Until, 0, &condition);
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().condition = &condition;
+        h.promise().negate = false;
+        detail::Suspend(h, WaitKind::Until);
     }
     void await_resume() const noexcept {}
 };
 
 struct WaitWhile {
+    using IsRoutineWait = void;
     std::function<bool()> condition;
     bool await_ready() const { return false; }
-    void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h, WaitKind::Until, 0, &condition, true);
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().condition = &condition;
+        h.promise().negate = true;
+        detail::Suspend(h, WaitKind::Until);
     }
     void await_resume() const noexcept {}
 };

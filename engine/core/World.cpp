@@ -13,7 +13,6 @@ World* World::current_ = nullptr;
 World::World() {
     if (current_) throw std::logic_error("only one engine world may exist at a time");
     current_ = this;
-    detail::currentTime = &time_;
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
 }
@@ -25,7 +24,6 @@ World::~World() {
     scenes_.reset();
     while (!services_.empty()) services_.pop_back();
     current_ = nullptr;
-    detail::currentTime = nullptr;
 }
 
 World& World::Current() {
