@@ -35,7 +35,7 @@ protected:
     Camera* camera;
 };
 
-using Names = std::vector<std::string>;
+using DrawnOrder = std::vector<std::string>;
 
 TEST_F(DrawOrderTest, SortsByLayerThenOrderThenDepthThenCreation) {
     render().sortingLayers().Add("Item");
@@ -57,7 +57,7 @@ TEST_F(DrawOrderTest, SortsByLayerThenOrderThenDepthThenCreation) {
     Square("first", Color::White());
     Square("second", Color::White());
     EXPECT_EQ(Order(),
-              (Names{"back", "far", "first", "second", "near", "itemLow", "itemHigh", "ui"}));
+              (DrawnOrder{"back", "far", "first", "second", "near", "itemLow", "itemHigh", "ui"}));
     EXPECT_EQ(ui->SortingLayerName(), "UI");
     EXPECT_THROW(ui->SetSortingLayerName("Nope"), std::invalid_argument);
 }
@@ -71,11 +71,11 @@ TEST_F(DrawOrderTest, SortingGroupSortsItsRenderersAsOneUnit) {
     Square("insideLow", Color::White(), 0, &groupRoot->transform())->SetSortingOrder(-100);
     Square("outside", {0, 0, 1, 1})->SetSortingOrder(50);
     Square("below", Color::White())->SetSortingOrder(0);
-    EXPECT_EQ(Order(), (Names{"below", "insideLow", "insideHigh", "outside"}));
+    EXPECT_EQ(Order(), (DrawnOrder{"below", "insideLow", "insideHigh", "outside"}));
     EXPECT_EQ(RenderAndRead(11, 11), PremultipliedPixel({0, 0, 1, 1}));
 
     group->SetEnabled(false);  // the group no longer holds them together
-    EXPECT_EQ(Order(), (Names{"insideLow", "below", "outside", "insideHigh"}));
+    EXPECT_EQ(Order(), (DrawnOrder{"insideLow", "below", "outside", "insideHigh"}));
     EXPECT_EQ(RenderAndRead(11, 11), PremultipliedPixel({1, 0, 0, 1}));
 }
 
@@ -88,7 +88,7 @@ TEST_F(DrawOrderTest, NestedGroupsSortInsideTheirParentGroup) {
     Square("innerChild", Color::White(), 0, &inner->transform())->SetSortingOrder(99);
     Square("top", Color::White())->SetSortingOrder(11);
     Square("bottom", Color::White())->SetSortingOrder(9);
-    EXPECT_EQ(Order(), (Names{"bottom", "innerChild", "outerChild", "top"}));
+    EXPECT_EQ(Order(), (DrawnOrder{"bottom", "innerChild", "outerChild", "top"}));
 }
 
 TEST_F(DrawOrderTest, CameraDrawsOnlyItsLayersAndWhatItCanSee) {
@@ -101,9 +101,9 @@ TEST_F(DrawOrderTest, CameraDrawsOnlyItsLayersAndWhatItCanSee) {
     auto* hidden = Square("inactive", Color::White());
     hidden->gameObject().SetActive(false);
     camera->SetCullingMask(~(1u << kUILayer));
-    EXPECT_EQ(Order(), (Names{"default"}));
+    EXPECT_EQ(Order(), (DrawnOrder{"default"}));
     camera->SetCullingMask(1u << kUILayer);
-    EXPECT_EQ(Order(), (Names{"onUiLayer"}));
+    EXPECT_EQ(Order(), (DrawnOrder{"onUiLayer"}));
 }
 
 TEST_F(DrawOrderTest, CamerasRenderByDepthAndKeepWhatTheyDoNotClear) {
