@@ -3,6 +3,7 @@
 // board's definition (for polish boards, the showable ones in order), each unlocked
 // when the player owns it. The cells of a board are all of the board's item type.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,8 +17,10 @@ namespace Game {
 
 class BoardUI : public Engine::Component {
 public:
-    // Set in the scene.
+    // Set in the scene. The background's picture, by name, is held only while the board's
+    // map is near the view (MapUI), like the map's own.
     Engine::Ref<Engine::SpriteRenderer> bgRenderer;
+    std::string bgPicture;
     EItemType itemType = EItemType::Paint;
     std::shared_ptr<const CollectionBoardDataSO> collectionBoardDataSO;
     std::vector<Engine::Ref<CollectionItemUI>> listCollectionItemUI;

@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "framework/events/Messenger.h"
+#include "game/home/BoardUI.h"
 
 namespace Game {
 
@@ -26,7 +27,13 @@ void MapUI::LateUpdate() {
         near = apart < width / 2 + 1.5f * halfView;
     }
     if (near == BackgroundShown()) return;
-    bg->SetSprite(near ? Engine::SpriteLibrary::Find(bgPicture) : nullptr);
+    const auto picture = [near](const std::string& name) {
+        return near ? Engine::SpriteLibrary::Find(name) : nullptr;
+    };
+    bg->SetSprite(picture(bgPicture));
+    for (const Engine::Ref<BoardUI>& board : listBoardUI) {
+        if (board && board->bgRenderer) board->bgRenderer->SetSprite(picture(board->bgPicture));
+    }
 }
 
 void MapUI::OnScaleCameraDone(float factor) {

@@ -3,7 +3,7 @@
 // boards. On a tablet the background grows with the widened camera. The background's
 // picture (a screen-filling one, the largest of the home screen) is held only while the
 // map is within half a view of what the camera shows, so the row of maps holds one or
-// two of them decoded rather than all.
+// two of them decoded rather than all; its boards' backgrounds come and go with it.
 #include <string>
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/home/BoardUI.h"
 #include "game/home/MapUI.h"
 
 #include "framework/events/Messenger.h"
@@ -59,11 +60,17 @@ TEST_F(MapScrollerTest, CrossingIntoTheNextMapMovesTheFarMapAndComingBackMovesIt
     EXPECT_EQ(Row(Scroller()), start);
 }
 
-// The real indices of the maps whose background is held, in order.
+// The real indices of the maps whose background is held, in order; their boards'
+// backgrounds are held with them, and those of the other maps are not.
 std::vector<int> ShownMaps() {
     std::vector<int> shown;
-    for (const MapUI* map : Engine::FindObjectsOfType<MapUI>())
+    for (const MapUI* map : Engine::FindObjectsOfType<MapUI>()) {
         if (map->BackgroundShown()) shown.push_back(map->id);
+        for (const Engine::Ref<BoardUI>& board : map->listBoardUI) {
+            EXPECT_EQ(board->bgRenderer->sprite() != nullptr, map->BackgroundShown())
+                << "map " << map->id << ", board " << board->BoardID();
+        }
+    }
     std::sort(shown.begin(), shown.end());
     return shown;
 }
