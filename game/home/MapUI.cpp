@@ -19,20 +19,18 @@ void MapUI::RemoveListener() {
 }
 
 void MapUI::LateUpdate() {
-    if (!bg || bgPicture.empty()) return;
     bool near = true;
     if (view) {
         const float halfView = view->OrthographicSize() * view->Aspect();
         const float apart = std::abs(transform().Position().x - view->transform().Position().x);
         near = apart < width / 2 + 1.5f * halfView;
     }
-    if (near == BackgroundShown()) return;
-    const auto picture = [near](const std::string& name) {
-        return near ? Engine::SpriteLibrary::Find(name) : nullptr;
-    };
-    bg->SetSprite(picture(bgPicture));
+    if (near == picturesHeld) return;
+    picturesHeld = near;
+    if (bg && !bgPicture.empty())
+        bg->SetSprite(near ? Engine::SpriteLibrary::Find(bgPicture) : nullptr);
     for (const Engine::Ref<BoardUI>& board : listBoardUI) {
-        if (board && board->bgRenderer) board->bgRenderer->SetSprite(picture(board->bgPicture));
+        if (board) board->HoldPictures(near);
     }
 }
 
