@@ -28,9 +28,8 @@ constexpr size_t kMappedBytes = size_t{256} << 10;
 }  // namespace
 
 Texture::Texels Texture::ZeroedTexels(size_t count) {
-    const size_t bytes = count * sizeof(Pixel32);
 #ifdef GLAMORIA_TEXELS_MAPPED
-    if (bytes >= kMappedBytes) {
+    if (const size_t bytes = count * sizeof(Pixel32); bytes >= kMappedBytes) {
         void* mapped =
             mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (mapped == MAP_FAILED) throw std::bad_alloc();
@@ -45,6 +44,7 @@ Texture::Texels Texture::ZeroedTexels(size_t count) {
     if (!texels) throw std::bad_alloc();
     return {texels, {0}};
 }
+
 void Texture::TexelRelease::operator()(Pixel32* texels) const {
 #ifdef GLAMORIA_TEXELS_MAPPED
     if (bytes != 0) {
@@ -111,7 +111,7 @@ void Texture::SetPixel32(int x, int y, Pixel32 p) {
 }
 
 void Texture::Fill(const Color& c) {
-    std::ranges::fill(MutablePixels(), PremultipliedPixel(c));
+    std::fill(texels_.get(), texels_.get() + texelCount(), PremultipliedPixel(c));
     MarkModified();
 }
 
@@ -119,7 +119,7 @@ void Texture::SetPixels(std::span<const Pixel32> pixels) {
     if (pixels.size() != texelCount()) {
         throw std::invalid_argument("Texture::SetPixels: the pixel count must be width * height");
     }
-    std::ranges::copy(pixels, texels_.get());
+    std::copy(pixels.begin(), pixels.end(), texels_.get());
     MarkModified();
 }
 
@@ -265,7 +265,8 @@ const Texture::TileMap& Texture::Tiles() const {
 
 bool Texture::IsOpaque() const {
     if (opaqueCheckedVersion_ != version_) {
-        opaque_ = std::ranges::all_of(Pixels(), [](Pixel32 p) { return PixelA(p) == 255; });
+        opaque_ = std::all_of(texels_.get(), texels_.get() + texelCount(),
+                              [](Pixel32 p) { return PixelA(p) == 255; });
         opaqueCheckedVersion_ = version_;
     }
     return opaque_;
