@@ -10,6 +10,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/ScreenSpaceLayer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -56,6 +57,7 @@ void RenderService::SetScreenSize(int width, int height) {
 }
 
 void RenderService::OnRenderPhase() {
+    SpriteLibrary::LetIdlePagesGo();
     if (!everyFrame_ && !frameRequested_) return;
     frameRequested_ = false;
     RenderFrameNow();

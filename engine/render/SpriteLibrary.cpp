@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -16,6 +18,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
 #include "engine/render/Png.h"
+#include "engine/render/ShaderKernel.h"
 #include "engine/storage/WholeFile.h"
 
 namespace Engine {
@@ -42,6 +45,16 @@ struct TextureRecord {
     std::string singleSprite;  // the sprite's name when it is the only one
 };
 
+// An atlas page comes whole from its file and stays so while its sprites are being asked
+// for; once kIdleFrames frames pass without that, it keeps only the texels the sprites in
+// use read, and a sprite asked for later brings the page back whole.
+struct Page {
+    bool whole = true;
+    int idleFrames = 0;
+    std::set<std::string, std::less<>> kept;  // the sprites a thinned page can show
+};
+constexpr int kIdleFrames = 60;
+
 struct Library {
     std::filesystem::path folder;
     bool read = false;
@@ -52,6 +65,8 @@ struct Library {
     // memory goes back when the last holder lets go (the scene that showed it closed).
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> decoded;
     std::map<std::string, std::weak_ptr<Sprite>, std::less<>> made;
+    // The atlas pages decoded, by texture file.
+    std::map<std::string, Page, std::less<>> pages;
     // The textures asked for last, newest first, kept up to kRecentBytes whether or not
     // anything holds them: code that looks a list of pictures up to pick one, or a scene
     // built again soon after, does not decode them each time.
@@ -61,7 +76,7 @@ struct Library {
     std::map<std::string, std::future<PngDecodeResult>, std::less<>> pending;
 };
 
-constexpr size_t kDefaultRecentBytes = size_t{32} << 20;
+constexpr size_t kDefaultRecentBytes = size_t{16} << 20;
 
 size_t& RecentBytes() {
     static size_t bytes = kDefaultRecentBytes;
@@ -219,6 +234,7 @@ TexturePtr Keep(Library& library, const std::string& file, PngDecodeResult png) 
         return nullptr;
     }
     png.texture->SetWrap(library.textures.at(file).wrap);
+    if (library.textures.at(file).spriteCount > 1) library.pages[file] = Page{};
     library.decoded.insert_or_assign(file, png.texture);
     return KeepRecent(library, png.texture);
 }
@@ -229,8 +245,27 @@ TexturePtr Held(Library& library, std::string_view file) {
     return it == library.decoded.end() ? nullptr : it->second.lock();
 }
 
-TexturePtr TextureOf(Library& library, const std::string& file) {
-    if (TexturePtr kept = Held(library, file)) return KeepRecent(library, kept);
+// The page made whole again from its file, for a sprite it no longer holds the texels of.
+TexturePtr Refill(Library& library, const std::string& file, const TexturePtr& page) {
+    PngDecodeResult png = DecodeFile(file, ReadArtFile(file), library.textures.at(file));
+    if (!png.texture || png.texture->Width() != page->Width() ||
+        png.texture->Height() != page->Height())
+        return Keep(library, file, std::move(png));  // the file changed: a texture of its own
+    page->SetPixels(png.texture->Pixels());
+    library.pages[file] = Page{};
+    return KeepRecent(library, page);
+}
+
+// The texture file's texture holding the sprite's texels, decoded if it must be.
+TexturePtr TextureOf(Library& library, const std::string& file, std::string_view sprite) {
+    if (TexturePtr kept = Held(library, file)) {
+        const auto page = library.pages.find(file);
+        if (page == library.pages.end()) return KeepRecent(library, kept);
+        page->second.idleFrames = 0;
+        if (page->second.whole || page->second.kept.contains(sprite))
+            return KeepRecent(library, kept);
+        return Refill(library, file, kept);
+    }
     if (library.unreadable.contains(file)) return nullptr;
     if (const auto started = library.pending.find(file); started != library.pending.end()) {
         PngDecodeResult png = started->second.get();
@@ -240,7 +275,53 @@ TexturePtr TextureOf(Library& library, const std::string& file) {
     return Keep(library, file, DecodeFile(file, ReadArtFile(file), library.textures.at(file)));
 }
 
+// The texels a sprite of a page reads: its rectangle and, around it, what bilinear reads
+// of the page's halvings take in (a texel of the last halving covers a square of
+// 2^kMaxHalvings texels, and a read reaches one past it), in whole squares.
+RectInt Footprint(const Rect& rect, const Texture& page) {
+    constexpr int kBlock = 1 << kMaxHalvings;
+    const auto down = [](float v) {
+        return static_cast<int>(std::floor(v / kBlock)) * kBlock - 2 * kBlock;
+    };
+    const auto up = [](float v) {
+        return static_cast<int>(std::ceil(v / kBlock)) * kBlock + 2 * kBlock;
+    };
+    return RectInt::FromEdges(down(rect.x), down(rect.y), up(rect.x + rect.width),
+                              up(rect.y + rect.height))
+        .Intersect(page.Bounds());
+}
+
+// Leaves the page only the texels of its sprites in use; one nobody holds goes.
+void Thin(Library& library, const std::string& file, Page& page) {
+    const TexturePtr texture = Held(library, file);
+    if (!texture) return;
+    std::vector<RectInt> regions;
+    page.kept.clear();
+    for (const auto& [name, made] : library.made) {
+        const SpritePtr sprite = made.lock();
+        if (!sprite || sprite->texture() != texture) continue;
+        regions.push_back(Footprint(sprite->TextureRect(), *texture));
+        page.kept.insert(name);
+    }
+    std::erase(library.recent, texture);
+    texture->KeepOnly(regions);
+    page.whole = false;
+}
+
 }  // namespace
+
+void SpriteLibrary::LetIdlePagesGo() {
+    Library& library = TheLibrary();
+    for (auto it = library.pages.begin(); it != library.pages.end();) {
+        Page& page = it->second;
+        if (page.whole && ++page.idleFrames >= kIdleFrames) Thin(library, it->first, page);
+        if (Held(library, it->first)) {
+            ++it;
+        } else {
+            it = library.pages.erase(it);
+        }
+    }
+}
 
 void SpriteLibrary::SetArtFolder(const std::filesystem::path& folder) {
     ArtOverride() = folder.empty() ? folder : std::filesystem::absolute(folder);
@@ -257,7 +338,7 @@ SpritePtr SpriteLibrary::Find(std::string_view name) {
     }
     const auto record = library.sprites.find(name);
     if (record == library.sprites.end()) return nullptr;
-    TexturePtr texture = TextureOf(library, record->second.textureFile);
+    TexturePtr texture = TextureOf(library, record->second.textureFile, name);
     if (!texture) return nullptr;
     Sprite::Settings settings;
     settings.rect = record->second.rect;

@@ -8,7 +8,11 @@
 // sprites is asked for. Textures and sprites are kept while anything holds them, so one
 // name gives the same sprite object as long as one is in use; once the last holder lets
 // go (the scene that showed it closed) and it is not among the last few asked for, the
-// memory is given back, and a later ask decodes the file again. A texture that holds a single
+// memory is given back, and a later ask decodes the file again. An atlas page holds the
+// whole file while its sprites are being asked for; once a few frames pass without that
+// (LetIdlePagesGo), it keeps only the texels of the sprites in use (with what bilinear reads
+// around them take in): the rest reads transparent and its memory goes back, and a sprite
+// asked for later decodes the file again. A texture that holds a single
 // sprite carries that sprite's name; an atlas page carries its file name. Changing the content
 // folder (or the art folder) starts afresh.
 #include <cstddef>
@@ -39,7 +43,7 @@ public:
     static void SetArtFolder(const std::filesystem::path& folder);
 
     // How many bytes of the textures asked for last stay decoded while nothing holds
-    // them (32 MiB unless set; the newest one always stays).
+    // them (16 MiB unless set; the newest one always stays).
     static void SetRecentBytes(size_t bytes);
 
     // The sprite of that name; none when no picture has it or its texture cannot be
@@ -52,6 +56,10 @@ public:
     // Unknown names are passed over; a decoded texture nobody asks for stays until the
     // library starts afresh.
     static void Prefetch(std::span<const std::string_view> names);
+    // Counts one frame for the atlas pages held whole, and thins those whose sprites have
+    // not been asked for in a while (the renderer calls it once a frame, before it draws).
+    static void LetIdlePagesGo();
+
     // Whether the index lists the name, without decoding anything.
     static bool Has(std::string_view name);
     // Every sprite name of the index, sorted.

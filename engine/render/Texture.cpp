@@ -3,19 +3,63 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
+
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#include <unistd.h>
+#define GLAMORIA_TEXELS_MAPPED 1
+#endif
 
 namespace Engine {
 
 namespace {
 std::atomic<std::uint64_t> lastTextureId{0};
+
+#ifdef GLAMORIA_TEXELS_MAPPED
+// From this size on texels are mapped from the system page by page: a page is given memory
+// when first written, and all of it goes back when the texture does (the allocator could
+// keep a freed block, and a later texture would write over all of it to zero it).
+constexpr size_t kMappedBytes = size_t{256} << 10;
+#endif
+
 }  // namespace
+
+Texture::Texels Texture::ZeroedTexels(size_t count) {
+#ifdef GLAMORIA_TEXELS_MAPPED
+    if (const size_t bytes = count * sizeof(Pixel32); bytes >= kMappedBytes) {
+        void* mapped =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_NOHUGEPAGE
+        // Huge pages would give a whole 2 MiB for one picture of a page written.
+        madvise(mapped, bytes, MADV_NOHUGEPAGE);
+#endif
+        return {static_cast<Pixel32*>(mapped), {bytes}};
+    }
+#endif
+    auto* texels = static_cast<Pixel32*>(std::calloc(count, sizeof(Pixel32)));
+    if (!texels) throw std::bad_alloc();
+    return {texels, {0}};
+}
+
+void Texture::TexelRelease::operator()(Pixel32* texels) const {
+#ifdef GLAMORIA_TEXELS_MAPPED
+    if (bytes != 0) {
+        munmap(texels, bytes);
+        return;
+    }
+#endif
+    std::free(texels);
+}
 
 Texture::Texture(int width, int height, std::string name)
     : name_(std::move(name)),
       width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * height_, 0),
+      texels_(ZeroedTexels(texelCount())),
       id_(++lastTextureId) {}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
@@ -25,7 +69,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
 Pixel32 Texture::GetPixel32(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    return pixels_[static_cast<size_t>(y) * width_ + x];
+    return texels_[static_cast<size_t>(y) * width_ + x];
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
@@ -62,20 +106,20 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 
 void Texture::SetPixel32(int x, int y, Pixel32 p) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<size_t>(y) * width_ + x] = p;
+    texels_[static_cast<size_t>(y) * width_ + x] = p;
     MarkModified({x, y, 1, 1});
 }
 
 void Texture::Fill(const Color& c) {
-    std::fill(pixels_.begin(), pixels_.end(), PremultipliedPixel(c));
+    std::fill(texels_.get(), texels_.get() + texelCount(), PremultipliedPixel(c));
     MarkModified();
 }
 
 void Texture::SetPixels(std::span<const Pixel32> pixels) {
-    if (pixels.size() != pixels_.size()) {
+    if (pixels.size() != texelCount()) {
         throw std::invalid_argument("Texture::SetPixels: the pixel count must be width * height");
     }
-    std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+    std::copy(pixels.begin(), pixels.end(), texels_.get());
     MarkModified();
 }
 
@@ -89,6 +133,40 @@ void Texture::MarkModified(const RectInt& region) {
         --historySize_;
     }
     history_[historySize_++] = {version_, inside};
+}
+
+void Texture::KeepOnly(std::span<const RectInt> regions) {
+    std::vector<bool> kept(texelCount(), false);
+    for (const RectInt& r : regions) {
+        const RectInt inside = r.Intersect(Bounds());
+        for (int y = inside.y; y < inside.YMax(); ++y) {
+            const size_t row = static_cast<size_t>(y) * width_;
+            std::fill_n(kept.begin() + static_cast<std::ptrdiff_t>(row + inside.x), inside.width,
+                        true);
+        }
+    }
+    Pixel32* texels = texels_.get();
+#ifdef GLAMORIA_TEXELS_MAPPED
+    if (texels_.get_deleter().bytes != 0) {
+        // Whole system pages without a kept texel are given back; they read zero after.
+        const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE)) / sizeof(Pixel32);
+        for (size_t start = 0; start + page <= texelCount(); start += page) {
+            const auto first = kept.begin() + static_cast<std::ptrdiff_t>(start);
+            if (std::find(first, first + static_cast<std::ptrdiff_t>(page), true) ==
+                first + static_cast<std::ptrdiff_t>(page))
+                madvise(texels + start, page * sizeof(Pixel32), MADV_DONTNEED);
+        }
+    }
+#endif
+    // Cleared texel by texel where anything is left; a texel already clear is not written,
+    // so memory given back stays so.
+    for (size_t i = 0; i < texelCount(); ++i) {
+        if (!kept[i] && texels[i] != 0) texels[i] = 0;
+    }
+    // The halvings and tile flags are made again from what is left, as sparse as it.
+    half_.reset();
+    tiles_ = {};
+    MarkModified();
 }
 
 RectInt Texture::RegionModifiedSince(std::uint64_t version) const {
@@ -127,8 +205,11 @@ const Texture* Texture::HalfSize() const {
             for (int x = region.x; x < region.XMax(); ++x) {
                 const Pixel32 a = low[2 * x], b = low[2 * x + 1], c = high[2 * x],
                               d = high[2 * x + 1];
-                out[x] = channel(a, b, c, d, 0) | channel(a, b, c, d, 8) | channel(a, b, c, d, 16) |
-                         channel(a, b, c, d, 24);
+                const Pixel32 mean = channel(a, b, c, d, 0) | channel(a, b, c, d, 8) |
+                                     channel(a, b, c, d, 16) | channel(a, b, c, d, 24);
+                // Written only where it changes: the clear parts of a page that holds a
+                // few pictures keep taking no memory.
+                if (out[x] != mean) out[x] = mean;
             }
         }
         half_->MarkModified(region);
@@ -184,8 +265,8 @@ const Texture::TileMap& Texture::Tiles() const {
 
 bool Texture::IsOpaque() const {
     if (opaqueCheckedVersion_ != version_) {
-        opaque_ =
-            std::all_of(pixels_.begin(), pixels_.end(), [](Pixel32 p) { return PixelA(p) == 255; });
+        opaque_ = std::all_of(texels_.get(), texels_.get() + texelCount(),
+                              [](Pixel32 p) { return PixelA(p) == 255; });
         opaqueCheckedVersion_ = version_;
     }
     return opaque_;

@@ -4,6 +4,10 @@
 // texture coordinates ((x + 0.5) / width, (y + 0.5) / height) with v running upwards,
 // the same way as world and screen coordinates. Writers report what they changed through
 // MarkModified, which bumps the version and grows the modified region.
+//
+// A new texture's texels are zero without being written: large ones take their memory from
+// the system untouched, so the memory of texels never written stays unused (an atlas page
+// holding only the pictures in use costs about their size, not the page's).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -38,8 +42,8 @@ public:
     void SetWrap(WrapMode wrap) { wrap_ = wrap; }
 
     // All texels, bottom row first.
-    std::span<const Pixel32> Pixels() const { return pixels_; }
-    const Pixel32* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    std::span<const Pixel32> Pixels() const { return {texels_.get(), texelCount()}; }
+    const Pixel32* Row(int y) const { return texels_.get() + static_cast<size_t>(y) * width_; }
 
     // Texel access; coordinates outside the texture are clamped to its edge.
     Pixel32 GetPixel32(int x, int y) const;
@@ -55,10 +59,14 @@ public:
     void SetPixels(std::span<const Pixel32> pixels);
 
     // Bulk writers (painting) write through these and then call MarkModified.
-    std::span<Pixel32> MutablePixels() { return pixels_; }
-    Pixel32* MutableRow(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    std::span<Pixel32> MutablePixels() { return {texels_.get(), texelCount()}; }
+    Pixel32* MutableRow(int y) { return texels_.get() + static_cast<size_t>(y) * width_; }
     void MarkModified(const RectInt& region);
     void MarkModified() { MarkModified(Bounds()); }
+
+    // Clears every texel outside the regions; the memory of the parts that hold no texel of
+    // them goes back to the system (an atlas page that keeps only the pictures in use).
+    void KeepOnly(std::span<const RectInt> regions);
 
     // Counts every modification; equal versions mean equal texels.
     std::uint64_t Version() const { return version_; }
@@ -100,13 +108,23 @@ public:
 private:
     // The flags of tile (tx, ty) from its texels and the column and row past it.
     std::uint8_t TileFlags(int tx, int ty) const;
+    size_t texelCount() const { return static_cast<size_t>(width_) * height_; }
+
+    // Gives zeroed texels back the way they were taken.
+    struct TexelRelease {
+        size_t bytes = 0;
+        void operator()(Pixel32* texels) const;
+    };
+    using Texels = std::unique_ptr<Pixel32[], TexelRelease>;
+    // `count` zeroed texels.
+    static Texels ZeroedTexels(size_t count);
 
     std::string name_;
     int width_;
     int height_;
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Clamp;
-    std::vector<Pixel32> pixels_;
+    Texels texels_;
     std::uint64_t id_;
     std::uint64_t version_ = 0;
     RectInt modified_;

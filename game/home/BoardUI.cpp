@@ -1,5 +1,7 @@
 #include "game/home/BoardUI.h"
 
+#include "engine/render/SpriteLibrary.h"
+
 #include "game/data/DataFactorySO2.h"
 #include "game/data/DataMain.h"
 #include "game/home/PaintItemUI.h"
@@ -19,6 +21,7 @@ Cell* CellAt(const std::vector<Engine::Ref<CollectionItemUI>>& cells, std::size_
 
 void BoardUI::Construct() {
     if (!collectionBoardDataSO) return;
+    constructed = true;
     id = collectionBoardDataSO->ID();
     switch (itemType) {
         case EItemType::Pattern:
@@ -38,8 +41,14 @@ void BoardUI::ConstructPatterns() {
     const std::vector<int>& ids = collectionBoardDataSO->ListItemID();
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const PatternHomeItemSO* pattern = DataFactorySO2::GetPatternByID(ids[i]);
-        if (auto* cell = CellAt<PatternItemUI>(listCollectionItemUI, i); cell && pattern)
+        auto* cell = CellAt<PatternItemUI>(listCollectionItemUI, i);
+        if (!cell || !pattern) continue;
+        if (picturesHeld) {
             cell->Construct(*pattern);
+        } else {
+            cell->SetID(pattern->ID());
+            cell->ReleasePicture();
+        }
     }
 }
 
@@ -60,8 +69,17 @@ void BoardUI::ConstructStickers() {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const StickerHomeItemSO* sticker = DataFactorySO2::GetStickerByID(ids[i]);
         if (auto* cell = CellAt<StickerItemUI>(listCollectionItemUI, i); cell && sticker)
-            cell->Construct(sticker->Preview(), sticker->ID());
+            cell->Construct(picturesHeld ? sticker->Preview() : nullptr, sticker->ID());
     }
+}
+
+void BoardUI::HoldPictures(bool held) {
+    if (held == picturesHeld) return;
+    picturesHeld = held;
+    if (bgRenderer) bgRenderer->SetSprite(held ? Engine::SpriteLibrary::Find(bgPicture) : nullptr);
+    if (!constructed) return;  // the cells take their pictures when the board is made
+    if (itemType == EItemType::Pattern) ConstructPatterns();
+    if (itemType == EItemType::Sticker) ConstructStickers();
 }
 
 void BoardUI::CheckUnlockState() {

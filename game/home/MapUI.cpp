@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "framework/events/Messenger.h"
+#include "game/home/BoardUI.h"
 
 namespace Game {
 
@@ -18,15 +19,19 @@ void MapUI::RemoveListener() {
 }
 
 void MapUI::LateUpdate() {
-    if (!bg || bgPicture.empty()) return;
     bool near = true;
     if (view) {
         const float halfView = view->OrthographicSize() * view->Aspect();
         const float apart = std::abs(transform().Position().x - view->transform().Position().x);
         near = apart < width / 2 + 1.5f * halfView;
     }
-    if (near == BackgroundShown()) return;
-    bg->SetSprite(near ? Engine::SpriteLibrary::Find(bgPicture) : nullptr);
+    if (near == picturesHeld) return;
+    picturesHeld = near;
+    if (bg && !bgPicture.empty())
+        bg->SetSprite(near ? Engine::SpriteLibrary::Find(bgPicture) : nullptr);
+    for (const Engine::Ref<BoardUI>& board : listBoardUI) {
+        if (board) board->HoldPictures(near);
+    }
 }
 
 void MapUI::OnScaleCameraDone(float factor) {

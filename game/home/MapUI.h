@@ -3,7 +3,7 @@
 // boards. On a tablet the background grows with the widened camera. The background's
 // picture (a screen-filling one, the largest of the home screen) is held only while the
 // map is within half a view of what the camera shows, so the row of maps holds one or
-// two of them decoded rather than all.
+// two of them decoded rather than all; its boards' pictures come and go with it.
 #include <string>
 #include <vector>
 
@@ -35,12 +35,16 @@ public:
 
     // Whether the background's picture is held now.
     bool BackgroundShown() const { return bg && bg->sprite() != nullptr; }
+    // Whether the map holds its pictures (its background and its boards'), being near the view.
+    bool PicturesHeld() const { return picturesHeld; }
 
 protected:
     void LateUpdate() override;
 
 private:
     void OnScaleCameraDone(float factor);
+
+    bool picturesHeld = false;
 };
 
 }  // namespace Game

@@ -16,6 +16,10 @@ void PatternItemUI::Construct(const PatternHomeItemSO& infor) {
     if (infor.PatternType() == EPatternType::Move) own->SetMainTextureOffset(kMoveOffset);
 }
 
+void PatternItemUI::ReleasePicture() {
+    if (patternRenderer) patternRenderer->SetSprite(nullptr);
+}
+
 void PatternItemUI::ReloadUI() {
     if (isUnlock) SetMaterial(SpriteFactorySO::DefaultMaterial());
     for (const auto& layer : {patternRenderer, shadownRenderer})

@@ -19,6 +19,8 @@ public:
     Engine::Ref<Engine::SpriteRenderer> shadownRenderer;
 
     void Construct(const PatternHomeItemSO& infor);
+    // Lets the pattern's picture go (Construct takes it again).
+    void ReleasePicture();
 
     void ReloadUI() override;
     void Unlock() override;

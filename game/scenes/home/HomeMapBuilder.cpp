@@ -172,9 +172,9 @@ BoardUI* BuildBoard(Engine::Transform& map, const CollectionBoardPtr& definition
     auto* board = go->AddComponent<BoardUI>();
     board->itemType = definition->ItemType();
     board->collectionBoardDataSO = definition;
-    board->bgRenderer =
-        AddSprite(go->transform(), "Background", SpriteFactorySO::BoardPicture(picture), {0, 0, 0},
-                  1, kBoardOrder);
+    // The picture comes once the map nears the view.
+    board->bgRenderer = AddSprite(go->transform(), "Background", {}, {0, 0, 0}, 1, kBoardOrder);
+    board->bgPicture = SpriteFactorySO::BoardPicture(picture);
 
     const std::size_t items = definition->ListItemID().size();
     const int columns = ColumnsFor(items);

@@ -176,3 +176,55 @@ TEST_F(SpriteLibraryTest, PrefetchedPicturesAreTheOnesFindGivesAndAreSaidOnceWhe
 }
 
 }  // namespace
+
+namespace {
+
+// A 64x16 page: a red sprite at the left, a blue one at the right, white between them.
+void PutWidePage(Testing::TempFolder& content) {
+    Texture page(64, 16);
+    page.Fill(Color{1, 1, 1, 1});
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 8; ++x) page.SetPixel(x, y, Color{1, 0, 0, 1});
+        for (int x = 56; x < 64; ++x) page.SetPixel(x, y, Color{0, 0, 1, 1});
+    }
+    std::filesystem::create_directories(content.Path() / "Art/atlas");
+    SavePng(page, (content.Path() / "Art/atlas/wide.png").string());
+    const auto sprite = [](int x) {
+        return json{{"texture", "atlas/wide.png"},
+                    {"rect", {x, 0, 8, 16}},
+                    {"pivot", {0.5, 0.5}},
+                    {"ppu", 100}};
+    };
+    const json index = {{"format", 1},
+                        {"textures", {{"atlas/wide.png", {{"size", {64, 16}}}}}},
+                        {"sprites", {{"left", sprite(0)}, {"right", sprite(56)}}}};
+    content.Put("Art/sprites.json", index.dump());
+}
+
+TEST_F(SpriteLibraryTest, AnIdlePageKeepsOnlyTheTexelsOfItsSpritesInUse) {
+    PutWidePage(content);
+    SpritePtr left = SpriteLibrary::Find("left");
+    ASSERT_NE(left, nullptr);
+    const TexturePtr page = left->texture();
+    {
+        const SpritePtr right = SpriteLibrary::Find("right");  // asked for, then let go
+    }
+    const Pixel32 red = page->GetPixel32(0, 0), white = page->GetPixel32(30, 0);
+    SpriteLibrary::LetIdlePagesGo();
+    EXPECT_EQ(page->GetPixel32(63, 0), PackPixel(0, 0, 255, 255)) << "whole while just asked for";
+    for (int frame = 0; frame < 120; ++frame) SpriteLibrary::LetIdlePagesGo();
+    EXPECT_EQ(page->GetPixel32(7, 15), red);
+    EXPECT_EQ(page->GetPixel32(8, 0), white) << "what reads of the sprite take in stays";
+    EXPECT_EQ(page->GetPixel32(40, 0), 0u);
+    EXPECT_EQ(page->GetPixel32(63, 0), 0u) << "a sprite nobody holds leaves the page";
+
+    const SpritePtr right = SpriteLibrary::Find("right");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->texture(), page) << "the page is filled in again, not made anew";
+    EXPECT_EQ(page->GetPixel32(63, 0), PackPixel(0, 0, 255, 255));
+    EXPECT_EQ(page->GetPixel32(40, 0), white);
+    EXPECT_EQ(SpriteLibrary::Find("left"), left);
+    EXPECT_EQ(page->GetPixel32(7, 15), red);
+}
+
+}  // namespace

@@ -71,6 +71,34 @@ TEST(TextureTest, TheHalfSizePictureAveragesBlocksAndFollowsWrites) {
     EXPECT_EQ(Texture(8, 1).HalfSize(), nullptr);
 }
 
+// Small textures and ones large enough to take their memory from the system page by page
+// behave alike: kept regions keep their texels, the rest reads clear, and the halvings and
+// tile flags are made again from what is left.
+TEST(TextureTest, KeepingRegionsClearsTheRestAndTheCachesFollow) {
+    for (const int side : {16, 512}) {
+        SCOPED_TRACE(side);
+        Texture t(side, side);
+        EXPECT_EQ(t.GetPixel32(side - 1, side - 1), 0u) << "a new texture is clear";
+        t.Fill(Color{0.2f, 0.4f, 0.6f, 1});
+        const Pixel32 texel = t.GetPixel32(0, 0);
+        ASSERT_NE(t.HalfSize(), nullptr);
+        EXPECT_EQ(t.Tiles().clearCount, 0);
+        const std::uint64_t before = t.Version();
+        const RectInt kept[] = {{0, 0, 4, 4}, {side - 2, side - 2, 2, 2}};
+        t.KeepOnly(kept);
+        EXPECT_GT(t.Version(), before);
+        EXPECT_EQ(t.GetPixel32(3, 3), texel);
+        EXPECT_EQ(t.GetPixel32(side - 1, side - 1), texel);
+        EXPECT_EQ(t.GetPixel32(4, 0), 0u);
+        EXPECT_EQ(t.GetPixel32(side / 2, side / 2 + 1), 0u);
+        EXPECT_EQ(t.HalfSize()->GetPixel32(1, 1), texel);
+        EXPECT_EQ(t.HalfSize()->GetPixel32(2, 2), 0u);
+        EXPECT_GT(t.Tiles().clearCount, 0);
+        t.SetPixel32(side / 2, side / 2, texel);  // what was given back can be written again
+        EXPECT_EQ(t.GetPixel32(side / 2, side / 2), texel);
+    }
+}
+
 // A tile is clear (or opaque) when its texels and the column and row past it are: a texel
 // written marks its own tile and the ones it borders from above or the right; clearing it
 // again brings them back.

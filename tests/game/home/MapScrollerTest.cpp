@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "game/home/BoardUI.h"
 #include "game/home/MapUI.h"
+#include "game/home/PatternItemUI.h"
+#include "game/home/StickerItemUI.h"
 
 #include "framework/events/Messenger.h"
 #include "tests/game/home/HomeScene.h"
@@ -59,11 +63,33 @@ TEST_F(MapScrollerTest, CrossingIntoTheNextMapMovesTheFarMapAndComingBackMovesIt
     EXPECT_EQ(Row(Scroller()), start);
 }
 
-// The real indices of the maps whose background is held, in order.
+// Whether the cell shows its item's picture (a pattern or a sticker; a polish has none).
+bool CellPictureHeld(const CollectionItemUI& cell) {
+    if (const auto* pattern = dynamic_cast<const PatternItemUI*>(&cell))
+        return pattern->patternRenderer->sprite() != nullptr;
+    if (const auto* sticker = dynamic_cast<const StickerItemUI*>(&cell))
+        return sticker->spriteIcon->sprite() != nullptr;
+    return false;
+}
+
+// The real indices of the maps whose background is held, in order; their boards'
+// pictures are held with them, and those of the other maps are not.
 std::vector<int> ShownMaps() {
     std::vector<int> shown;
-    for (const MapUI* map : Engine::FindObjectsOfType<MapUI>())
-        if (map->BackgroundShown()) shown.push_back(map->id);
+    for (const MapUI* map : Engine::FindObjectsOfType<MapUI>()) {
+        const bool held = map->BackgroundShown();
+        if (held) shown.push_back(map->id);
+        for (const Engine::Ref<BoardUI>& board : map->listBoardUI) {
+            SCOPED_TRACE("map " + std::to_string(map->id) + ", board " +
+                         std::to_string(board->BoardID()));
+            EXPECT_EQ(board->bgRenderer->sprite() != nullptr, held);
+            for (const auto& cell : board->ListCollectionItemUI()) {
+                if (cell->ID() == -1) continue;  // an empty place of the grid
+                EXPECT_EQ(CellPictureHeld(*cell), held && board->ItemType() != EItemType::Paint)
+                    << "item " << cell->ID();
+            }
+        }
+    }
     std::sort(shown.begin(), shown.end());
     return shown;
 }
