@@ -477,8 +477,8 @@ const std::vector<Kind>& Kinds() {
              std::string arcs;
              const Hue* bands[] = {&kPink, &kPeach, &kLemon, &kMint, &kSky, &kLilac};
              for (int i = 0; i < 6; ++i)
-                 arcs += S("M" + N(36 + i * 11) + " 170A" + N(92 - i * 11) + " " + N(92 - i * 11) +
-                               " 0 0 1 " + N(220 - i * 11) + " 170",
+                 arcs += S(Cat("M", N(36 + i * 11), " 170A", N(92 - i * 11), " ", N(92 - i * 11),
+                               " 0 0 1 ", N(220 - i * 11), " 170"),
                            "none", bands[i]->base, 12);
              return arcs + At(52, 172, Motif::Cloud(40, "#ffffff")) +
                     At(204, 172, Motif::Cloud(40, "#ffffff"));
