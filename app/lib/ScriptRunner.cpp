@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderService.h"
+#include "framework/scenes/SceneTransition.h"
 #include "game/home/HomeGameManager.h"
 
 namespace Game::App {
@@ -82,6 +83,9 @@ bool ScriptRunner::Run(Engine::World&, const WaitFrames& wait, float) {
 bool ScriptRunner::Run(Engine::World&, const WaitForHome&, float) {
     const HomeGameManager* home = HomeGameManager::Instance();
     if (!home || !home->Uncovered()) return false;
+    // The home starts uncovering before the cover has opened: wait until it is gone.
+    const LFramework::SceneTransition* cover = LFramework::SceneTransition::Instance();
+    if (cover && cover->canvas && cover->canvas->Enabled()) return false;
     Engine::Log::Message("script: the home screen takes taps");
     return true;
 }

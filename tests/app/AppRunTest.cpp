@@ -51,6 +51,12 @@ TEST_F(AppRunTest, TheDemoGoesFromTheLoadingScreenHomeAndIntoTheLevelAndWritesIt
         EXPECT_EQ(png.texture->Width(), 540);
         EXPECT_EQ(png.texture->Height(), 960);
     }
+    // The home is shot once the cover has gone: the top of the screen shows the home's
+    // blue sky, not the cover's pink.
+    const Engine::PngDecodeResult home = Engine::LoadPng((folder.Path() / "02-home.png").string());
+    ASSERT_NE(home.texture, nullptr);
+    const Engine::Pixel32 sky = home.texture->GetPixel32(270, home.texture->Height() - 10);
+    EXPECT_GT(Engine::PixelB(sky), Engine::PixelR(sky)) << "the cover still hides the home";
     // Each step shows something new: no screenshot is a copy of the one before.
     for (std::size_t i = 1; i < shots.size(); ++i)
         EXPECT_NE(ReadText(folder.Path() / shots[i - 1]), ReadText(folder.Path() / shots[i]))
