@@ -29,7 +29,9 @@ protected:
         args.insert(args.begin(), GLAMORIA_APP_BINARY);
         Testing::ChildProcess app(args, {}, (folder.Path() / "output.log").string(),
                                   folder.Path().string());
-        return app.Wait(120s);
+        // Only a guard against a hang: a bot run of the sanitizer build on two busy cores
+        // takes minutes.
+        return app.Wait(900s);
     }
     std::string Output() const { return ReadText(folder.Path() / "output.log"); }
 
